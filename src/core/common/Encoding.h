@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kelvora {
+
+// Files on disk are Windows-1252 (so files of earlier versions read unchanged); text in memory is
+// UTF-8. These two functions are the only place where one becomes the other.
+
+// Every byte maps to a character; the five bytes Windows-1252 leaves undefined (0x81, 0x8D, 0x8F,
+// 0x90, 0x9D) become the C1 control of the same number, so nothing is lost on a round trip.
+std::string Cp1252ToUtf8(std::string_view bytes);
+
+// Characters that Windows-1252 cannot hold become "?" and `lossless` (when given) turns false;
+// malformed UTF-8 bytes are taken as Windows-1252 bytes already.
+std::string Utf8ToCp1252(std::string_view text, bool* lossless = nullptr);
+
+// True when the bytes are well-formed UTF-8 (plain ASCII included).
+bool IsValidUtf8(std::string_view bytes);
+
+}  // namespace kelvora

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <string>
+
+namespace kelvora {
+
+// Fixed-point currency: a signed count of ten-thousandths of a real (four decimal places).
+// There is no conversion from or to double on purpose: a rate times an amount goes through
+// CentRoundedProduct, a division through CentRoundedQuotient.
+class Money {
+public:
+    static constexpr std::int64_t kScale = 10000;  // ten-thousandths per real
+
+    constexpr Money() = default;
+
+    static constexpr Money FromScaled(std::int64_t tenThousandths) { return Money(tenThousandths); }
+    static constexpr Money FromCents(std::int64_t cents) { return Money(cents * 100); }
+    static constexpr Money FromReais(std::int64_t reais) { return Money(reais * kScale); }
+
+    // Exact reading of "1234,56", "-0,0001", "12" (decimal comma, at most four decimals, no
+    // thousands separators). Returns false and leaves `out` alone on any other text.
+    static bool FromText(const std::string& text, Money& out);
+
+    constexpr std::int64_t Scaled() const { return scaled_; }
+
+    // Exact text with a decimal comma and the fewest decimals that keep the value ("1234,5",
+    // "12", "-0,0001"). The form table files store money in (with "." there, see the writer).
+    std::string ToText(char decimalSeparator = ',') const;
+
+    constexpr bool IsZero() const { return scaled_ == 0; }
+
+    constexpr Money operator-() const { return Money(-scaled_); }
+    constexpr Money operator+(Money other) const { return Money(scaled_ + other.scaled_); }
+    constexpr Money operator-(Money other) const { return Money(scaled_ - other.scaled_); }
+    constexpr Money operator*(std::int64_t factor) const { return Money(scaled_ * factor); }
+    constexpr Money& operator+=(Money other) { scaled_ += other.scaled_; return *this; }
+    constexpr Money& operator-=(Money other) { scaled_ -= other.scaled_; return *this; }
+
+    constexpr auto operator<=>(const Money&) const = default;
+
+private:
+    constexpr explicit Money(std::int64_t scaled) : scaled_(scaled) {}
+
+    std::int64_t scaled_ = 0;
+};
+
+}  // namespace kelvora

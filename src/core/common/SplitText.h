@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kelvora {
+
+// Splits a delimited line into its fields, each trimmed of blanks, and returns how many there
+// are. A trailing separator ends the last field without adding an empty one ("a;b;" gives two);
+// empty fields in between are kept ("a||b" gives "a", "", "b"); an empty text gives none.
+int SplitText(const std::string& text, std::vector<std::string>& fields, char separator);
+
+}  // namespace kelvora
