@@ -1,0 +1,225 @@
+#include "common/TaxTablesLoader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "common/DecimalText.h"
+#include "common/Encoding.h"
+#include "common/SplitText.h"
+
+namespace kelvora {
+
+namespace {
+
+// What tells the two files apart.
+struct TableFileKind {
+    const char* fileName;
+    std::size_t bracketItems;    // items of a bracket field: limit, rate[, deduction]
+    const char* badLimitMessage;  // shown once per limit below -2
+};
+
+const TableFileKind kIRPF = {kIRPFTableFile, 3, "ERRO Tabela IRPF Codigo: 1734"};
+const TableFileKind kINSS = {kINSSTableFile, 2, "ERRO Tabela INSS Codigo: 2213"};
+
+// Values that stand for a number that cannot be read, so that a damaged file shows in the results.
+const Money kUnreadableAmount = Money::FromReais(-10);
+constexpr double kUnreadablePercent = -10.0;
+const Money kUnreadableDependantDeduction = Money::FromReais(-1000);
+
+// Collects the problems of one file.
+class ProblemLog {
+public:
+    ProblemLog(const char* fileName, std::vector<TaxTableProblem>& problems)
+        : fileName_(fileName), problems_(problems) {}
+
+    void Add(int line, const std::string& what) { problems_.push_back({fileName_, line, what}); }
+
+private:
+    const char* fileName_;
+    std::vector<TaxTableProblem>& problems_;
+};
+
+// The year of a month key, or 0 when its first four characters are not a number.
+int KeyYear(const std::string& key)
+{
+    int year = 0;
+    for (std::size_t i = 0; i < 4 && i < key.size(); ++i) {
+        if (key[i] < '0' || key[i] > '9') return 0;
+        year = year * 10 + (key[i] - '0');
+    }
+    return year;
+}
+
+// "yyyy-mm": only such keys order by date under a plain comparison.
+bool IsMonthKey(const std::string& text)
+{
+    if (text.size() != 7 || text[4] != '-') return false;
+    for (std::size_t i = 0; i < 7; ++i)
+        if (i != 4 && (text[i] < '0' || text[i] > '9')) return false;
+    return true;
+}
+
+// Lines broken at CR LF, LF or a lone CR.
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++end;
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return Cp1252ToUtf8(bytes);
+}
+
+// Reads one amount item; an unreadable one counts as `fallback` and is reported.
+Money ReadAmount(const std::string& text, Money fallback, const char* what, int bracket, int line,
+                 ProblemLog& log)
+{
+    Money value;
+    if (Money::FromText(text, value)) return value;
+    log.Add(line, "faixa " + std::to_string(bracket) + ": " + what + " \"" + text + "\" ilegível");
+    return fallback;
+}
+
+struct LineInForce {
+    int number = 0;                   // 1-based line number in the file
+    std::vector<std::string> fields;  // split at "|"
+    std::vector<std::string> keyItems;  // field 1 split at ";"
+};
+
+// The first table line, in file order, whose key is not later than `key`. Lines with a malformed
+// key are skipped and reported: a plain comparison would choose them at random.
+std::optional<LineInForce> FindLineInForce(const std::vector<std::string>& lines, const std::string& key,
+                                           ProblemLog& log)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        LineInForce line;
+        line.number = static_cast<int>(i) + 1;
+        if (SplitText(lines[i], line.fields, '|') == 0 || line.fields[0].starts_with('#')) continue;
+        if (SplitText(line.fields[0], line.keyItems, ';') == 0) continue;
+        if (!IsMonthKey(line.keyItems[0])) {
+            log.Add(line.number, "a chave \"" + line.keyItems[0]
+                                     + "\" não é um mês no formato aaaa-mm; linha ignorada");
+            continue;
+        }
+        if (line.keyItems[0] <= key) return line;
+    }
+    return std::nullopt;
+}
+
+// The brackets of the line in force, from field 2 on, at most kMaxTaxBrackets of them.
+std::vector<TaxBracket> ReadBrackets(const TableFileKind& kind, const LineInForce& line,
+                                     Messages& messages, ProblemLog& log)
+{
+    std::vector<TaxBracket> brackets;
+    const std::size_t last = std::min(line.fields.size(), std::size_t{kMaxTaxBrackets} + 1);
+    if (line.fields.size() > last)
+        log.Add(line.number, "mais de " + std::to_string(kMaxTaxBrackets) + " faixas; só as "
+                                 + std::to_string(kMaxTaxBrackets) + " primeiras foram lidas");
+    std::vector<std::string> items;
+    for (std::size_t f = 1; f < last; ++f) {
+        const int number = static_cast<int>(f);
+        if (static_cast<std::size_t>(SplitText(line.fields[f], items, ';')) != kind.bracketItems) {
+            log.Add(line.number, "faixa " + std::to_string(number) + " deveria ter "
+                                     + std::to_string(kind.bracketItems) + " itens e tem "
+                                     + std::to_string(items.size()) + "; faixa ignorada");
+            continue;
+        }
+        TaxBracket bracket;
+        bracket.limit = ReadAmount(items[0], kUnreadableAmount, "limite", number, line.number, log);
+        double fraction = kUnreadablePercent / 100.0;
+        if (!ReadPercentText(items[1], fraction))
+            log.Add(line.number, "faixa " + std::to_string(number) + ": alíquota \"" + items[1] + "\" ilegível");
+        bracket.rate = fraction;
+        if (kind.bracketItems == 3)
+            bracket.deduction = ReadAmount(items[2], kUnreadableAmount, "dedução", number, line.number, log);
+        if (bracket.limit < Money::FromReais(-2)) messages.PlainMessage(kind.badLimitMessage);
+        if (bracket.limit == Money::FromReais(-1)) bracket.limit = kNoUpperLimit;
+        if (!brackets.empty() && bracket.limit <= brackets.back().limit)
+            log.Add(line.number, "faixa " + std::to_string(number) + ": o limite não é maior que o da faixa anterior");
+        brackets.push_back(bracket);
+    }
+    return brackets;
+}
+
+// Reads one file and returns the line in force, or nothing (after the message, or a problem when
+// the file cannot be read).
+std::optional<LineInForce> LoadLineInForce(const TableFileKind& kind, const std::string& key,
+                                           const std::filesystem::path& confFolder,
+                                           const std::string& noLineMessage, Messages& messages,
+                                           ProblemLog& log)
+{
+    const std::filesystem::path path = confFolder / kind.fileName;
+    const std::optional<std::string> text = ReadTextFile(path);
+    if (!text) {
+        log.Add(0, "não foi possível ler o arquivo " + path.string());
+        return std::nullopt;
+    }
+    std::optional<LineInForce> line = FindLineInForce(SplitLines(*text), key, log);
+    if (!line) messages.PlainMessage(noLineMessage);
+    return line;
+}
+
+void LoadIRPF(const std::string& key, const std::filesystem::path& confFolder, TaxTables& tables,
+              Messages& messages, ProblemLog log)
+{
+    tables.irpf = TaxTable();
+    tables.dependantDeduction = Money();
+    const std::optional<LineInForce> line = LoadLineInForce(
+        kIRPF, key, confFolder, "FALHA 23747-IRPF - Procurava Mes=" + key, messages, log);
+    if (!line) return;
+    tables.irpf.validFrom = line->keyItems[0];
+    const std::string deductionText = line->keyItems.size() > 1 ? line->keyItems[1] : "";
+    if (!Money::FromText(deductionText, tables.dependantDeduction)) {
+        tables.dependantDeduction = kUnreadableDependantDeduction;
+        log.Add(line->number, "dedução por dependente \"" + deductionText + "\" ilegível");
+    }
+    tables.irpf.brackets = ReadBrackets(kIRPF, *line, messages, log);
+}
+
+void LoadINSS(const std::string& key, const std::filesystem::path& confFolder, TaxTables& tables,
+              Messages& messages, ProblemLog log)
+{
+    tables.inss = TaxTable();
+    tables.inssProgressive = false;
+    const std::optional<LineInForce> line =
+        LoadLineInForce(kINSS, key, confFolder, "FALHA 23747-INSS", messages, log);
+    if (!line) return;
+    tables.inss.validFrom = line->keyItems[0];
+    tables.inssProgressive = line->keyItems.size() > 1 && line->keyItems[1] == "P";
+    tables.inss.brackets = ReadBrackets(kINSS, *line, messages, log);
+}
+
+}  // namespace
+
+std::string TaxTableProblem::Text() const
+{
+    return line > 0 ? file + ", linha " + std::to_string(line) + ": " + what : file + ": " + what;
+}
+
+TaxTablesLoadResult LoadTaxTables(const std::string& monthKey, const std::filesystem::path& confFolder,
+                                  TaxTables& tables, Messages& messages)
+{
+    TaxTablesLoadResult result;
+    if (monthKey.size() != 7 || KeyYear(monthKey) < 1950) return result;
+    result.keyAccepted = true;
+    LoadIRPF(monthKey, confFolder, tables, messages, ProblemLog(kIRPF.fileName, result.problems));
+    LoadINSS(monthKey, confFolder, tables, messages, ProblemLog(kINSS.fileName, result.problems));
+    return result;
+}
+
+}  // namespace kelvora
