@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "common/DateTime.h"
+#include "common/Money.h"
+#include "documents/DocumentLines.h"
+
+namespace kelvora {
+
+// What the common placeholders of every document are filled from: the current employer, the
+// current employee and the employee's contract, as plain values (an empty text where a field is
+// null). The caller reads them from the tables.
+struct CommonDocumentData {
+    struct Employer {
+        std::string nome, nac, estCivil, orgaoRg, ufRg, rg, cpf, cei, endereco, bairro, cidade,
+            telefone, cep, uf;
+    } employer;
+
+    struct Employee {
+        std::string nome, nac, estCivil, ctps, ctpsSerie, ctpsUf, cpf, nit, pisPasep, endereco,
+            bairro, cidade, uf, cep, nomeMae;
+        std::optional<DateTime> dataNasc;  // null when not filled in
+    } employee;
+
+    struct Contract {
+        std::optional<Money> salario;      // null when not filled in (reads as zero)
+        std::optional<DateTime> admissao;  // null when not filled in
+        std::string experiencia;           // "S" = experience contract
+        std::string tipoEstab, cargo, cidade;
+        std::optional<int> diasExp;        // days of the experience term; null when not set
+    } contract;
+
+    DateTime today = 0;    // the date of the request (date part of the clock)
+    Money currentSalary;   // the salary in force today
+};
+
+// Replaces the 57 common placeholders in their fixed order (each on the whole text, so a token
+// is filled by the first step that names it), then removes the experience block when the
+// contract is not an experience contract.
+void FillCommonPlaceholders(DocumentLines& lines, const CommonDocumentData& data);
+
+// "{E_CEI}": the CEI as typed, except that a plain eleven-digit number is grouped as a CPF.
+std::string EmployerCeiText(const std::string& cei);
+
+}  // namespace kelvora

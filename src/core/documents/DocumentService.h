@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "documents/CommonPlaceholders.h"
+#include "documents/DocumentLines.h"
+
+namespace kelvora {
+
+// Fills a document's own placeholders in the lines, after the common fill.
+using DocumentFiller = std::function<void(DocumentLines& lines)>;
+
+// The template side of the document viewer: the document code, the fillers registered by code,
+// and the preparation of a page (load the template, fill it, write "Documento.html").
+class DocumentService {
+public:
+    // `appDir`: the program folder; `commonData`: reads the current employer, employee and
+    // contract at the moment of each request.
+    DocumentService(std::filesystem::path appDir, std::function<CommonDocumentData()> commonData);
+
+    // Each producer registers its filler once, under its code ("CCH", "HST"...).
+    void RegisterFiller(const std::string& code, DocumentFiller filler);
+    bool HasFiller(const std::string& code) const { return fillers_.count(code) > 0; }
+
+    // Set by the caller before each request; cleared when the viewer closes.
+    void SetDocumentCode(std::string code) { documentCode_ = std::move(code); }
+    const std::string& DocumentCode() const { return documentCode_; }
+    void ClearDocumentCode() { documentCode_.clear(); }
+
+    struct Page {
+        bool ok = false;
+        std::filesystem::path file;   // what the viewer shows: the help page or "Documento.html"
+        bool showNavigation = false;  // Back and Forward, for the linked help pages
+        std::string error;            // when !ok: what went wrong, for the user
+    };
+
+    // Prepares the page of `relativePath` ("modelos/ReciboSalario.html" or with "\"): a template
+    // (a path with "modelos", or any path while a code is set) is filled and written as
+    // "Documento.html" in its folder; a help page is shown as it is.
+    Page ShowDocument(const std::string& relativePath);
+
+    // The lines of the last filled document.
+    const DocumentLines& Lines() const { return lines_; }
+
+private:
+    std::filesystem::path appDir_;
+    std::function<CommonDocumentData()> commonData_;
+    std::map<std::string, DocumentFiller> fillers_;
+    std::string documentCode_;
+    DocumentLines lines_;
+};
+
+}  // namespace kelvora
