@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "common/Encoding.h"
+#include "data/AtomicFileWriter.h"
 #include "common/Formats.h"
 
 namespace kelvora {
@@ -131,9 +132,11 @@ FileWriteResult ConfigurationFile::Write(std::string_view section, std::string_v
     IniFile changed = ini_;
     changed.Set(section, key, value);
     // Text that Windows-1252 cannot hold is written as "?" (the file's encoding is fixed).
-    FileWriteResult result = WriteFileAtomically(path_, Utf8ToCp1252(changed.Text()));
-    if (result) ini_ = std::move(changed);
-    return result;
+    if (const auto failure = AtomicFileWriter().Write(path_, Utf8ToCp1252(changed.Text())))
+        return FileWriteResult{false, "Não foi possível gravar o arquivo \"" + path_.string()
+                                          + "\" (" + *failure + ")."};
+    ini_ = std::move(changed);
+    return FileWriteResult{true, {}};
 }
 
 FileWriteResult ConfigurationFile::WriteString(std::string_view section, std::string_view key,

@@ -4,10 +4,16 @@
 #include <string>
 #include <string_view>
 
-#include "app/AtomicFileWriter.h"
 #include "app/IniFile.h"
 
 namespace kelvora {
+
+// What came of a write; `error` says what failed, for the user, when `ok` is false.
+struct FileWriteResult {
+    bool ok = false;
+    std::string error;
+    explicit operator bool() const { return ok; }
+};
 
 // The program's configuration file: an INI file named after the executable, Windows-1252 on disk
 // (a UTF-8 file that starts with a byte-order mark, as some editors write, is read as UTF-8).
