@@ -1,0 +1,47 @@
+#pragma once
+
+#include "common/DateTime.h"
+
+namespace kelvora {
+
+// Business days and the Brazilian national holidays the program knows: eight fixed dates
+// (01/01, 21/04, 01/05, 07/09, 12/10, 02/11, 15/11, 25/12) and Good Friday, two days before
+// Easter Sunday. No regional or other movable holiday is known.
+
+struct MonthDay {
+    int month = 0;  // 1..12
+    int day = 0;    // 1..31
+    bool operator==(const MonthDay&) const = default;
+};
+
+// Easter Sunday of a Gregorian year, by the integer computus.
+MonthDay EasterSunday(int year);
+
+// Good Friday of a year: Easter Sunday minus two days.
+MonthDay GoodFriday(int year);
+
+// False on Saturdays, Sundays, the fixed holidays and Good Friday. The time of day of `value`
+// is ignored.
+bool IsBusinessDay(DateTime value);
+
+// The first business day on or after (before) the date of `value`; the result has no time of day.
+DateTime NextBusinessDay(DateTime value);
+DateTime PreviousBusinessDay(DateTime value);
+
+// True on the fixed holidays and Good Friday; weekends are not holidays here. This form works
+// Easter out on every call; HolidayCalendar keeps the last year's Good Friday.
+bool IsHoliday(int year, int month, int day);
+
+// The holiday marks of the calendar views, which ask day after day of the same year: Good Friday
+// is worked out once per year asked and kept until another year is asked.
+class HolidayCalendar {
+public:
+    bool IsHoliday(int year, int month, int day);
+
+private:
+    bool cached_ = false;   // false until the first question
+    int cachedYear_ = 0;    // the year of goodFriday_
+    MonthDay goodFriday_;
+};
+
+}  // namespace kelvora

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "common/MoneyInput.h"
+
+using namespace kelvora;
+
+namespace {
+Money M(const char* text)
+{
+    Money value;
+    EXPECT_TRUE(Money::FromText(text, value)) << text;
+    return value;
+}
+}  // namespace
+
+TEST(MoneyInput, ParseMoneyReadsDecimalTextExactly)
+{
+    struct Case { const char* text; const char* value; };
+    const Case cases[] = {
+        {"12,5", "12,5"},
+        {"1.234,56", "1234,56"},
+        {"1.5", "15"},                 // the point is a thousands separator, dropped
+        {" 12,50 ", "12,5"},
+        {"-5", "-5"},
+        {"+5", "5"},
+        {",5", "0,5"},
+        {"5,", "5"},
+        {"0,1", "0,1"},
+        {"1234567,89", "1234567,89"},
+        {"0,29", "0,29"},              // 0.29 is not exact in binary
+        {"1,0005", "1,0005"},
+        // More than four decimals: to the nearest ten-thousandth, a tie to even.
+        {"0,00005", "0"},
+        {"0,00015", "0,0002"},
+        {"0,00025", "0,0002"},
+        {"0,000251", "0,0003"},
+        {"0,00004999", "0"},
+        {"-0,00015", "-0,0002"},
+        {"2,67499999", "2,675"},
+        {"0,000000000000000000000001", "0"},
+        // An exponent, as the number reader accepts it.
+        {"1,5e3", "1500"},
+        {"15E-1", "1,5"},
+        {"15e-5", "0,0002"},
+        {"5e-5", "0"},
+        {"0e999999", "0"},
+        {"1e-99999999", "0"},
+        // Not a number, or nothing: zero, still a success.
+        {"", "0"},
+        {"   ", "0"},
+        {"abc", "0"},
+        {"1,2,3", "0"},
+        {"12a", "0"},
+        {"R$ 10", "0"},
+        {"--5", "0"},
+        {"1e", "0"},
+        {"1e+", "0"},
+        {",", "0"},
+        {"-", "0"},
+        // The limits of the money type.
+        {"922.337.203.685.477,5807", "922337203685477,5807"},
+    };
+    for (const Case& c : cases) {
+        Money value = M("999");
+        EXPECT_TRUE(ParseMoney(c.text, value)) << c.text;
+        EXPECT_EQ(value, M(c.value)) << c.text;
+        EXPECT_EQ(MoneyValue(c.text), M(c.value)) << c.text;
+    }
+    Money lowest;
+    EXPECT_TRUE(ParseMoney("-922337203685477,5808", lowest));
+    EXPECT_EQ(lowest.Scaled(), INT64_MIN);
+}
+
+TEST(MoneyInput, ParseMoneyFailsOnlyWhenTheNumberDoesNotFit)
+{
+    const char* tooLarge[] = {
+        "922337203685477,5808", "-922337203685477,5809", "1e20", "99999999999999999999",
+        "1e100000000", "-1,5e300",
+    };
+    for (const char* text : tooLarge) {
+        Money value = M("999");
+        EXPECT_FALSE(ParseMoney(text, value)) << text;
+        EXPECT_EQ(value, Money()) << text;
+        EXPECT_EQ(MoneyValue(text), Money()) << text;
+    }
+}
+
+TEST(MoneyInput, IsMoneyText)
+{
+    struct Case { const char* text; bool money; };
+    const Case cases[] = {
+        {"12,50", true}, {"1.234,56", true}, {" 12 ", true}, {",50", true}, {"12,", true},
+        {"", true}, {"0", true},
+        {"-5", false}, {"+5", false}, {"12,3,4", false}, {"12a", false}, {"1 2", false},
+        {"1e3", false}, {"R$ 5", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsMoneyText(c.text), c.money) << c.text;
+}
