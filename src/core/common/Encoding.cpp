@@ -86,9 +86,9 @@ std::string Cp1252ToUtf8(std::string_view bytes)
     return out;
 }
 
-std::string Utf8ToCp1252(std::string_view text, bool* lossless)
+std::string Utf8ToCp1252(std::string_view text,
+                         const std::function<std::string(char32_t)>& unmappable)
 {
-    if (lossless) *lossless = true;
     std::string out;
     out.reserve(text.size());
     std::size_t pos = 0;
@@ -101,11 +101,20 @@ std::string Utf8ToCp1252(std::string_view text, bool* lossless)
             continue;
         }
         char byte = '?';
-        if (!EncodeCp1252(cp, byte) && lossless) *lossless = false;
-        out += byte;
+        if (EncodeCp1252(cp, byte)) out += byte;
+        else out += unmappable(cp);
         pos += length;
     }
     return out;
+}
+
+std::string Utf8ToCp1252(std::string_view text, bool* lossless)
+{
+    if (lossless) *lossless = true;
+    return Utf8ToCp1252(text, [lossless](char32_t) {
+        if (lossless) *lossless = false;
+        return std::string("?");
+    });
 }
 
 bool IsValidUtf8(std::string_view bytes)

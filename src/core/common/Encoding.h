@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,11 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // Characters that Windows-1252 cannot hold become "?" and `lossless` (when given) turns false;
 // malformed UTF-8 bytes are taken as Windows-1252 bytes already.
 std::string Utf8ToCp1252(std::string_view text, bool* lossless = nullptr);
+
+// The same, but each character Windows-1252 cannot hold is replaced by what `unmappable` returns
+// for its code point (the table writer uses a numeric character reference, so nothing is lost).
+std::string Utf8ToCp1252(std::string_view text,
+                         const std::function<std::string(char32_t)>& unmappable);
 
 // True when the bytes are well-formed UTF-8 (plain ASCII included).
 bool IsValidUtf8(std::string_view bytes);

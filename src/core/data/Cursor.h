@@ -157,9 +157,9 @@ public:
     CursorResult SetDate(std::string_view field, DateTime v) { return SetValue(field, Value::Date(v)); }
     CursorResult SetFloat(std::string_view field, double v) { return SetValue(field, Value::Real(v)); }
 
-    // Stores the value an edit shows as `text`: "" is null (the text itself for text fields,
-    // where the validate hook sees the text as typed), integers in decimal, money and floats
-    // with a decimal comma, dates "dd/mm/yyyy". Runs the validate hook.
+    // Stores the value an edit shows as `text`: "" is null in every kind; otherwise text fields
+    // take the text as typed, integers are decimal, money and floats have a decimal comma
+    // ("1.234,56" or "1234,56"), dates are "dd/mm/yyyy". Runs the validate hook.
     CursorResult SetFieldText(std::string_view field, const std::string& text);
 
     // ---- editing ----
@@ -252,6 +252,7 @@ private:
     void Notify(CursorEventKind kind, const std::string& field = {});
     void SetState(CursorState state);
     void RebuildView(std::optional<std::size_t> keepRow);
+    void FinishOpen();
     CursorResult CheckBrowseMode();
     CursorResult BindFilterAndOrder();
     const Row* CurrentRow() const;

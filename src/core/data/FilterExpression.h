@@ -16,6 +16,7 @@ namespace kelvora {
 struct FilterTerm {
     std::string field;  // field name as written
     Value value;        // Int, Real (a number with ".") or Text
+    std::string literal;  // the value as written, quotes removed ("2011-03", "12.5")
 };
 
 struct FilterExpression {

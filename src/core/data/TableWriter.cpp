@@ -1,0 +1,117 @@
+// Writing the XML data-packet form of a table (see TableFile.h).
+
+#include <algorithm>
+#include <cctype>
+
+#include "common/Encoding.h"
+#include "data/TableFile.h"
+#include "data/TableValueText.h"
+
+namespace kelvora {
+
+namespace {
+
+std::string LowerAscii(std::string text)
+{
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+void AppendAttribute(std::string& out, const std::string& nameBytes, std::string_view value)
+{
+    out += ' ';
+    out += nameBytes;
+    out += "=\"";
+    out += EscapeAttributeText(value);
+    out += '"';
+}
+
+// The attributes of a declaration after attrname and fieldtype, in the order the format's own
+// writer uses (by name, ignoring case): DECIMALS, readonly, required, SUBTYPE, WIDTH...
+std::vector<FieldAttribute> DeclarationAttributes(const FieldDef& field)
+{
+    std::vector<FieldAttribute> attributes = field.extra;
+    if (field.kind == FieldKind::Autoinc || field.readonly) attributes.push_back({"readonly", "true"});
+    if (field.required) attributes.push_back({"required", "true"});
+    if (field.kind == FieldKind::Autoinc) attributes.push_back({"SUBTYPE", "Autoinc"});
+    if (field.kind == FieldKind::Money) attributes.push_back({"SUBTYPE", "Money"});
+    if ((field.kind == FieldKind::Text || field.kind == FieldKind::Other) && field.width > 0)
+        attributes.push_back({"WIDTH", std::to_string(field.width)});
+    std::stable_sort(attributes.begin(), attributes.end(),
+                     [](const FieldAttribute& a, const FieldAttribute& b) {
+                         return LowerAscii(a.name) < LowerAscii(b.name);
+                     });
+    return attributes;
+}
+
+}  // namespace
+
+std::optional<std::string> TableToBytes(const Table& table, std::string* error)
+{
+    auto fail = [&](std::string reason) -> std::optional<std::string> {
+        if (error) *error = std::move(reason);
+        return std::nullopt;
+    };
+
+    // Field names become attribute names of every row: they must be names and fit the code page.
+    std::vector<std::string> names;
+    for (const FieldDef& field : table.fields) {
+        bool lossless = true;
+        std::string bytes = Utf8ToCp1252(field.name, &lossless);
+        if (!IsWritableFieldName(field.name) || !lossless)
+            return fail("nome de campo que o arquivo não pode guardar: \"" + field.name + "\"");
+        names.push_back(std::move(bytes));
+    }
+
+    std::string out = "<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\">"
+                      "<METADATA><FIELDS>";
+    for (std::size_t i = 0; i < table.fields.size(); ++i) {
+        const FieldDef& field = table.fields[i];
+        out += "<FIELD";
+        AppendAttribute(out, "attrname", field.name);
+        AppendAttribute(out, "fieldtype", StoredTypeName(field));
+        for (const FieldAttribute& attribute : DeclarationAttributes(field)) {
+            if (!IsWritableFieldName(attribute.name))
+                return fail("atributo que o arquivo não pode guardar: \"" + attribute.name + "\"");
+            AppendAttribute(out, Utf8ToCp1252(attribute.name), attribute.value);
+        }
+        out += "/>";
+    }
+    out += "</FIELDS><PARAMS";
+    for (const TableParam& param : table.params) {
+        if (!IsWritableFieldName(param.name))
+            return fail("propriedade que o arquivo não pode guardar: \"" + param.name + "\"");
+        AppendAttribute(out, Utf8ToCp1252(param.name), param.value);
+    }
+    if (table.autoIncValue) AppendAttribute(out, "AUTOINCVALUE", std::to_string(*table.autoIncValue));
+    out += "/></METADATA><ROWDATA>";
+
+    std::string text;
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const Row& row = table.rows[r];
+        out += "<ROW";
+        for (std::size_t i = 0; i < table.fields.size() && i < row.size(); ++i) {
+            if (row[i].IsNull()) continue;
+            if (row[i].Type() != ValueTypeOf(table.fields[i].kind)
+                || !FormatStoredValue(table.fields[i], row[i], text))
+                return fail("valor que o arquivo não pode guardar no campo " + table.fields[i].name
+                            + " (registro " + std::to_string(r + 1) + ")");
+            AppendAttribute(out, names[i], text);
+        }
+        out += "/>";
+    }
+    out += "</ROWDATA></DATAPACKET>";
+    return out;
+}
+
+std::optional<TableError> WriteTableFile(const Table& table, const std::filesystem::path& file,
+                                         const AtomicFileWriter& writer)
+{
+    std::string reason;
+    const std::optional<std::string> bytes = TableToBytes(table, &reason);
+    if (!bytes) return TableError{file.string(), 0, reason};
+    if (auto failure = writer.Write(file, *bytes)) return TableError{file.string(), 0, *failure};
+    return std::nullopt;
+}
+
+}  // namespace kelvora
