@@ -1,0 +1,292 @@
+#include "data/TDM.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "common/DocumentNumbers.h"
+#include "common/Formats.h"
+#include "data/SchemaUpgrade.h"
+#include "data/TableDefinitions.h"
+
+namespace kelvora {
+namespace {
+
+const std::string kDeleteQuestion = "DESEJA REALMENTE EXCLUIR ESTE REGISTRO?";
+const std::string kRecoveryFailed = "A recuperação falhou. Tente reinstalar o aplicativo";
+const std::string kDataInUse =
+    "Os dados do Kelvora já estão abertos em outra janela do programa. "
+    "Feche-a e tente novamente.";
+
+// The required fields of the two person tables. The test is a substring test of the field name
+// in the text, so the key ID is marked too ("ID" occurs inside "CIDADE").
+const std::string kRequiredEmp =
+    ";NOME;SEXO;NAC;PROFISSAO;ESTCIVIL;CPF;RG;ORGAO_RG;UF_RG;ENDERECO;BAIRRO;CIDADE;UF;";
+const std::string kRequiredDom =
+    ";NOME;SEXO;NAC;ESTCIVIL;CPF;ENDERECO;BAIRRO;CIDADE;UF;NUM_DEP;CEP;DATANASC;";
+constexpr int kMarkRequired = 10;
+constexpr int kMarkOptional = 20;
+
+std::string RebuildQuestion(const std::filesystem::path& file)
+{
+    return "A tabela '" + file.string() + "' parece estar corrompida. "
+           "O sistema pode tentar reconstruir uma versão VAZIA dessa tabela. "
+           "Você deseja fazer isso?";
+}
+
+std::string RebuiltMessage(const std::filesystem::path& file, const std::filesystem::path& aside)
+{
+    return "A tabela '" + file.string() + "' foi reconstruída vazia. "
+           "O arquivo danificado foi guardado como '" + aside.string() + "'.";
+}
+
+void MarkFields(Cursor& cursor, const std::string& requiredList)
+{
+    for (const FieldDef& field : cursor.Fields()) {
+        const bool required = requiredList.find(field.name) != std::string::npos;
+        cursor.SetMark(field.name, required ? kMarkRequired : kMarkOptional);
+    }
+}
+
+}  // namespace
+
+TDM::TDM(std::filesystem::path dataFolder, std::filesystem::path seedFolder, Messages& messages,
+         const Clock& clock)
+    : dataFolder_(std::move(dataFolder)),
+      seedFolder_(std::move(seedFolder)),
+      messages_(messages),
+      clock_(clock),
+      cursors_{&tblFOLHA, &tblEMP, &tblDOM, &tblCONTRATO, &tblFERIAS,
+               &tblDECTERC, &tblRESCISAO, &tblOCORRENCIAS, &tblOCR_AUX, &tblFER_AUX}
+{
+    const std::vector<TableDefinition>& definitions = CursorDefinitions();
+    for (std::size_t i = 0; i < cursors_.size(); ++i) {
+        Cursor& cursor = *cursors_[i];
+        cursor.SetFileName(dataFolder_ / definitions[i].fileName);
+        cursor.DefineFields(definitions[i].fields);
+        cursor.SetFileWriter(writer_);
+    }
+}
+
+TDM::~TDM()
+{
+    CloseAllTables();
+}
+
+void TDM::SetFileWriter(const AtomicFileWriter* writer)
+{
+    writer_ = writer ? writer : &normalWriter_;
+    for (Cursor* cursor : cursors_) cursor->SetFileWriter(writer_);
+}
+
+bool TDM::OpenAll()
+{
+    StartAborted = false;
+    SilentDelete = false;
+
+    std::string reason;
+    if (lock_.Acquire(dataFolder_, &reason) == DataFolderLock::Outcome::InUse) {
+        messages_.ShowMsg(kDataInUse);
+        StartAborted = true;
+        return false;
+    }
+    // A folder where no lock file can be made (read-only media) still opens: nothing written
+    // there could be lost to another copy, and every failed write is reported anyway.
+
+    UpgradeOldFiles();
+
+    for (std::size_t i = 0; i < cursors_.size(); ++i) {
+        cursors_[i]->SetBeforeDelete([this](Cursor& cursor) { return ConfirmaDel(cursor); });
+        if (!OpenCursor(i)) {
+            StartAborted = true;
+            return false;
+        }
+    }
+    MarkRequiredFields();
+    AttachFieldHooks();
+    return true;
+}
+
+void TDM::UpgradeOldFiles()
+{
+    for (Cursor* cursor : {&tblFERIAS, &tblDECTERC}) {
+        const UpgradeResult result = cursor == &tblFERIAS
+                                         ? UpgradeFeriasFile(tblFERIAS, *writer_)
+                                         : UpgradeDecimoTerceiroFile(tblDECTERC, *writer_);
+        if (result.outcome == UpgradeOutcome::WriteFailed) {
+            ReportWriteFailure(cursor->FileName(), result.reason);
+        }
+    }
+}
+
+bool TDM::OpenCursor(std::size_t index)
+{
+    Cursor& cursor = *cursors_[index];
+    if (!cursor.Active() && !cursor.Open().ok() && !RebuildTable(index)) return false;
+    const std::string& order = CursorDefinitions()[index].indexFieldNames;
+    if (!order.empty()) cursor.SetIndexFieldNames(order);
+    return true;
+}
+
+bool TDM::RebuildTable(std::size_t index)
+{
+    Cursor& cursor = *cursors_[index];
+    const std::filesystem::path file = cursor.FileName();
+    if (messages_.AskMsg(RebuildQuestion(file), "SN") != kAnswerYes) return false;
+
+    // The damaged file is kept beside the rebuilt one, never deleted: it may still hold rows
+    // that can be recovered by hand.
+    std::optional<std::filesystem::path> aside;
+    std::error_code error;
+    if (std::filesystem::exists(file, error)) {
+        std::string reason;
+        aside = KeepDamagedFile(file, clock_, &reason);
+        if (!aside) {
+            messages_.ShowMsg(kRecoveryFailed);
+            return false;
+        }
+    }
+
+    const SeedCopyOutcome copy = CopySeedTable(CursorDefinitions()[index].fileName);
+    const bool opened = copy == SeedCopyOutcome::Copied && cursor.Open().ok();
+    if (!opened) {
+        // Back as it was: the failed rebuild must not cost the user the damaged file.
+        if (copy == SeedCopyOutcome::Copied) std::filesystem::remove(file, error);
+        if (aside) std::filesystem::rename(*aside, file, error);
+        messages_.ShowMsg(kRecoveryFailed);
+        return false;
+    }
+    if (aside) messages_.ShowMsg(RebuiltMessage(file, *aside));
+    return true;
+}
+
+void TDM::MarkRequiredFields()
+{
+    MarkFields(tblEMP, kRequiredEmp);
+    MarkFields(tblDOM, kRequiredDom);
+}
+
+void TDM::AttachFieldHooks()
+{
+    const auto validateCPF = [this](const Value& value) {
+        const std::string text = Trim(value.AsText());
+        if (text.empty() || CheckCPF(text)) return true;
+        messages_.ShowMsg("CPF inválido");
+        return false;
+    };
+    const auto showCPF = [](const Value& value) { return FormatCPF(value.AsText()); };
+    const auto showCEP = [](const Value& value) { return FormatCEP(value.AsText()); };
+    for (Cursor* cursor : {&tblEMP, &tblDOM}) {
+        cursor->SetValidateHook("CPF", validateCPF);
+        cursor->SetTextHook("CPF", showCPF);
+        cursor->SetTextHook("CEP", showCEP);
+    }
+
+    tblDOM.SetDisplayLabel("NIT", "NIT");
+    tblDOM.SetDisplayLabel("PIS_PASEP", "PIS/PASEP");
+    for (const char* field : {"NIT", "PIS_PASEP"}) {
+        tblDOM.SetValidateHook(field, [this, name = std::string(field)](const Value& value) {
+            const std::string text = Trim(value.AsText());
+            if (text.empty() || CheckNIT(text)) return true;
+            messages_.ShowMsg(tblDOM.DisplayLabel(name) + " inválido");
+            return false;
+        });
+    }
+
+    tblFOLHA.SetAfterPost([this](Cursor& cursor) { SaveTable(cursor); });
+}
+
+CursorResult TDM::SaveTable(Cursor& cursor)
+{
+    if (!cursor.Active()) return {CursorStatus::NotActive, "a tabela está fechada", {}};
+    if (cursor.FileName().empty()) return {};
+    const std::size_t index = static_cast<std::size_t>(
+        std::find(cursors_.begin(), cursors_.end(), &cursor) - cursors_.begin());
+    const bool readingCursor =
+        index < cursors_.size() && CursorDefinitions()[index].readingCursor;
+    if (readingCursor && !cursor.UnsavedChanges() && cursor.State() == CursorState::Browse) {
+        return {};
+    }
+    CursorResult result = cursor.Save();
+    if (result.status == CursorStatus::WriteFailed) ReportWriteFailure(cursor, result);
+    return result;
+}
+
+bool TDM::SaveAllTables()
+{
+    bool allWritten = true;
+    for (Cursor* cursor : cursors_) {
+        if (cursor->Active() && !SaveTable(*cursor).ok()) allWritten = false;
+    }
+    return allWritten;
+}
+
+bool TDM::SaveAndCloseAllTables()
+{
+    bool allWritten = true;
+    for (Cursor* cursor : cursors_) {
+        if (!cursor->Active()) continue;
+        if (SaveTable(*cursor).ok()) {
+            cursor->Close();
+        } else {
+            allWritten = false;
+        }
+    }
+    if (!AnyActive()) lock_.Release();
+    return allWritten;
+}
+
+bool TDM::CloseAllTables()
+{
+    bool allWritten = true;
+    for (Cursor* cursor : cursors_) {
+        if (!cursor->Active()) continue;
+        const CursorResult result = cursor->Close();
+        if (result.status == CursorStatus::WriteFailed) {
+            ReportWriteFailure(*cursor, result);
+            allWritten = false;
+        }
+    }
+    lock_.Release();
+    return allWritten;
+}
+
+CursorResult TDM::DeleteCurrentIfAny(Cursor& cursor)
+{
+    if (!cursor.Active() || cursor.IsEmpty()) return {};
+    return cursor.Delete();
+}
+
+SeedCopyOutcome TDM::CopySeedTable(const std::string& name) const
+{
+    return kelvora::CopySeedTable(dataFolder_, seedFolder_, name, *writer_);
+}
+
+bool TDM::ConfirmaDel(Cursor&)
+{
+    if (SilentDelete) return true;
+    return messages_.AskMsg(kDeleteQuestion, "SN") == kAnswerYes;
+}
+
+void TDM::ReportWriteFailure(const std::filesystem::path& file, const std::string& reason)
+{
+    messages_.ShowMsg("Não foi possível gravar a tabela '" + file.string() + "': " + reason +
+                      ". O conteúdo anterior do arquivo foi mantido intacto.");
+}
+
+void TDM::ReportWriteFailure(const Cursor& cursor, const CursorResult& result)
+{
+    const std::string reason = result.fileError ? result.fileError->reason
+                               : !result.message.empty() ? result.message
+                                                         : "erro de gravação";
+    ReportWriteFailure(cursor.FileName(), reason);
+}
+
+bool TDM::AnyActive() const
+{
+    for (const Cursor* cursor : cursors_) {
+        if (cursor->Active()) return true;
+    }
+    return false;
+}
+
+}  // namespace kelvora

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "common/Clock.h"
+#include "common/Messages.h"
+#include "data/AtomicFileWriter.h"
+#include "data/Cursor.h"
+#include "data/DataFolderLock.h"
+#include "data/TableRecovery.h"
+
+namespace kelvora {
+
+// The data module: the ten cursors over the eight table files of the data folder, shared by
+// every window. It brings older files up to the current fields, offers to rebuild a damaged
+// table from the seed folder, marks the required fields of the two person tables and attaches
+// the checks and display formats of the document numbers.
+//
+// While its tables are open it holds a lock on the data folder, so a second copy of the program
+// cannot overwrite this one's writes. Every failed write is shown to the user and returned.
+// The messages and the clock must outlive the module (it writes unsaved changes when it ends).
+class TDM {
+public:
+    TDM(std::filesystem::path dataFolder, std::filesystem::path seedFolder, Messages& messages,
+        const Clock& clock);
+    ~TDM();  // CloseAllTables
+    TDM(const TDM&) = delete;
+    TDM& operator=(const TDM&) = delete;
+
+    // The cursors, in module order (also the order of opening and of SaveAllTables).
+    Cursor tblFOLHA{"tblFOLHA"};
+    Cursor tblEMP{"tblEMP"};
+    Cursor tblDOM{"tblDOM"};
+    Cursor tblCONTRATO{"tblCONTRATO"};
+    Cursor tblFERIAS{"tblFERIAS"};
+    Cursor tblDECTERC{"tblDECTERC"};
+    Cursor tblRESCISAO{"tblRESCISAO"};
+    Cursor tblOCORRENCIAS{"tblOCORRENCIAS"};
+    Cursor tblOCR_AUX{"tblOCR_AUX"};
+    Cursor tblFER_AUX{"tblFER_AUX"};
+
+    // Set when the user refused to rebuild a damaged table, a rebuild failed, or the data folder
+    // is in use by another copy of the program: start-up then ends.
+    bool StartAborted = false;
+    // While true, deletions are not confirmed (bulk deletions set it around their work).
+    bool SilentDelete = false;
+
+    // Locks the data folder, upgrades old files, opens every cursor (offering the rebuild of a
+    // damaged table), sets the required marks and the field hooks. False when StartAborted.
+    bool OpenAll();
+
+    // Writes the cursor to its file. A failed write is shown to the user (the old file is
+    // whole) and returned as WriteFailed. A closed cursor gives NotActive and writes nothing. A
+    // reading cursor (tblOCR_AUX, tblFER_AUX) is written only when it holds changes of its own,
+    // so its older copy never overwrites what the owning cursor saved.
+    CursorResult SaveTable(Cursor& cursor);
+    // SaveTable for every open cursor in module order; false when any write failed.
+    bool SaveAllTables();
+    // SaveTable and then close, for every open cursor. A cursor whose write failed stays open,
+    // so its rows are not lost; false then. The data folder's lock ends when all are closed.
+    bool SaveAndCloseAllTables();
+    // Closes every open cursor, writing those with unsaved changes (the end of the program);
+    // a failed write is shown. Releases the data folder's lock.
+    bool CloseAllTables();
+
+    // Deletes the current row unless the cursor is empty (or closed): Ok then.
+    CursorResult DeleteCurrentIfAny(Cursor& cursor);
+
+    // Copies the seed file `name` into the data folder when it is missing there.
+    SeedCopyOutcome CopySeedTable(const std::string& name) const;
+
+    // The before-delete hook of every cursor: unless SilentDelete, asks for confirmation; any
+    // answer but Sim cancels the deletion silently.
+    bool ConfirmaDel(Cursor& cursor);
+
+    // The ten cursors in module order.
+    const std::array<Cursor*, 10>& Cursors() const { return cursors_; }
+
+    const std::filesystem::path& DataFolder() const { return dataFolder_; }
+    const std::filesystem::path& SeedFolder() const { return seedFolder_; }
+
+    // The writer of every table file (tests pass a FailingFileWriter); null = the normal one.
+    // It must outlive the module.
+    void SetFileWriter(const AtomicFileWriter* writer);
+
+private:
+    std::filesystem::path dataFolder_;
+    std::filesystem::path seedFolder_;
+    Messages& messages_;
+    const Clock& clock_;
+    AtomicFileWriter normalWriter_;
+    const AtomicFileWriter* writer_ = &normalWriter_;
+    DataFolderLock lock_;
+    std::array<Cursor*, 10> cursors_;
+
+    bool OpenCursor(std::size_t index);
+    bool RebuildTable(std::size_t index);
+    void UpgradeOldFiles();
+    void MarkRequiredFields();
+    void AttachFieldHooks();
+    void ReportWriteFailure(const std::filesystem::path& file, const std::string& reason);
+    void ReportWriteFailure(const Cursor& cursor, const CursorResult& result);
+    bool AnyActive() const;
+};
+
+}  // namespace kelvora

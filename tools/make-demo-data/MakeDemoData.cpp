@@ -1,0 +1,27 @@
+// Writes a large, realistic data folder (50 employees, 30 years of pay sheets) for trying the
+// program with much data and for the data module benchmark.
+//
+//   make-demo-data <folder> [seed]
+
+#include <cstdlib>
+#include <iostream>
+
+#include "data/DemoData.h"
+
+int main(int argc, char* argv[])
+{
+    if (argc < 2 || argc > 3) {
+        std::cerr << "uso: make-demo-data <pasta> [semente]\n";
+        return 2;
+    }
+    const std::uint32_t seed =
+        argc == 3 ? static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 20110705;
+    const kelvora::DemoDataResult result = kelvora::MakeDemoData(argv[1], seed);
+    for (const std::string& error : result.errors) std::cerr << error << '\n';
+    if (!result.errors.empty()) return 1;
+    std::cout << result.counts.employees << " empregados, " << result.counts.payLines
+              << " linhas de folha, " << result.counts.vacations << " férias, "
+              << result.counts.thirteenth << " décimos terceiros, " << result.counts.occurrences
+              << " ocorrências em " << argv[1] << '\n';
+    return 0;
+}
