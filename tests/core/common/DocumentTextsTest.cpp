@@ -1,17 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "common/DocumentTexts.h"
+#include "support/MoneyText.h"
 
 using namespace kelvora;
-
-namespace {
-Money M(const char* text)
-{
-    Money value;
-    EXPECT_TRUE(Money::FromText(text, value)) << text;
-    return value;
-}
-}  // namespace
+using kelvora::test::M;
 
 TEST(DocumentTexts, MoneyTextIsBlankBelowOneCent)
 {

@@ -3,17 +3,10 @@
 #include <cstdint>
 
 #include "common/MoneyInput.h"
+#include "support/MoneyText.h"
 
 using namespace kelvora;
-
-namespace {
-Money M(const char* text)
-{
-    Money value;
-    EXPECT_TRUE(Money::FromText(text, value)) << text;
-    return value;
-}
-}  // namespace
+using kelvora::test::M;
 
 TEST(MoneyInput, ParseMoneyReadsDecimalTextExactly)
 {

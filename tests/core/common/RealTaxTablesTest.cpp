@@ -8,8 +8,10 @@
 #include "common/TaxTablesLoader.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempFolder.h"
+#include "support/MoneyText.h"
 
 using namespace kelvora;
+using kelvora::test::M;
 using kelvora::test::ScriptedMessages;
 
 // The installed tables, 1999 to January 2026, against figures worked out by hand from them.
@@ -18,12 +20,6 @@ namespace {
 
 const std::filesystem::path kConf = KELVORA_SOURCE_DIR "/install/conf";
 
-Money M(const char* text)
-{
-    Money value;
-    EXPECT_TRUE(Money::FromText(text, value)) << text;
-    return value;
-}
 
 TaxTables Load(const char* key)
 {

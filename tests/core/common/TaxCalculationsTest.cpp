@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "common/TaxCalculations.h"
+#include "support/MoneyText.h"
 
 using namespace kelvora;
+using kelvora::test::M;
 
 namespace {
 
-Money M(const char* text)
-{
-    Money value;
-    EXPECT_TRUE(Money::FromText(text, value)) << text;
-    return value;
-}
 
 // The INSS table of 2011-01 (flat) and the IRPF table of 2011-04.
 TaxTables Tables2011()

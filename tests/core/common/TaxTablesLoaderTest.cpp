@@ -6,19 +6,15 @@
 #include "common/TaxTablesLoader.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempFolder.h"
+#include "support/MoneyText.h"
 
 using namespace kelvora;
+using kelvora::test::M;
 using kelvora::test::ScriptedMessages;
 using kelvora::test::TempFolder;
 
 namespace {
 
-Money M(const char* text)
-{
-    Money value;
-    EXPECT_TRUE(Money::FromText(text, value)) << text;
-    return value;
-}
 
 // A configuration folder holding the two files as given (bytes as on disk).
 struct Conf {
