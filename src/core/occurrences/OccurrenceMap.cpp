@@ -111,6 +111,31 @@ std::optional<MapDetail> MapDetailFor(int state, const std::string& periodEntry)
     return detail;
 }
 
+std::vector<MapCell> MapCells(const OccurrenceYear& grid)
+{
+    std::vector<MapCell> cells;
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= DaysInMonth(grid.Year(), month); ++day) {
+            const DateTime date = EncodeDate(grid.Year(), month, day);
+            cells.push_back({month, day, MapCellRect(month, day),
+                             MapCellLookFor(grid.DayState(month, day), date, grid.BuildToday(),
+                                            grid.BuildAdmission())});
+        }
+    }
+    return cells;
+}
+
+std::optional<MapHover> MapHoverAt(const OccurrenceYear& grid, int x, int y)
+{
+    const std::optional<MapDay> hit = MapHitTest(x, y, grid.Year());
+    if (!hit) return std::nullopt;
+    const int state = grid.DayState(hit->month, hit->day);
+    MapHover hover;
+    hover.hint = " " + MapHoverText(EncodeDate(grid.Year(), hit->month, hit->day), state) + " ";
+    hover.detail = MapDetailFor(state, grid.DayPeriod(hit->month, hit->day));
+    return hover;
+}
+
 bool CanShowPreviousYear(int shownYear, DateTime admission)
 {
     return shownYear > YearOf(admission);

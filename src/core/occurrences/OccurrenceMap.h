@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/DateTime.h"
 #include "occurrences/OccurrenceRegistration.h"
@@ -103,6 +104,24 @@ struct MapDetail {
     std::string endText;    // after "Data final:"
 };
 std::optional<MapDetail> MapDetailFor(int state, const std::string& periodEntry);
+
+// Every drawn cell of the grid's year (existing days only), with its rectangle and look by the
+// grid's last build (its today and admission): what TfMapa.Monta paints after filling the surface
+// with the window colour.
+struct MapCell {
+    int month = 0;
+    int day = 0;
+    MapRect rect;
+    MapCellLook look;
+};
+std::vector<MapCell> MapCells(const OccurrenceYear& grid);
+
+// What the mouse over (x, y) of the drawing shows: nullopt hides the hint and the details.
+struct MapHover {
+    std::string hint;                  // " " + MapHoverText + " "
+    std::optional<MapDetail> detail;   // nullopt: the detail panels are hidden
+};
+std::optional<MapHover> MapHoverAt(const OccurrenceYear& grid, int x, int y);
 
 // The year arrows: back while the shown year is after the admission year, forward while it is
 // before the current year.

@@ -38,6 +38,16 @@ bool AppendOccurrence(AppContext& context, DateTime start, int type, const std::
 
 }  // namespace
 
+RegistrationView RegistrationViewFor(AppContext& context, const RegistrationRequest& request)
+{
+    RegistrationView view;
+    view.date = DateText(request.date);
+    view.occurrence = request.name;
+    view.deleteVisible = DeleteOccurrenceVisible(request.state);
+    view.maternityEnabled = MaternityLeaveEnabled(context.DM.tblDOM.AsText("SEXO"));
+    return view;
+}
+
 std::optional<LeaveChoice> LeaveChoiceFor(int type)
 {
     switch (type) {

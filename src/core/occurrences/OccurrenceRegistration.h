@@ -17,6 +17,17 @@ struct RegistrationRequest {
     std::string period;  // the day's PeriodList entry ("" when none)
 };
 
+// What the window shows on activation for a request (no type chosen, pDias and the confirm
+// controls hidden).
+struct RegistrationView {
+    std::string date;        // lbData: the clicked date "dd/mm/yyyy"
+    std::string occurrence;  // lbRegistro: the name of the occurrence on that day ("" when none)
+    bool deleteVisible = false;     // Panel1 with " Eliminar esta ocorrência"
+    bool maternityEnabled = false;  // " Licença maternidade"
+};
+// Reads the employee's SEXO from the current row of tblDOM.
+RegistrationView RegistrationViewFor(AppContext& context, const RegistrationRequest& request);
+
 // A leave the window offers: the label shown in lbOcor and the day counter's range.
 struct LeaveChoice {
     int type = 0;          // 21, 31 or 32

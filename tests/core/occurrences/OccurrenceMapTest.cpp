@@ -205,3 +205,40 @@ TEST_F(OccurrenceMapTest, CaptionNamesTheEmployee)
 {
     EXPECT_EQ(MapCaption(*context), "EMPREGADA: MARIA");
 }
+
+TEST_F(OccurrenceMapTest, CellsOfTheYearCarryTheirLookAndTheHoverItsTexts)
+{
+    grid.BuildOccurrenceYear(2010);  // the admission year: days before 10 March look like the future
+    std::vector<MapCell> cells = MapCells(grid);
+    ASSERT_EQ(cells.size(), 365u);
+    const auto cellOf = [&](int month, int day) {
+        for (const MapCell& cell : cells)
+            if (cell.month == month && cell.day == day) return cell;
+        ADD_FAILURE() << day << "/" << month;
+        return MapCell{};
+    };
+    EXPECT_EQ(cellOf(3, 9).look.fill, kMapWindowColour);
+    EXPECT_EQ(cellOf(3, 9).look.outline, kMapSilver);
+    EXPECT_EQ(cellOf(3, 10).look.fill, kMapWhite);
+    EXPECT_EQ(cellOf(3, 10).look.outline, kMapGrey);
+    EXPECT_EQ(cellOf(12, 31).rect.left, 541);
+
+    grid.BuildOccurrenceYear(2011);
+    cells = MapCells(grid);
+    EXPECT_EQ(cellOf(2, 10).look.fill, MapStateFill(kVacation));
+    EXPECT_EQ(cellOf(7, 5).look.fill, MapStateFill(kSicknessBenefit));
+    EXPECT_EQ(cellOf(7, 6).look.fill, kMapWindowColour);  // tomorrow
+
+    const auto hover = MapHoverAt(grid, X(5), Y(7));
+    ASSERT_TRUE(hover);
+    EXPECT_EQ(hover->hint, " 05/07/2011 (TER) - Auxílio Doença ");
+    ASSERT_TRUE(hover->detail);
+    EXPECT_EQ(hover->detail->title, "AUXÍLIO DOENÇA");
+    EXPECT_EQ(hover->detail->startText, "20/06/2011");
+    EXPECT_EQ(hover->detail->endText, " ---?---");
+    const auto plain = MapHoverAt(grid, X(4), Y(3));
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->hint, " 04/03/2011 (SEX) ");
+    EXPECT_FALSE(plain->detail);
+    EXPECT_FALSE(MapHoverAt(grid, X(31), Y(2)));
+}

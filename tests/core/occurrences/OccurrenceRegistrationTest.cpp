@@ -163,3 +163,19 @@ TEST(OccurrenceTypeNames, NamesOfEveryCode)
         EXPECT_EQ(OccurrenceDisplayName(c.type), c.display) << c.type;
     }
 }
+
+TEST_F(OccurrenceRegistrationTest, ViewOnActivationFollowsTheDayAndTheEmployee)
+{
+    RegistrationRequest request{D(5, 7, 2011), kSicknessBenefit, "Auxílio Doença", "3120/06/2011 ---?---"};
+    RegistrationView view = RegistrationViewFor(*context, request);
+    EXPECT_EQ(view.date, "05/07/2011");
+    EXPECT_EQ(view.occurrence, "Auxílio Doença");
+    EXPECT_TRUE(view.deleteVisible);
+    EXPECT_TRUE(view.maternityEnabled);
+
+    Employee(D(1, 2, 2010), Money::FromReais(1000), "Masculino", "JOÃO");
+    view = RegistrationViewFor(*context, {D(4, 7, 2011), kOrdinaryDay, "", ""});
+    EXPECT_EQ(view.occurrence, "");
+    EXPECT_FALSE(view.deleteVisible);
+    EXPECT_FALSE(view.maternityEnabled);
+}
