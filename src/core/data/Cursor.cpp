@@ -100,7 +100,7 @@ Cursor::~Cursor()
 {
     // Observers are windows that may be gone already; they are not told of this last close.
     observers_.clear();
-    Close();
+    Close();  // a failure here has no one left to tell
 }
 
 void Cursor::SetFileName(std::filesystem::path file) { file_ = std::move(file); }
@@ -220,8 +220,17 @@ CursorResult Cursor::Close()
 {
     if (!Active()) return {};
     Cancel();
-    CursorResult result;
-    if (unsaved_ && !file_.empty()) result = Save();
+    if (unsaved_ && !file_.empty()) {
+        if (CursorResult saved = Save(); !saved) return saved;
+    }
+    CloseWithoutSaving();
+    return {};
+}
+
+void Cursor::CloseWithoutSaving()
+{
+    if (!Active()) return;
+    Cancel();
     table_ = Table();
     view_.clear();
     current_ = 0;
@@ -229,7 +238,6 @@ CursorResult Cursor::Close()
     bof_ = eof_ = true;
     SetState(CursorState::Inactive);
     Notify(CursorEventKind::RecordChanged);
-    return result;
 }
 
 CursorResult Cursor::Save()

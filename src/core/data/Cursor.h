@@ -109,8 +109,10 @@ public:
     void OpenTable(Table table);              // works on `table` (no file needed); Browse
     CursorResult CreateEmpty();               // an empty table of the defined fields; Browse
     CursorResult Close();                     // cancels a pending edit, writes unsaved changes
-                                              // when there is a file name, then Inactive; the
-                                              // cursor closes even when the write fails
+                                              // when there is a file name, then Inactive. When
+                                              // that write fails the cursor stays open with its
+                                              // rows (nothing is lost) and the failure is returned
+    void CloseWithoutSaving();                // Inactive at once; unsaved changes are dropped
     CursorResult Save();                      // posts a pending edit, writes the whole table to
                                               // FileName(); clears UnsavedChanges on success
     bool Active() const { return state_ != CursorState::Inactive; }
