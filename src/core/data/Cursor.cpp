@@ -185,6 +185,9 @@ void Cursor::OpenTable(Table table)
 {
     if (Active()) Close();
     table_ = std::move(table);
+    // A table built by hand may lack values at the end of a row or a next key.
+    for (Row& row : table_.rows) row.resize(table_.fields.size());
+    table_.SettleAutoIncValue();
     if (!BindFilterAndOrder()) {
         // A filter or order naming fields this table lacks is dropped rather than kept broken.
         filterText_.clear();

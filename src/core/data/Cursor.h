@@ -106,7 +106,8 @@ public:
 
     // ---- open and close ----
     CursorResult Open();                      // reads FileName(); Browse on the first row
-    void OpenTable(Table table);              // works on `table` (no file needed); Browse
+    void OpenTable(Table table);              // works on `table` (no file needed); Browse.
+                                              // Short rows get nulls; the next key is settled
     CursorResult CreateEmpty();               // an empty table of the defined fields; Browse
     CursorResult Close();                     // cancels a pending edit, writes unsaved changes
                                               // when there is a file name, then Inactive. When

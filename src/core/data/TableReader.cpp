@@ -150,22 +150,9 @@ TableReadResult Reader::Run()
     std::vector<int> changeLog;
     if (ReadFields(fields) && ReadParams(metadata.child("PARAMS"), changeLog)
         && ReadRows(rowData, changeLog)) {
-        Table& table = result_.table;
-        const int autoinc = table.AutoincIndex();
-        if (autoinc >= 0) {
-            // Keys are never reused: the next key is past every key present, whatever the
-            // file stated.
-            std::int64_t next = table.autoIncValue.value_or(1);
-            for (const Row& row : table.rows) {
-                if (!row[autoinc].IsNull()) next = std::max<std::int64_t>(next, row[autoinc].AsInteger() + std::int64_t{1});
-            }
-            if (next > INT32_MAX) {
-                Fail(LineOf(rowData), "os números automáticos do campo " + table.fields[autoinc].name
-                                          + " se esgotaram");
-                return std::move(result_);
-            }
-            table.autoIncValue = static_cast<std::int32_t>(next);
-        }
+        // Keys are never reused: the next key is past every key present, whatever the file
+        // stated. A table whose keys are used up still reads; inserting is what fails.
+        result_.table.SettleAutoIncValue();
     }
     return std::move(result_);
 }

@@ -668,5 +668,47 @@ TEST(Cursor, OperationsOnAClosedCursorAreRefused)
     EXPECT_EQ(cursor.CreateEmpty().status, CursorStatus::ReadFailed);  // no fields defined
 }
 
+TEST(Cursor, TableBuiltByHandGetsItsNextKeyAndFullRows)
+{
+    Cursor cursor;
+    Table table = Table::WithFields({FieldDef::Autoinc("ID"), FieldDef::Text("NOME", 10)});
+    table.rows.push_back({Value::Int(7)});  // short row, no next key stated
+    table.autoIncValue.reset();
+    cursor.OpenTable(table);
+    EXPECT_TRUE(cursor.IsNull("NOME"));
+    ASSERT_TRUE(cursor.Insert().ok());
+    EXPECT_EQ(cursor.AsInteger("ID"), 8);
+    cursor.Cancel();
+
+    // Keys used up: the table opens, inserting says why it cannot.
+    table.rows = {{Value::Int(2147483647), Value()}};
+    cursor.OpenTable(table);
+    EXPECT_EQ(cursor.RecordCount(), 1);
+    const CursorResult refused = cursor.Insert();
+    EXPECT_FALSE(refused.ok());
+    EXPECT_NE(refused.message.find("se esgotaram"), std::string::npos);
+    EXPECT_EQ(cursor.State(), CursorState::Browse);
+}
+
+TEST(Cursor, FilterOnMoneyAndNegativeNumbers)
+{
+    Cursor cursor;
+    cursor.OpenTable(Table::WithFields({FieldDef::Integer("N"), FieldDef::MoneyField("VALOR")}));
+    const std::vector<std::pair<int, std::int64_t>> rows = {{-3, 105000}, {1, 100000}, {2, 105000}};
+    for (const auto& [n, scaled] : rows) {
+        cursor.Insert();
+        cursor.SetInteger("N", n);
+        cursor.SetMoney("VALOR", Money::FromScaled(scaled));
+        cursor.Post();
+    }
+    ASSERT_TRUE(cursor.SetFilter("VALOR = 10.5").ok());
+    EXPECT_EQ(cursor.RecordCount(), 2);
+    ASSERT_TRUE(cursor.SetFilter("VALOR = 10 AND N = 1").ok());
+    EXPECT_EQ(cursor.RecordCount(), 1);
+    ASSERT_TRUE(cursor.SetFilter("N = -3").ok());
+    EXPECT_EQ(cursor.AsMoney("VALOR"), Money::FromScaled(105000));
+    EXPECT_EQ(cursor.SetFilter("VALOR = '10.5'").status, CursorStatus::InvalidFilter);
+}
+
 }  // namespace
 }  // namespace kelvora
