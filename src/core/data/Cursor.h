@@ -47,6 +47,11 @@ struct CursorResult {
 
     bool ok() const { return status == CursorStatus::Ok; }
     explicit operator bool() const { return ok(); }
+
+    static CursorResult Failure(CursorStatus status, std::string message)
+    {
+        return CursorResult{status, std::move(message), std::nullopt};
+    }
 };
 
 // What observers are told. Windows use these to enable their buttons and refresh their edits.
@@ -259,6 +264,7 @@ private:
     CursorResult CheckBrowseMode();
     CursorResult BindFilterAndOrder();
     const Row* CurrentRow() const;
+    CursorResult NotOpen() const;  // the NotActive result, naming the cursor
 };
 
 // The text of a status for messages and test output ("ReadFailed").

@@ -1,8 +1,6 @@
 // Reading the XML data-packet form of a table (see TableFile.h).
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -24,9 +22,7 @@ namespace {
 constexpr int kRowOriginal = 1;  // an older version of a row that was changed later
 constexpr int kRowDeleted = 2;   // a row that was deleted
 
-std::string Lower(std::string text) { return LowerCaseText(text); }
-
-bool IsTrue(const char* text) { return Lower(text) == "true"; }
+bool IsTrue(const char* text) { return LowerCaseText(text) == "true"; }
 
 // Names of declaration attributes and table properties are plain ASCII words in this format;
 // anything else could not be written back as read.
@@ -54,7 +50,7 @@ std::string DeclaredEncoding(std::string_view bytes)
     const char quote = declaration[pos];
     const std::size_t close = declaration.find(quote, pos + 1);
     if (close == std::string_view::npos) return {};
-    return Lower(std::string(declaration.substr(pos + 1, close - pos - 1)));
+    return LowerCaseText(std::string(declaration.substr(pos + 1, close - pos - 1)));
 }
 
 class Reader {
