@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QTimer>
+#include <cstdio>
 
 #include "app/AppContext.h"
 #include "app/Captures.h"

@@ -6,12 +6,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "app/AppContext.h"
 #include "app/ConfigurationFile.h"
 #include "app/MainTasks.h"
 #include "app/NetworkWatch.h"
+#include "app/Version.h"
 #include "common/BgrColor.h"
 #include "documents/TfHTMLViewer.h"
 
@@ -206,7 +209,7 @@ void TfMain::BuildTaskButtons(QWidget* panel)
 
 void TfMain::BuildFooter(QWidget* panel)
 {
-    lbVers = new QLabel(QStringLiteral("Kelvora 1.2c (05/07/2011)"), panel);
+    lbVers = new QLabel(QString::fromUtf8(kVersionCaption.data(), kVersionCaption.size()), panel);
     lbVers->setObjectName(QStringLiteral("lbVers"));
     lbVers->setGeometry(10, 472, 300, 28);
     QFont bold = lbVers->font();

@@ -38,6 +38,8 @@ public:
     void SetOnlineCheck(std::function<bool()> online) { online_ = std::move(online); }
     void SetDraw(std::function<int()> draw) { draw_ = std::move(draw); }
 
+    // The configuration values of the last activation (the update client reads URL0, URL1 and
+    // the install key from here).
     const MainSettings& Settings() const { return settings_; }
     QTimer* Timer1;  // welcome check, 100 ms, armed by each activation
     QTimer* Timer2;  // update prompt, 50 ms, armed by the welcome check
