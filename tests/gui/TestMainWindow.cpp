@@ -226,7 +226,8 @@ private slots:
         program.main.show();
         program.main.FormActivate();
         program.messages.Clear();
-        QTest::keyClick(&program.main, Qt::Key(key));
+        // Pressed on a button of the window: the window sees the key all the same.
+        QTest::keyClick(program.Button("LbSpeedButton5"), Qt::Key(key));
         QStringList shown;
         for (const std::string& text : program.messages.Texts()) shown << QString::fromStdString(text);
         QCOMPARE(shown, texts);

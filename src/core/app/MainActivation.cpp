@@ -15,7 +15,8 @@ void Keep(std::string& firstError, const FileWriteResult& written)
 
 }  // namespace
 
-ActivationOutcome ActivateMainWindow(AppContext& context, std::mt19937& random)
+ActivationOutcome ActivateMainWindow(AppContext& context, std::mt19937& random,
+                                     const std::function<void(const HeaderCaptions&)>& showHeader)
 {
     ActivationOutcome outcome;
     const auto& path = context.Paths().configurationFile;
@@ -60,6 +61,7 @@ ActivationOutcome ActivateMainWindow(AppContext& context, std::mt19937& random)
     const bool hasEmployer = selection.CurrentEmployer > 0;
     if (hasEmployee) selection.SelectEmployee();
     if (hasEmployer) selection.SelectEmployer();
+    if (showHeader) showHeader(selection.RefreshHeader());
     if (hasEmployee && hasEmployer) selection.ExperienceReminder();
 
     // Read again: the selection above wrote "Emp" and "Dom" through its own object, and a write

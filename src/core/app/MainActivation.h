@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <random>
 #include <string>
 
@@ -28,6 +29,9 @@ struct ActivationOutcome {
 // and the last selected employee ("Dom"), reads the configured rates into the context, writes
 // back "Dom", the employer's INSS rate and the two page addresses, runs the experience reminder
 // and positions the current rows. A failed configuration write is returned, not shown.
-ActivationOutcome ActivateMainWindow(AppContext& context, std::mt19937& random);
+// `showHeader`, when given, receives the new header before the reminder can show its message,
+// so the message stands over the names it speaks of.
+ActivationOutcome ActivateMainWindow(AppContext& context, std::mt19937& random,
+                                     const std::function<void(const HeaderCaptions&)>& showHeader = {});
 
 }  // namespace kelvora

@@ -226,7 +226,8 @@ void TfMain::BuildFooter(QWidget* panel)
 
 void TfMain::FormActivate()
 {
-    const ActivationOutcome outcome = ActivateMainWindow(context_, random_);
+    const ActivationOutcome outcome = ActivateMainWindow(
+        context_, random_, [this](const HeaderCaptions& header) { ApplyHeader(header); });
     settings_ = outcome.settings;
     ApplyHeader(outcome.header);
     pRescind->setVisible(outcome.contractLocked);

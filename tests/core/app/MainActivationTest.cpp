@@ -139,7 +139,15 @@ TEST_F(MainActivationTest, LockedContractAndExperienceReminder)
     // 90 days from 8 April 2011: the last day is 6 July, the day after today.
     ASSERT_TRUE(program.AddContract(id, EncodeDate(2011, 4, 8), kSalary, "90 dias (45 + 45)"));
 
-    ActivationOutcome outcome = Activate();
+    // The header is handed over before the reminder speaks.
+    std::size_t messagesAtHeader = 99;
+    std::string employeeAtHeader;
+    ActivationOutcome outcome = ActivateMainWindow(*program.context, random, [&](const HeaderCaptions& header) {
+        messagesAtHeader = messages.Texts().size();
+        employeeAtHeader = header.employee;
+    });
+    EXPECT_EQ(messagesAtHeader, 0u);
+    EXPECT_EQ(employeeAtHeader, "MARIA     <Empregada>");
     EXPECT_FALSE(outcome.contractLocked);
     ASSERT_EQ(messages.Texts().size(), 1u);
     EXPECT_EQ(messages.Texts()[0], "Este contrato de experiência vai terminar AMANHÃ !!!");
