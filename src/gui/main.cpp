@@ -1,11 +1,44 @@
 #include <QApplication>
+#include <QLocale>
+#include <QTimer>
+#include <cstdio>
 
+#include "app/AppContext.h"
+#include "app/Captures.h"
+#include "app/DialogMessages.h"
 #include "app/TfMain.h"
+#include "app/TfMyMsg.h"
+#include "documents/TfHTMLViewer.h"
 
 int main(int argc, char* argv[])
 {
+    using namespace kelvora;
     QApplication application(argc, argv);
-    kelvora::gui::TfMain fMain;
+    const QString title = QStringLiteral("Kelvora - Orvalen");
+    QApplication::setApplicationName(QStringLiteral("Kelvora"));
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+
+    const AppPaths paths = AppPaths::ForExecutable(QCoreApplication::applicationFilePath().toStdString());
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() >= 2 && arguments[1] == QStringLiteral("--capturas")) {
+        if (arguments.size() != 3) {
+            std::fprintf(stderr, "uso: kelvora --capturas PASTA\n");
+            return 2;
+        }
+        return gui::RunCaptures(arguments[2], paths);
+    }
+
+    SystemClock clock;
+    gui::TfMyMsg fMyMsg;
+    gui::DialogMessages messages(fMyMsg, title);
+    // Declared before the windows so that it outlives them; its data module writes every table
+    // with unsaved changes back as it closes.
+    AppContext context(paths, clock, messages);
+    if (!context.Start()) return 1;
+
+    gui::TfHTMLViewer fHTMLViewer(context);
+    gui::TfMain fMain(context, fHTMLViewer);
     fMain.show();
+    QTimer::singleShot(0, &fMain, &gui::TfMain::FormActivate);
     return application.exec();
 }

@@ -1,15 +1,89 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
+#include <functional>
+#include <random>
+
+#include "app/MainActivation.h"
+
+class QAbstractButton;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace kelvora {
+class AppContext;
+}
 
 namespace kelvora::gui {
 
-// The program's main window. For now it only carries the title; the task buttons come with the
-// application shell.
+class TfHTMLViewer;
+
+// fMain, the main window: the current employer and employee, the fourteen task buttons with
+// their letter keys, the help and close buttons. Every activation (at start, and after each
+// modal task window closes) re-reads the configuration and the selection. Two timers: the
+// welcome check and the occasional offer of the version check.
 class TfMain : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TfMain(QWidget* parent = nullptr);
+    TfMain(AppContext& context, TfHTMLViewer& fHTMLViewer, QWidget* parent = nullptr);
+
+    // The activation steps; main runs it once the window is shown, and each task runs it again
+    // after its window closes. It arms the welcome timer.
+    void FormActivate();
+
+    // What decides the update prompt; tests put their own. `online`: whether the computer is
+    // online; `draw`: a whole number from 0 to 99.
+    void SetOnlineCheck(std::function<bool()> online) { online_ = std::move(online); }
+    void SetDraw(std::function<int()> draw) { draw_ = std::move(draw); }
+
+    // The configuration values of the last activation (the update client reads URL0, URL1 and
+    // the install key from here).
+    const MainSettings& Settings() const { return settings_; }
+    QTimer* Timer1;  // welcome check, 100 ms, armed by each activation
+    QTimer* Timer2;  // update prompt, 50 ms, armed by the welcome check
+
+public slots:
+    void Timer1Timer();
+    void Timer2Timer();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildHeader(QWidget* panel);
+    void BuildTaskButtons(QWidget* panel);
+    void BuildFooter(QWidget* panel);
+    void ApplyHeader(const HeaderCaptions& header);
+    void TaskClick(int tag);
+    void LetterClick(QAbstractButton* letter);
+    void bSelClick();
+    void ShowHelpCentre();
+    void ShowQuestionsAndAnswers();
+    void NotAvailable();
+
+    AppContext& context_;
+    TfHTMLViewer& fHTMLViewer_;
+    std::mt19937 random_;
+    std::function<bool()> online_;
+    std::function<int()> draw_;
+    MainSettings settings_;
+    bool placed_ = false;
+
+    QWidget* Panel1;
+    QPushButton* lbEmp;
+    QPushButton* lbDom;
+    QPushButton* bSel;
+    QLabel* pRescind;
+    QLabel* Image1;  // the banner: a click toggles whether bSel is enabled
+    QLabel* lbVers;
+    QPushButton* bAjuda;
+    QPushButton* bFechar;
+    std::array<QPushButton*, 15> TaskButtons{};  // index 1..14 by Tag; 0 unused
 };
 
 }  // namespace kelvora::gui

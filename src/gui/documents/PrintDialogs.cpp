@@ -1,0 +1,33 @@
+#include "documents/PrintDialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace kelvora::gui {
+
+void QtPrintDialogs::PageSetup(QPrinter& printer, QWidget* parent)
+{
+    QPageSetupDialog dialog(&printer, parent);
+    dialog.exec();
+}
+
+bool QtPrintDialogs::Print(QPrinter& printer, QWidget* parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString QtPrintDialogs::PdfFileName(QWidget* parent)
+{
+    QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Salvar PDF"),
+                                                QDir::home().filePath(QStringLiteral("Documento.pdf")),
+                                                QStringLiteral("Documentos PDF (*.pdf)"));
+    if (!name.isEmpty() && !name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        name += QStringLiteral(".pdf");
+    return name;
+}
+
+}  // namespace kelvora::gui
