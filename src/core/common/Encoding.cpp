@@ -117,6 +117,11 @@ std::string Utf8ToCp1252(std::string_view text, bool* lossless)
     });
 }
 
+char32_t Cp1252ToCodePoint(unsigned char byte)
+{
+    return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : byte;
+}
+
 bool IsValidUtf8(std::string_view bytes)
 {
     std::size_t pos = 0;

@@ -22,6 +22,9 @@ std::string Utf8ToCp1252(std::string_view text, bool* lossless = nullptr);
 std::string Utf8ToCp1252(std::string_view text,
                          const std::function<std::string(char32_t)>& unmappable);
 
+// The Unicode code point of one Windows-1252 byte (0xE7 -> U+00E7, 0x80 -> U+20AC).
+char32_t Cp1252ToCodePoint(unsigned char byte);
+
 // True when the bytes are well-formed UTF-8 (plain ASCII included).
 bool IsValidUtf8(std::string_view bytes);
 

@@ -11,42 +11,6 @@ namespace kelvora {
 
 namespace {
 
-CursorResult Failure(CursorStatus status, std::string message)
-{
-    return CursorResult{status, std::move(message), std::nullopt};
-}
-
-// Splits "ID_DOM;DATA;TIPO" into its names, blanks around each removed.
-std::vector<std::string> SplitFieldList(std::string_view list)
-{
-    std::vector<std::string> names;
-    std::size_t start = 0;
-    while (start <= list.size()) {
-        std::size_t end = list.find(';', start);
-        if (end == std::string_view::npos) end = list.size();
-        std::string name = Trim(std::string(list.substr(start, end - start)));
-        if (!name.empty()) names.push_back(std::move(name));
-        start = end + 1;
-    }
-    return names;
-}
-
-// Orders values of one field: null first, then by value.
-int CompareValues(const Value& a, const Value& b)
-{
-    if (a.IsNull() || b.IsNull()) return (a.IsNull() ? 0 : 1) - (b.IsNull() ? 0 : 1);
-    auto sign = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
-    switch (a.Type()) {
-    case ValueType::Integer: return sign(a.AsInteger(), b.AsInteger());
-    case ValueType::Money: return sign(a.AsMoney(), b.AsMoney());
-    case ValueType::Date: return sign(a.AsDate(), b.AsDate());
-    case ValueType::Float: return sign(a.AsFloat(), b.AsFloat());
-    case ValueType::Text: return a.AsText().compare(b.AsText()) < 0 ? -1 : (a.AsText() == b.AsText() ? 0 : 1);
-    case ValueType::Null: break;
-    }
-    return 0;
-}
-
 // Cuts a UTF-8 text to at most `width` characters.
 std::string CutToWidth(const std::string& text, int width)
 {
@@ -100,7 +64,7 @@ Cursor::~Cursor()
 {
     // Observers are windows that may be gone already; they are not told of this last close.
     observers_.clear();
-    Close();
+    Close();  // a failure here has no one left to tell
 }
 
 void Cursor::SetFileName(std::filesystem::path file) { file_ = std::move(file); }
@@ -137,24 +101,6 @@ void Cursor::SetState(CursorState state)
 
 // ---- open and close ----
 
-CursorResult Cursor::BindFilterAndOrder()
-{
-    std::string error;
-    RowPredicate predicate;
-    if (!RowPredicate::Bind(filter_, table_, predicate, error))
-        return Failure(CursorStatus::InvalidFilter, error);
-    std::vector<int> order;
-    for (const std::string& name : SplitFieldList(orderText_)) {
-        const int index = table_.FieldIndex(name);
-        if (index < 0)
-            return Failure(CursorStatus::InvalidOrder, "ordem inválida: o campo " + name + " não existe");
-        order.push_back(index);
-    }
-    predicate_ = std::move(predicate);
-    order_ = std::move(order);
-    return {};
-}
-
 CursorResult Cursor::Open()
 {
     if (Active()) return {};
@@ -185,6 +131,9 @@ void Cursor::OpenTable(Table table)
 {
     if (Active()) Close();
     table_ = std::move(table);
+    // A table built by hand may lack values at the end of a row or a next key.
+    for (Row& row : table_.rows) row.resize(table_.fields.size());
+    table_.SettleAutoIncValue();
     if (!BindFilterAndOrder()) {
         // A filter or order naming fields this table lacks is dropped rather than kept broken.
         filterText_.clear();
@@ -211,7 +160,7 @@ void Cursor::FinishOpen()
 
 CursorResult Cursor::CreateEmpty()
 {
-    if (defined_.empty()) return Failure(CursorStatus::ReadFailed, "nenhum campo definido para " + name_);
+    if (defined_.empty()) return CursorResult::Failure(CursorStatus::ReadFailed, "nenhum campo definido para " + name_);
     OpenTable(Table::WithFields(defined_));
     return {};
 }
@@ -220,8 +169,17 @@ CursorResult Cursor::Close()
 {
     if (!Active()) return {};
     Cancel();
-    CursorResult result;
-    if (unsaved_ && !file_.empty()) result = Save();
+    if (unsaved_ && !file_.empty()) {
+        if (CursorResult saved = Save(); !saved) return saved;
+    }
+    CloseWithoutSaving();
+    return {};
+}
+
+void Cursor::CloseWithoutSaving()
+{
+    if (!Active()) return;
+    Cancel();
     table_ = Table();
     view_.clear();
     current_ = 0;
@@ -229,15 +187,14 @@ CursorResult Cursor::Close()
     bof_ = eof_ = true;
     SetState(CursorState::Inactive);
     Notify(CursorEventKind::RecordChanged);
-    return result;
 }
 
 CursorResult Cursor::Save()
 {
-    if (!Active()) return Failure(CursorStatus::NotActive, "a tabela " + name_ + " não está aberta");
+    if (!Active()) return NotOpen();
     if (CursorResult posted = CheckBrowseMode(); !posted) return posted;
     if (file_.empty())
-        return Failure(CursorStatus::WriteFailed, "a tabela " + name_ + " não tem arquivo");
+        return CursorResult::Failure(CursorStatus::WriteFailed, "a tabela " + name_ + " não tem arquivo");
     const std::optional<TableError> error =
         writer_ ? WriteTableFile(table_, file_, *writer_) : WriteTableFile(table_, file_);
     if (error) return CursorResult{CursorStatus::WriteFailed, error->Text(), error};
@@ -273,6 +230,11 @@ int Cursor::Mark(const std::string& field) const
 {
     const auto found = settings_.find(field);
     return found != settings_.end() ? found->second.mark : 0;
+}
+
+CursorResult Cursor::NotOpen() const
+{
+    return CursorResult::Failure(CursorStatus::NotActive, "a tabela " + name_ + " não está aberta");
 }
 
 const Row* Cursor::CurrentRow() const
@@ -313,14 +275,14 @@ std::string Cursor::DisplayText(std::string_view field) const
 
 CursorResult Cursor::SetValue(std::string_view field, const Value& value)
 {
-    if (!Active()) return Failure(CursorStatus::NotActive, "a tabela " + name_ + " não está aberta");
+    if (!Active()) return NotOpen();
     const int index = FieldIndex(field);
-    if (index < 0) return Failure(CursorStatus::UnknownField, "o campo " + std::string(field) + " não existe");
+    if (index < 0) return CursorResult::Failure(CursorStatus::UnknownField, "o campo " + std::string(field) + " não existe");
     if (state_ == CursorState::Browse)
-        return Failure(CursorStatus::NotEditing, "a tabela " + name_ + " não está em edição");
+        return CursorResult::Failure(CursorStatus::NotEditing, "a tabela " + name_ + " não está em edição");
     const FieldDef& def = table_.fields[index];
     if (def.kind == FieldKind::Autoinc || def.readonly)
-        return Failure(CursorStatus::ReadOnlyField, "o campo " + def.name + " não pode ser alterado");
+        return CursorResult::Failure(CursorStatus::ReadOnlyField, "o campo " + def.name + " não pode ser alterado");
     Value stored = value;
     if (!value.IsNull()) {
         bool fits = value.Type() == ValueTypeOf(def.kind);
@@ -329,13 +291,13 @@ CursorResult Cursor::SetValue(std::string_view field, const Value& value)
             const int year = YearOf(value.AsDate());
             fits = year >= 1 && year <= 9999;
         }
-        if (!fits) return Failure(CursorStatus::WrongType, "valor impróprio para o campo " + def.name);
+        if (!fits) return CursorResult::Failure(CursorStatus::WrongType, "valor impróprio para o campo " + def.name);
         if (def.kind == FieldKind::Text && def.width > 0)
             stored = Value::Text(CutToWidth(value.AsText(), def.width));
     }
     const auto found = settings_.find(field);
     if (found != settings_.end() && found->second.validate && !found->second.validate(stored))
-        return Failure(CursorStatus::Aborted, {});
+        return CursorResult::Failure(CursorStatus::Aborted, {});
     pending_[index] = std::move(stored);
     modified_ = true;
     Notify(CursorEventKind::FieldChanged, def.name);
@@ -350,7 +312,7 @@ CursorResult Cursor::SetFieldText(std::string_view field, const std::string& tex
     if (text.empty()) return SetValue(field, Value());
     const std::string trimmed = Trim(text);
     const CursorResult invalid =
-        Failure(CursorStatus::InvalidText, "\"" + text + "\" não é um valor válido para o campo " + DisplayLabel(def.name));
+        CursorResult::Failure(CursorStatus::InvalidText, "\"" + text + "\" não é um valor válido para o campo " + DisplayLabel(def.name));
     switch (def.kind) {
     case FieldKind::Text:
     case FieldKind::Other: return SetValue(field, Value::Text(text));
@@ -396,14 +358,14 @@ CursorResult Cursor::CheckBrowseMode()
 
 CursorResult Cursor::Insert()
 {
-    if (!Active()) return Failure(CursorStatus::NotActive, "a tabela " + name_ + " não está aberta");
+    if (!Active()) return NotOpen();
     if (CursorResult posted = CheckBrowseMode(); !posted) return posted;
     Row row(table_.fields.size());
     const int autoinc = table_.AutoincIndex();
     if (autoinc >= 0) {
         const std::int32_t key = table_.autoIncValue.value_or(1);
         if (key == INT32_MAX)
-            return Failure(CursorStatus::WriteFailed, "os números automáticos da tabela " + name_ + " se esgotaram");
+            return CursorResult::Failure(CursorStatus::WriteFailed, "os números automáticos da tabela " + name_ + " se esgotaram");
         row[autoinc] = Value::Int(key);
         table_.autoIncValue = key + 1;
     }
@@ -416,9 +378,9 @@ CursorResult Cursor::Insert()
 
 CursorResult Cursor::Edit()
 {
-    if (!Active()) return Failure(CursorStatus::NotActive, "a tabela " + name_ + " não está aberta");
+    if (!Active()) return NotOpen();
     if (state_ != CursorState::Browse) return {};
-    if (view_.empty()) return Failure(CursorStatus::NoRecord, "a tabela " + name_ + " está vazia");
+    if (view_.empty()) return CursorResult::Failure(CursorStatus::NoRecord, "a tabela " + name_ + " está vazia");
     pending_ = table_.rows[view_[current_]];
     modified_ = false;
     SetState(CursorState::Edit);
@@ -427,11 +389,11 @@ CursorResult Cursor::Edit()
 
 CursorResult Cursor::Post()
 {
-    if (!Active()) return Failure(CursorStatus::NotActive, "a tabela " + name_ + " não está aberta");
+    if (!Active()) return NotOpen();
     if (state_ == CursorState::Browse) return {};
     for (std::size_t i = 0; i < table_.fields.size(); ++i) {
         if (table_.fields[i].required && pending_[i].IsNull())
-            return Failure(CursorStatus::RequiredMissing,
+            return CursorResult::Failure(CursorStatus::RequiredMissing,
                            "O campo " + DisplayLabel(table_.fields[i].name) + " precisa ser preenchido.");
     }
     std::size_t rowIndex = 0;
@@ -466,14 +428,14 @@ void Cursor::Cancel()
 
 CursorResult Cursor::Delete()
 {
-    if (!Active()) return Failure(CursorStatus::NotActive, "a tabela " + name_ + " não está aberta");
+    if (!Active()) return NotOpen();
     if (state_ == CursorState::Insert) {
         Cancel();
         return {};
     }
-    if (view_.empty()) return Failure(CursorStatus::NoRecord, "a tabela " + name_ + " está vazia");
-    if (beforeDelete_ && !beforeDelete_(*this)) return Failure(CursorStatus::Aborted, {});
-    if (!Active() || view_.empty()) return Failure(CursorStatus::NoRecord, "a tabela " + name_ + " está vazia");
+    if (view_.empty()) return CursorResult::Failure(CursorStatus::NoRecord, "a tabela " + name_ + " está vazia");
+    if (beforeDelete_ && !beforeDelete_(*this)) return CursorResult::Failure(CursorStatus::Aborted, {});
+    if (!Active() || view_.empty()) return CursorResult::Failure(CursorStatus::NoRecord, "a tabela " + name_ + " está vazia");
     const std::size_t removed = view_[current_];
     table_.rows.erase(table_.rows.begin() + static_cast<std::ptrdiff_t>(removed));
     unsaved_ = true;
@@ -489,184 +451,6 @@ CursorResult Cursor::Delete()
 
 void Cursor::SetBeforeDelete(BeforeDeleteHook hook) { beforeDelete_ = std::move(hook); }
 void Cursor::SetAfterPost(AfterPostHook hook) { afterPost_ = std::move(hook); }
-
-// ---- the view ----
-
-void Cursor::RebuildView(std::optional<std::size_t> keepRow)
-{
-    view_.clear();
-    for (std::size_t i = 0; i < table_.rows.size(); ++i) {
-        if (!filtered_ || predicate_(table_.rows[i])) view_.push_back(i);
-    }
-    if (!order_.empty()) {
-        std::stable_sort(view_.begin(), view_.end(), [this](std::size_t a, std::size_t b) {
-            for (int field : order_) {
-                const int c = CompareValues(table_.rows[a][field], table_.rows[b][field]);
-                if (c != 0) return c < 0;
-            }
-            return false;
-        });
-    }
-    if (keepRow) {
-        const auto found = std::find(view_.begin(), view_.end(), *keepRow);
-        if (found != view_.end()) {
-            current_ = static_cast<std::size_t>(found - view_.begin());
-            return;
-        }
-    }
-    if (current_ >= view_.size()) current_ = view_.empty() ? 0 : view_.size() - 1;
-}
-
-int Cursor::RecNo() const
-{
-    if (state_ == CursorState::Insert || view_.empty()) return 0;
-    return static_cast<int>(current_) + 1;
-}
-
-CursorResult Cursor::First()
-{
-    if (!Active()) return Failure(CursorStatus::NotActive, "a tabela " + name_ + " não está aberta");
-    if (CursorResult posted = CheckBrowseMode(); !posted) return posted;
-    current_ = 0;
-    bof_ = true;
-    eof_ = view_.empty();
-    Notify(CursorEventKind::RecordChanged);
-    return {};
-}
-
-CursorResult Cursor::Last()
-{
-    if (!Active()) return Failure(CursorStatus::NotActive, "a tabela " + name_ + " não está aberta");
-    if (CursorResult posted = CheckBrowseMode(); !posted) return posted;
-    current_ = view_.empty() ? 0 : view_.size() - 1;
-    eof_ = true;
-    bof_ = view_.empty();
-    Notify(CursorEventKind::RecordChanged);
-    return {};
-}
-
-CursorResult Cursor::Next()
-{
-    if (!Active()) return Failure(CursorStatus::NotActive, "a tabela " + name_ + " não está aberta");
-    if (CursorResult posted = CheckBrowseMode(); !posted) return posted;
-    if (current_ + 1 < view_.size()) {
-        ++current_;
-        bof_ = eof_ = false;
-        Notify(CursorEventKind::RecordChanged);
-    } else {
-        eof_ = true;
-    }
-    return {};
-}
-
-CursorResult Cursor::Prior()
-{
-    if (!Active()) return Failure(CursorStatus::NotActive, "a tabela " + name_ + " não está aberta");
-    if (CursorResult posted = CheckBrowseMode(); !posted) return posted;
-    if (current_ > 0 && !view_.empty()) {
-        --current_;
-        bof_ = eof_ = false;
-        Notify(CursorEventKind::RecordChanged);
-    } else {
-        bof_ = true;
-    }
-    return {};
-}
-
-bool Cursor::Locate(std::string_view keyFields, const std::vector<Value>& values)
-{
-    if (!Active()) return false;
-    const std::vector<std::string> names = SplitFieldList(keyFields);
-    if (names.empty() || names.size() != values.size()) return false;
-    std::vector<int> fields;
-    for (const std::string& name : names) {
-        const int index = FieldIndex(name);
-        if (index < 0) return false;
-        fields.push_back(index);
-    }
-    if (!CheckBrowseMode()) return false;
-    for (std::size_t pos = 0; pos < view_.size(); ++pos) {
-        const Row& row = table_.rows[view_[pos]];
-        bool match = true;
-        for (std::size_t k = 0; k < fields.size() && match; ++k) match = row[fields[k]] == values[k];
-        if (match) {
-            current_ = pos;
-            bof_ = eof_ = false;
-            Notify(CursorEventKind::RecordChanged);
-            return true;
-        }
-    }
-    return false;
-}
-
-// ---- filter and order ----
-
-CursorResult Cursor::SetFilter(std::string_view expression)
-{
-    FilterExpression parsed;
-    std::string error;
-    if (!FilterExpression::Parse(expression, parsed, error)) return Failure(CursorStatus::InvalidFilter, error);
-    RowPredicate predicate;
-    if (Active()) {
-        if (!RowPredicate::Bind(parsed, table_, predicate, error))
-            return Failure(CursorStatus::InvalidFilter, error);
-        if (CursorResult posted = CheckBrowseMode(); !posted) return posted;
-    } else if (!defined_.empty()) {
-        if (!RowPredicate::Bind(parsed, Table::WithFields(defined_), predicate, error))
-            return Failure(CursorStatus::InvalidFilter, error);
-    }
-    filterText_ = std::string(expression);
-    filter_ = std::move(parsed);
-    predicate_ = std::move(predicate);
-    filtered_ = !filter_.terms.empty();
-    if (Active()) {
-        RebuildView(std::nullopt);
-        current_ = 0;
-        bof_ = true;
-        eof_ = view_.empty();
-        Notify(CursorEventKind::RecordChanged);
-    }
-    return {};
-}
-
-void Cursor::SetFiltered(bool on)
-{
-    if (filtered_ == on) return;
-    if (Active() && !CheckBrowseMode()) return;
-    filtered_ = on;
-    if (Active()) {
-        RebuildView(std::nullopt);
-        current_ = 0;
-        bof_ = true;
-        eof_ = view_.empty();
-        Notify(CursorEventKind::RecordChanged);
-    }
-}
-
-CursorResult Cursor::SetIndexFieldNames(std::string_view fieldList)
-{
-    const Table fieldsOnly = Table::WithFields(defined_);
-    const Table& known = Active() ? table_ : fieldsOnly;
-    std::vector<int> order;
-    for (const std::string& name : SplitFieldList(fieldList)) {
-        const int index = known.FieldIndex(name);
-        if (index < 0 && (Active() || !defined_.empty()))
-            return Failure(CursorStatus::InvalidOrder, "ordem inválida: o campo " + name + " não existe");
-        order.push_back(index);
-    }
-    if (Active()) {
-        if (CursorResult posted = CheckBrowseMode(); !posted) return posted;
-        order_ = std::move(order);
-    }
-    orderText_ = std::string(fieldList);
-    if (Active()) {
-        const std::optional<std::size_t> keep =
-            view_.empty() ? std::nullopt : std::optional<std::size_t>(view_[current_]);
-        RebuildView(keep);
-        Notify(CursorEventKind::RecordChanged);
-    }
-    return {};
-}
 
 std::int32_t Cursor::AutoIncValue() const
 {

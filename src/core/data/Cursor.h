@@ -47,6 +47,11 @@ struct CursorResult {
 
     bool ok() const { return status == CursorStatus::Ok; }
     explicit operator bool() const { return ok(); }
+
+    static CursorResult Failure(CursorStatus status, std::string message)
+    {
+        return CursorResult{status, std::move(message), std::nullopt};
+    }
 };
 
 // What observers are told. Windows use these to enable their buttons and refresh their edits.
@@ -106,11 +111,14 @@ public:
 
     // ---- open and close ----
     CursorResult Open();                      // reads FileName(); Browse on the first row
-    void OpenTable(Table table);              // works on `table` (no file needed); Browse
+    void OpenTable(Table table);              // works on `table` (no file needed); Browse.
+                                              // Short rows get nulls; the next key is settled
     CursorResult CreateEmpty();               // an empty table of the defined fields; Browse
     CursorResult Close();                     // cancels a pending edit, writes unsaved changes
-                                              // when there is a file name, then Inactive; the
-                                              // cursor closes even when the write fails
+                                              // when there is a file name, then Inactive. When
+                                              // that write fails the cursor stays open with its
+                                              // rows (nothing is lost) and the failure is returned
+    void CloseWithoutSaving();                // Inactive at once; unsaved changes are dropped
     CursorResult Save();                      // posts a pending edit, writes the whole table to
                                               // FileName(); clears UnsavedChanges on success
     bool Active() const { return state_ != CursorState::Inactive; }
@@ -256,6 +264,7 @@ private:
     CursorResult CheckBrowseMode();
     CursorResult BindFilterAndOrder();
     const Row* CurrentRow() const;
+    CursorResult NotOpen() const;  // the NotActive result, naming the cursor
 };
 
 // The text of a status for messages and test output ("ReadFailed").

@@ -27,7 +27,12 @@ FieldDef Make(std::string name, FieldKind kind, int width = 0)
 }
 }  // namespace
 
-FieldDef FieldDef::Autoinc(std::string name) { return Make(std::move(name), FieldKind::Autoinc); }
+FieldDef FieldDef::Autoinc(std::string name)
+{
+    FieldDef field = Make(std::move(name), FieldKind::Autoinc);
+    field.readonly = true;  // the engine assigns the key
+    return field;
+}
 FieldDef FieldDef::Integer(std::string name) { return Make(std::move(name), FieldKind::Integer); }
 FieldDef FieldDef::Text(std::string name, int width)
 {

@@ -40,6 +40,11 @@ struct Table {
 
     // Position of the autoinc field, or -1.
     int AutoincIndex() const;
+
+    // With an autoinc field, moves autoIncValue past every key present (1 when there is none),
+    // so no key is given twice. When the keys are used up (a key of 2147483646 or more is
+    // present) it stays at 2147483647, which no insert takes, and the result is false.
+    bool SettleAutoIncValue();
 };
 
 }  // namespace kelvora

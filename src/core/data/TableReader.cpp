@@ -1,8 +1,6 @@
 // Reading the XML data-packet form of a table (see TableFile.h).
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -12,6 +10,7 @@
 #include <pugixml.hpp>
 
 #include "common/Encoding.h"
+#include "common/Formats.h"
 #include "data/TableFile.h"
 #include "data/TableValueText.h"
 
@@ -23,15 +22,18 @@ namespace {
 constexpr int kRowOriginal = 1;  // an older version of a row that was changed later
 constexpr int kRowDeleted = 2;   // a row that was deleted
 
-std::string Lower(std::string text)
-{
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
+bool IsTrue(const char* text) { return LowerCaseText(text) == "true"; }
 
-bool IsTrue(const char* text) { return Lower(text) == "true"; }
+// Names of declaration attributes and table properties are plain ASCII words in this format;
+// anything else could not be written back as read.
+bool IsPropertyName(std::string_view name)
+{
+    if (!IsWritableFieldName(name)) return false;
+    for (char c : name) {
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    }
+    return true;
+}
 
 // The encoding named in the XML declaration, lower case; empty when none is named.
 std::string DeclaredEncoding(std::string_view bytes)
@@ -48,7 +50,7 @@ std::string DeclaredEncoding(std::string_view bytes)
     const char quote = declaration[pos];
     const std::size_t close = declaration.find(quote, pos + 1);
     if (close == std::string_view::npos) return {};
-    return Lower(std::string(declaration.substr(pos + 1, close - pos - 1)));
+    return LowerCaseText(std::string(declaration.substr(pos + 1, close - pos - 1)));
 }
 
 class Reader {
@@ -144,22 +146,9 @@ TableReadResult Reader::Run()
     std::vector<int> changeLog;
     if (ReadFields(fields) && ReadParams(metadata.child("PARAMS"), changeLog)
         && ReadRows(rowData, changeLog)) {
-        Table& table = result_.table;
-        const int autoinc = table.AutoincIndex();
-        if (autoinc >= 0) {
-            // Keys are never reused: the next key is past every key present, whatever the
-            // file stated.
-            std::int64_t next = table.autoIncValue.value_or(1);
-            for (const Row& row : table.rows) {
-                if (!row[autoinc].IsNull()) next = std::max<std::int64_t>(next, row[autoinc].AsInteger() + std::int64_t{1});
-            }
-            if (next > INT32_MAX) {
-                Fail(LineOf(rowData), "os números automáticos do campo " + table.fields[autoinc].name
-                                          + " se esgotaram");
-                return std::move(result_);
-            }
-            table.autoIncValue = static_cast<std::int32_t>(next);
-        }
+        // Keys are never reused: the next key is past every key present, whatever the file
+        // stated. A table whose keys are used up still reads; inserting is what fails.
+        result_.table.SettleAutoIncValue();
     }
     return std::move(result_);
 }
@@ -184,6 +173,8 @@ bool Reader::ReadField(const pugi::xml_node& node)
     bool hasWidth = false;
     for (const pugi::xml_attribute& attribute : node.attributes()) {
         const std::string_view name = attribute.name();
+        if (!IsValidUtf8(attribute.value()))
+            return Fail(LineOf(node), "caractere inválido no atributo " + std::string(name));
         if (name == "attrname") field.name = attribute.value();
         else if (name == "fieldtype") type = attribute.value();
         else if (name == "SUBTYPE") subtype = attribute.value();
@@ -194,6 +185,8 @@ bool Reader::ReadField(const pugi::xml_node& node)
                 return Fail(LineOf(node), std::string("largura inválida: \"") + attribute.value() + "\"");
             hasWidth = true;
         } else {
+            if (!IsPropertyName(name))
+                return Fail(LineOf(node), "nome de atributo inválido: \"" + std::string(name) + "\"");
             field.extra.push_back({std::string(name), attribute.value()});
         }
     }
@@ -212,6 +205,7 @@ bool Reader::ReadField(const pugi::xml_node& node)
     if (type == "i4") {
         field.kind = subtype == "Autoinc" ? FieldKind::Autoinc : FieldKind::Integer;
         subtypeUsed = subtype == "Autoinc";
+        if (subtypeUsed) field.readonly = true;  // the engine assigns the key; nobody else may
     } else if (type == "string") {
         field.kind = FieldKind::Text;
         if (!hasWidth) field.width = 20;
@@ -225,8 +219,16 @@ bool Reader::ReadField(const pugi::xml_node& node)
         field.storedType = type;
     }
     if (!subtype.empty() && !subtypeUsed) field.extra.push_back({"SUBTYPE", subtype});
-    if (field.kind != FieldKind::Text && field.kind != FieldKind::Other && hasWidth)
-        field.extra.push_back({"WIDTH", std::to_string(field.width)}), field.width = 0;
+    if (field.kind != FieldKind::Text && field.kind != FieldKind::Other && hasWidth) {
+        field.extra.push_back({"WIDTH", std::to_string(field.width)});
+        field.width = 0;
+    }
+    // In the order the writer puts them (by name, ignoring case), so a written table reads back
+    // equal.
+    std::stable_sort(field.extra.begin(), field.extra.end(),
+                     [](const FieldAttribute& a, const FieldAttribute& b) {
+                         return DeclarationAttributeLess(a.name, b.name);
+                     });
     result_.table.fields.push_back(std::move(field));
     return true;
 }
@@ -236,6 +238,8 @@ bool Reader::ReadParams(const pugi::xml_node& params, std::vector<int>& changeLo
     if (!params) return true;
     for (const pugi::xml_attribute& attribute : params.attributes()) {
         const std::string_view name = attribute.name();
+        if (!IsValidUtf8(attribute.value()))
+            return Fail(LineOf(params), "caractere inválido na propriedade " + std::string(name));
         if (name == "AUTOINCVALUE") {
             std::int32_t value = 0;
             if (!ParseInt32Text(attribute.value(), value))
@@ -249,6 +253,8 @@ bool Reader::ReadParams(const pugi::xml_node& params, std::vector<int>& changeLo
             while (in >> number) changeLog.push_back(number);
             if (!in.eof() || changeLog.size() % 3 != 0) changeLog.clear();
         } else {
+            if (!IsPropertyName(name))
+                return Fail(LineOf(params), "nome de propriedade inválido: \"" + std::string(name) + "\"");
             result_.table.params.push_back({std::string(name), attribute.value()});
         }
     }
@@ -283,6 +289,9 @@ bool Reader::ReadRows(const pugi::xml_node& rowData, const std::vector<int>& cha
             if (seen[index]) return Fail(line, "o campo " + std::string(name) + " aparece duas vezes");
             seen[index] = true;
             const FieldDef& field = table.fields[index];
+            // A character reference past Unicode or to a surrogate is not a character.
+            if (!IsValidUtf8(attribute.value()))
+                return Fail(line, "caractere inválido no campo " + field.name);
             if (!ParseStoredValue(field, attribute.value(), read.row[index]))
                 return Fail(line, "valor inválido para o campo " + field.name + " (tipo "
                                       + StoredTypeName(field) + "): \"" + attribute.value() + "\"");

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "common/Encoding.h"
+#include "common/Formats.h"
 
 namespace kelvora {
 
@@ -144,6 +145,11 @@ bool FormatStoredValue(const FieldDef& field, const Value& value, std::string& o
     return false;
 }
 
+bool DeclarationAttributeLess(std::string_view a, std::string_view b)
+{
+    return LowerCaseText(std::string(a)) < LowerCaseText(std::string(b));
+}
+
 bool IsWritableFieldName(std::string_view name)
 {
     if (name.empty()) return false;
@@ -157,7 +163,7 @@ bool IsWritableFieldName(std::string_view name)
     return true;
 }
 
-std::string EscapeAttributeText(std::string_view utf8)
+std::string EscapeAttributeText(std::string_view utf8, bool asciiOnly)
 {
     std::string escaped;
     escaped.reserve(utf8.size() + 16);
@@ -181,9 +187,19 @@ std::string EscapeAttributeText(std::string_view utf8)
             }
         }
     }
-    return Utf8ToCp1252(escaped, [](char32_t cp) {
+    const auto reference = [](char32_t cp) {
         return "&#" + std::to_string(static_cast<std::uint32_t>(cp)) + ";";
-    });
+    };
+    std::string bytes = Utf8ToCp1252(escaped, reference);
+    if (!asciiOnly) return bytes;
+    std::string ascii;
+    ascii.reserve(bytes.size());
+    for (char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) ascii += c;
+        else ascii += reference(Cp1252ToCodePoint(byte));
+    }
+    return ascii;
 }
 
 }  // namespace kelvora

@@ -31,8 +31,14 @@ std::string ShortestDecimalText(double value);
 // any of < > & " ' = / ?, and not starting with a digit, "-" or ".".
 bool IsWritableFieldName(std::string_view name);
 
+// The order of the attributes of a field declaration after attrname and fieldtype, as the
+// format's own writer puts them: by name, ignoring case (DECIMALS, readonly, required, SUBTYPE,
+// WIDTH).
+bool DeclarationAttributeLess(std::string_view a, std::string_view b);
+
 // An attribute value as written on disk: the escapes of the format applied, then Windows-1252,
-// with characters it cannot hold as numeric character references.
-std::string EscapeAttributeText(std::string_view utf8);
+// with characters it cannot hold as numeric character references. With `asciiOnly` every
+// character past ASCII becomes a reference.
+std::string EscapeAttributeText(std::string_view utf8, bool asciiOnly = false);
 
 }  // namespace kelvora

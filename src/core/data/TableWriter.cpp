@@ -1,7 +1,6 @@
 // Writing the XML data-packet form of a table (see TableFile.h).
 
 #include <algorithm>
-#include <cctype>
 
 #include "common/Encoding.h"
 #include "data/TableFile.h"
@@ -11,19 +10,22 @@ namespace kelvora {
 
 namespace {
 
-std::string LowerAscii(std::string text)
-{
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-void AppendAttribute(std::string& out, const std::string& nameBytes, std::string_view value)
+void AppendAttribute(std::string& out, const std::string& nameBytes, std::string_view value,
+                     bool asciiOnly)
 {
     out += ' ';
     out += nameBytes;
     out += "=\"";
-    out += EscapeAttributeText(value);
+    out += EscapeAttributeText(value, asciiOnly);
     out += '"';
+}
+
+bool HasHighBytes(std::string_view bytes)
+{
+    for (char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80) return true;
+    }
+    return false;
 }
 
 // The attributes of a declaration after attrname and fieldtype, in the order the format's own
@@ -39,14 +41,16 @@ std::vector<FieldAttribute> DeclarationAttributes(const FieldDef& field)
         attributes.push_back({"WIDTH", std::to_string(field.width)});
     std::stable_sort(attributes.begin(), attributes.end(),
                      [](const FieldAttribute& a, const FieldAttribute& b) {
-                         return LowerAscii(a.name) < LowerAscii(b.name);
+                         return DeclarationAttributeLess(a.name, b.name);
                      });
     return attributes;
 }
 
 }  // namespace
 
-std::optional<std::string> TableToBytes(const Table& table, std::string* error)
+namespace {
+
+std::optional<std::string> BuildBytes(const Table& table, bool asciiOnly, std::string* error)
 {
     auto fail = [&](std::string reason) -> std::optional<std::string> {
         if (error) *error = std::move(reason);
@@ -68,12 +72,12 @@ std::optional<std::string> TableToBytes(const Table& table, std::string* error)
     for (std::size_t i = 0; i < table.fields.size(); ++i) {
         const FieldDef& field = table.fields[i];
         out += "<FIELD";
-        AppendAttribute(out, "attrname", field.name);
-        AppendAttribute(out, "fieldtype", StoredTypeName(field));
+        AppendAttribute(out, "attrname", field.name, asciiOnly);
+        AppendAttribute(out, "fieldtype", StoredTypeName(field), asciiOnly);
         for (const FieldAttribute& attribute : DeclarationAttributes(field)) {
             if (!IsWritableFieldName(attribute.name))
                 return fail("atributo que o arquivo não pode guardar: \"" + attribute.name + "\"");
-            AppendAttribute(out, Utf8ToCp1252(attribute.name), attribute.value);
+            AppendAttribute(out, Utf8ToCp1252(attribute.name), attribute.value, asciiOnly);
         }
         out += "/>";
     }
@@ -81,9 +85,10 @@ std::optional<std::string> TableToBytes(const Table& table, std::string* error)
     for (const TableParam& param : table.params) {
         if (!IsWritableFieldName(param.name))
             return fail("propriedade que o arquivo não pode guardar: \"" + param.name + "\"");
-        AppendAttribute(out, Utf8ToCp1252(param.name), param.value);
+        AppendAttribute(out, Utf8ToCp1252(param.name), param.value, asciiOnly);
     }
-    if (table.autoIncValue) AppendAttribute(out, "AUTOINCVALUE", std::to_string(*table.autoIncValue));
+    if (table.autoIncValue)
+        AppendAttribute(out, "AUTOINCVALUE", std::to_string(*table.autoIncValue), asciiOnly);
     out += "/></METADATA><ROWDATA>";
 
     std::string text;
@@ -96,12 +101,30 @@ std::optional<std::string> TableToBytes(const Table& table, std::string* error)
                 || !FormatStoredValue(table.fields[i], row[i], text))
                 return fail("valor que o arquivo não pode guardar no campo " + table.fields[i].name
                             + " (registro " + std::to_string(r + 1) + ")");
-            AppendAttribute(out, names[i], text);
+            AppendAttribute(out, names[i], text, asciiOnly);
         }
         out += "/>";
     }
     out += "</ROWDATA></DATAPACKET>";
     return out;
+}
+
+}  // namespace
+
+std::optional<std::string> TableToBytes(const Table& table, std::string* error)
+{
+    std::optional<std::string> bytes = BuildBytes(table, false, error);
+    // A file that names no encoding and is valid UTF-8 would be read as UTF-8 (see the reader).
+    // When Windows-1252 text happens to look like UTF-8 ("Ã©" as typed), the text past ASCII
+    // is written as references instead, which read the same either way.
+    if (bytes && HasHighBytes(*bytes) && IsValidUtf8(*bytes)) {
+        bytes = BuildBytes(table, true, error);
+        if (bytes && HasHighBytes(*bytes) && IsValidUtf8(*bytes)) {
+            if (error) *error = "nome de campo que o arquivo não pode guardar sem ambiguidade";
+            return std::nullopt;
+        }
+    }
+    return bytes;
 }
 
 std::optional<TableError> WriteTableFile(const Table& table, const std::filesystem::path& file,

@@ -1,0 +1,237 @@
+// The view of a cursor: which rows it shows (filter), in which order, and moving through them.
+
+#include <algorithm>
+
+#include "common/Formats.h"
+#include "data/Cursor.h"
+
+namespace kelvora {
+
+namespace {
+
+// Splits "ID_DOM;DATA;TIPO" into its names, blanks around each removed.
+std::vector<std::string> SplitFieldList(std::string_view list)
+{
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        std::size_t end = list.find(';', start);
+        if (end == std::string_view::npos) end = list.size();
+        std::string name = Trim(std::string(list.substr(start, end - start)));
+        if (!name.empty()) names.push_back(std::move(name));
+        start = end + 1;
+    }
+    return names;
+}
+
+// Orders values of one field: null first, then by value (texts byte by byte).
+int CompareValues(const Value& a, const Value& b)
+{
+    if (a.IsNull() || b.IsNull()) return (a.IsNull() ? 0 : 1) - (b.IsNull() ? 0 : 1);
+    auto sign = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
+    switch (a.Type()) {
+    case ValueType::Integer: return sign(a.AsInteger(), b.AsInteger());
+    case ValueType::Money: return sign(a.AsMoney(), b.AsMoney());
+    case ValueType::Date: return sign(a.AsDate(), b.AsDate());
+    case ValueType::Float: return sign(a.AsFloat(), b.AsFloat());
+    case ValueType::Text: return a.AsText().compare(b.AsText()) < 0 ? -1 : (a.AsText() == b.AsText() ? 0 : 1);
+    case ValueType::Null: break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+CursorResult Cursor::BindFilterAndOrder()
+{
+    std::string error;
+    RowPredicate predicate;
+    if (!RowPredicate::Bind(filter_, table_, predicate, error))
+        return CursorResult::Failure(CursorStatus::InvalidFilter, error);
+    std::vector<int> order;
+    for (const std::string& name : SplitFieldList(orderText_)) {
+        const int index = table_.FieldIndex(name);
+        if (index < 0)
+            return CursorResult::Failure(CursorStatus::InvalidOrder, "ordem inválida: o campo " + name + " não existe");
+        order.push_back(index);
+    }
+    predicate_ = std::move(predicate);
+    order_ = std::move(order);
+    return {};
+}
+
+void Cursor::RebuildView(std::optional<std::size_t> keepRow)
+{
+    view_.clear();
+    for (std::size_t i = 0; i < table_.rows.size(); ++i) {
+        if (!filtered_ || predicate_(table_.rows[i])) view_.push_back(i);
+    }
+    if (!order_.empty()) {
+        std::stable_sort(view_.begin(), view_.end(), [this](std::size_t a, std::size_t b) {
+            for (int field : order_) {
+                const int c = CompareValues(table_.rows[a][field], table_.rows[b][field]);
+                if (c != 0) return c < 0;
+            }
+            return false;
+        });
+    }
+    if (keepRow) {
+        const auto found = std::find(view_.begin(), view_.end(), *keepRow);
+        if (found != view_.end()) {
+            current_ = static_cast<std::size_t>(found - view_.begin());
+            return;
+        }
+    }
+    if (current_ >= view_.size()) current_ = view_.empty() ? 0 : view_.size() - 1;
+}
+
+int Cursor::RecNo() const
+{
+    if (state_ == CursorState::Insert || view_.empty()) return 0;
+    return static_cast<int>(current_) + 1;
+}
+
+CursorResult Cursor::First()
+{
+    if (!Active()) return NotOpen();
+    if (CursorResult posted = CheckBrowseMode(); !posted) return posted;
+    current_ = 0;
+    bof_ = true;
+    eof_ = view_.empty();
+    Notify(CursorEventKind::RecordChanged);
+    return {};
+}
+
+CursorResult Cursor::Last()
+{
+    if (!Active()) return NotOpen();
+    if (CursorResult posted = CheckBrowseMode(); !posted) return posted;
+    current_ = view_.empty() ? 0 : view_.size() - 1;
+    eof_ = true;
+    bof_ = view_.empty();
+    Notify(CursorEventKind::RecordChanged);
+    return {};
+}
+
+CursorResult Cursor::Next()
+{
+    if (!Active()) return NotOpen();
+    if (CursorResult posted = CheckBrowseMode(); !posted) return posted;
+    if (current_ + 1 < view_.size()) {
+        ++current_;
+        bof_ = eof_ = false;
+        Notify(CursorEventKind::RecordChanged);
+    } else {
+        eof_ = true;
+    }
+    return {};
+}
+
+CursorResult Cursor::Prior()
+{
+    if (!Active()) return NotOpen();
+    if (CursorResult posted = CheckBrowseMode(); !posted) return posted;
+    if (current_ > 0 && !view_.empty()) {
+        --current_;
+        bof_ = eof_ = false;
+        Notify(CursorEventKind::RecordChanged);
+    } else {
+        bof_ = true;
+    }
+    return {};
+}
+
+bool Cursor::Locate(std::string_view keyFields, const std::vector<Value>& values)
+{
+    if (!Active()) return false;
+    const std::vector<std::string> names = SplitFieldList(keyFields);
+    if (names.empty() || names.size() != values.size()) return false;
+    std::vector<int> fields;
+    for (const std::string& name : names) {
+        const int index = FieldIndex(name);
+        if (index < 0) return false;
+        fields.push_back(index);
+    }
+    if (!CheckBrowseMode()) return false;
+    for (std::size_t pos = 0; pos < view_.size(); ++pos) {
+        const Row& row = table_.rows[view_[pos]];
+        bool match = true;
+        for (std::size_t k = 0; k < fields.size() && match; ++k) match = row[fields[k]] == values[k];
+        if (match) {
+            current_ = pos;
+            bof_ = eof_ = false;
+            Notify(CursorEventKind::RecordChanged);
+            return true;
+        }
+    }
+    return false;
+}
+
+CursorResult Cursor::SetFilter(std::string_view expression)
+{
+    FilterExpression parsed;
+    std::string error;
+    if (!FilterExpression::Parse(expression, parsed, error)) return CursorResult::Failure(CursorStatus::InvalidFilter, error);
+    RowPredicate predicate;
+    if (Active()) {
+        if (!RowPredicate::Bind(parsed, table_, predicate, error))
+            return CursorResult::Failure(CursorStatus::InvalidFilter, error);
+        if (CursorResult posted = CheckBrowseMode(); !posted) return posted;
+    } else if (!defined_.empty()) {
+        if (!RowPredicate::Bind(parsed, Table::WithFields(defined_), predicate, error))
+            return CursorResult::Failure(CursorStatus::InvalidFilter, error);
+    }
+    filterText_ = std::string(expression);
+    filter_ = std::move(parsed);
+    predicate_ = std::move(predicate);
+    filtered_ = !filter_.terms.empty();
+    if (Active()) {
+        RebuildView(std::nullopt);
+        current_ = 0;
+        bof_ = true;
+        eof_ = view_.empty();
+        Notify(CursorEventKind::RecordChanged);
+    }
+    return {};
+}
+
+void Cursor::SetFiltered(bool on)
+{
+    if (filtered_ == on) return;
+    if (Active() && !CheckBrowseMode()) return;
+    filtered_ = on;
+    if (Active()) {
+        RebuildView(std::nullopt);
+        current_ = 0;
+        bof_ = true;
+        eof_ = view_.empty();
+        Notify(CursorEventKind::RecordChanged);
+    }
+}
+
+CursorResult Cursor::SetIndexFieldNames(std::string_view fieldList)
+{
+    const Table fieldsOnly = Table::WithFields(defined_);
+    const Table& known = Active() ? table_ : fieldsOnly;
+    std::vector<int> order;
+    for (const std::string& name : SplitFieldList(fieldList)) {
+        const int index = known.FieldIndex(name);
+        if (index < 0 && (Active() || !defined_.empty()))
+            return CursorResult::Failure(CursorStatus::InvalidOrder, "ordem inválida: o campo " + name + " não existe");
+        order.push_back(index);
+    }
+    if (Active()) {
+        if (CursorResult posted = CheckBrowseMode(); !posted) return posted;
+        order_ = std::move(order);
+    }
+    orderText_ = std::string(fieldList);
+    if (Active()) {
+        const std::optional<std::size_t> keep =
+            view_.empty() ? std::nullopt : std::optional<std::size_t>(view_[current_]);
+        RebuildView(keep);
+        Notify(CursorEventKind::RecordChanged);
+    }
+    return {};
+}
+
+}  // namespace kelvora
