@@ -5,7 +5,9 @@
 //     the same atomic write (temporary file, fsync, rename).
 // The ratios are printed at the end. Aim: both within 2x of pugixml's bare work.
 //
-//   DataModuleBench [--benchmark options]     (KELVORA_DEMO_DATA=<folder> reuses a folder)
+//   DataModuleBench [--benchmark options]
+//   KELVORA_DEMO_DATA=<folder>      reuses (or fills, when it has no Folha.xml) that folder
+//   KELVORA_BENCH_EMPLOYEES=<n>     a smaller or larger demo folder than 50 employees
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
@@ -151,6 +153,24 @@ void ReadFolhaTable(benchmark::State& state)
     }
 }
 
+// The same read through a cursor put in "ID_DOM;MES" order, as the data module opens it.
+void OpenFolhaCursor(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto cursor = std::make_unique<Cursor>("tblFOLHA");
+        cursor->SetFileName(gFolder / "Folha.xml");
+        cursor->DefineFields(FindTableDefinition("tblFOLHA")->fields);
+        cursor->SetIndexFieldNames("ID_DOM;MES");
+        if (!cursor->Open()) {
+            state.SkipWithError("Open failed");
+            break;
+        }
+        state.PauseTiming();
+        cursor.reset();
+        state.ResumeTiming();
+    }
+}
+
 void PugixmlParseFolha(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -223,7 +243,9 @@ int main(int argc, char** argv)
         made = pattern;
     }
     if (!std::filesystem::exists(gFolder / "Folha.xml")) {
-        const DemoDataResult demo = MakeDemoData(gFolder);
+        const char* employees = std::getenv("KELVORA_BENCH_EMPLOYEES");
+        const DemoDataResult demo =
+            MakeDemoData(gFolder, 20110705, employees ? std::atoi(employees) : 50);
         if (!demo.errors.empty()) {
             std::fprintf(stderr, "%s\n", demo.errors.front().c_str());
             return 1;
@@ -241,6 +263,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("PugixmlSaveFolhaAtomic", PugixmlSaveFolhaAtomic)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ReadFolhaTable", ReadFolhaTable)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("OpenFolhaCursor", OpenFolhaCursor)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PugixmlParseFolha", PugixmlParseFolha)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("FolhaToBytes", FolhaToBytes)->Unit(benchmark::kMillisecond);
@@ -258,6 +281,8 @@ int main(int argc, char** argv)
     PrintRatio(reporter, "write tblFOLHA / pugixml save with the same atomic write",
                "SaveFolha", "PugixmlSaveFolhaAtomic");
     PrintRatio(reporter, "read Folha.xml into a table / parse it", "ReadFolhaTable",
+               "PugixmlParseFolha");
+    PrintRatio(reporter, "open tblFOLHA in its order / parse Folha.xml", "OpenFolhaCursor",
                "PugixmlParseFolha");
     PrintRatio(reporter, "Folha table to bytes / pugixml save to memory", "FolhaToBytes",
                "PugixmlFolhaToBytes");

@@ -14,7 +14,6 @@
 namespace kelvora {
 namespace {
 
-constexpr int kEmployees = 50;
 constexpr int kFirstYear = 1981;
 constexpr int kYears = 30;
 
@@ -69,12 +68,13 @@ private:
 
 class DemoMaker {
 public:
-    explicit DemoMaker(std::uint32_t seed) : random_(seed) {}
+    DemoMaker(std::uint32_t seed, int employees) : random_(seed), employees_(employees) {}
 
     DemoDataResult Make(const std::filesystem::path& folder);
 
 private:
     std::mt19937 random_;
+    int employees_;
     TableBuilder folha_{"tblFOLHA"};
     TableBuilder emp_{"tblEMP"};
     TableBuilder dom_{"tblDOM"};
@@ -380,7 +380,7 @@ DemoDataResult DemoMaker::Make(const std::filesystem::path& folder)
         return result;
     }
     AddEmployer();
-    for (int id = 1; id <= kEmployees; ++id) AddEmployee(id);
+    for (int id = 1; id <= employees_; ++id) AddEmployee(id);
 
     for (const TableBuilder* table : {&folha_, &emp_, &dom_, &contrato_, &ferias_, &decterc_,
                                       &rescisao_, &ocorrencias_}) {
@@ -393,9 +393,10 @@ DemoDataResult DemoMaker::Make(const std::filesystem::path& folder)
 
 }  // namespace
 
-DemoDataResult MakeDemoData(const std::filesystem::path& folder, std::uint32_t seed)
+DemoDataResult MakeDemoData(const std::filesystem::path& folder, std::uint32_t seed,
+                            int employees)
 {
-    return DemoMaker(seed).Make(folder);
+    return DemoMaker(seed, employees).Make(folder);
 }
 
 }  // namespace kelvora

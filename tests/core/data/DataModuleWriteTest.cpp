@@ -124,9 +124,9 @@ TEST_F(DataModuleWriteTest, AFailedWriteIsReportedReturnedAndLeavesTheOldFileRea
 
 TEST_F(DataModuleWriteTest, FailuresOfEveryKindOfWriteAreReported)
 {
-    auto dm = OpenModule();
-    FailingFileWriter failing;
+    FailingFileWriter failing;  // outlives the module, which writes once more as it ends
     failing.failRename = true;
+    auto dm = OpenModule();
     dm->SetFileWriter(&failing);
     const auto folha = data / "Folha.xml";
     const std::string reason = "falha ao substituir o arquivo: permissão negada";
@@ -148,10 +148,13 @@ TEST_F(DataModuleWriteTest, FailuresOfEveryKindOfWriteAreReported)
     EXPECT_EQ(dm->tblFOLHA.RecordCount(), 1);
     EXPECT_FALSE(messages.Entries().empty());
 
-    // The end of the program.
+    // The end of the program: reported, and the rows are still held.
     messages.Clear();
     EXPECT_FALSE(dm->CloseAllTables());
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{FailureText(folha, reason)});
+    EXPECT_TRUE(dm->tblFOLHA.Active());
+    EXPECT_EQ(dm->tblFOLHA.RecordCount(), 1);
+    EXPECT_FALSE(dm->tblEMP.Active());
 }
 
 TEST_F(DataModuleWriteTest, ReadingCursorsNeverOverwriteWhatTheirOwnerSaved)
