@@ -122,8 +122,10 @@ std::string DemoMaker::ValidCPF()
 
 std::string DemoMaker::ValidNIT()
 {
-    const std::string base = "1" + Digits(9);
-    return base + *NITCheckDigit(base);
+    std::string nit = "1";
+    nit += Digits(9);
+    nit += *NITCheckDigit(nit);
+    return nit;
 }
 
 std::string DemoMaker::PersonName()
@@ -335,7 +337,7 @@ void DemoMaker::AddEmployee(int id)
         .Set("UF", Value::Text("SP"))
         .Set("PIS_PASEP", Value::Text(ValidNIT()))
         .Set("DATANASC", Value::Date(EncodeDate(Between(1940, 1962), Between(1, 12), Between(1, 28))))
-        .Set("CEP", Value::Text("0" + Digits(7)))
+        .Set("CEP", Value::Text(Digits(8)))
         .Set("NOME_MAE", Value::Text(PersonName()))
         .Set("NIT", Value::Text(ValidNIT()));
 
