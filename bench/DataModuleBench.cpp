@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -203,28 +204,47 @@ void PugixmlFolhaToBytes(benchmark::State& state)
     }
 }
 
-// Keeps the mean real time per iteration of every run, for the ratios.
+// Keeps the mean real time per iteration of every benchmark, for the ratios: the "mean"
+// aggregate when repetitions are asked for, else the average of its runs.
 class RatioReporter final : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> seconds;
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.error_occurred || run.iterations == 0) continue;
-            seconds[run.run_name.function_name] = run.real_accumulated_time / run.iterations;
+            if (run.error_occurred) continue;
+            const double seconds =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const std::string& name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Iteration) {
+                runs_[name].first += seconds;
+                runs_[name].second += 1;
+            } else if (run.aggregate_name == "mean") {
+                means_[name] = seconds;
+            }
         }
     }
+
+    std::optional<double> Mean(const std::string& name) const
+    {
+        if (const auto mean = means_.find(name); mean != means_.end()) return mean->second;
+        if (const auto run = runs_.find(name); run != runs_.end())
+            return run->second.first / run->second.second;
+        return std::nullopt;
+    }
+
+private:
+    std::map<std::string, double> means_;
+    std::map<std::string, std::pair<double, int>> runs_;  // sum of seconds, count
 };
 
 void PrintRatio(const RatioReporter& reporter, const char* label, const char* ours,
                 const char* reference)
 {
-    const auto a = reporter.seconds.find(ours);
-    const auto b = reporter.seconds.find(reference);
-    if (a == reporter.seconds.end() || b == reporter.seconds.end()) return;
-    std::printf("%-58s %9.1f ms / %9.1f ms = %5.2fx\n", label, a->second * 1e3, b->second * 1e3,
-                a->second / b->second);
+    const std::optional<double> a = reporter.Mean(ours);
+    const std::optional<double> b = reporter.Mean(reference);
+    if (!a || !b) return;
+    std::printf("%-58s %9.1f ms / %9.1f ms = %5.2fx\n", label, *a * 1e3, *b * 1e3, *a / *b);
 }
 
 }  // namespace
