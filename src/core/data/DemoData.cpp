@@ -14,7 +14,6 @@
 namespace kelvora {
 namespace {
 
-constexpr int kEmployees = 50;
 constexpr int kFirstYear = 1981;
 constexpr int kYears = 30;
 
@@ -69,12 +68,13 @@ private:
 
 class DemoMaker {
 public:
-    explicit DemoMaker(std::uint32_t seed) : random_(seed) {}
+    DemoMaker(std::uint32_t seed, int employees) : random_(seed), employees_(employees) {}
 
     DemoDataResult Make(const std::filesystem::path& folder);
 
 private:
     std::mt19937 random_;
+    int employees_;
     TableBuilder folha_{"tblFOLHA"};
     TableBuilder emp_{"tblEMP"};
     TableBuilder dom_{"tblDOM"};
@@ -122,8 +122,10 @@ std::string DemoMaker::ValidCPF()
 
 std::string DemoMaker::ValidNIT()
 {
-    const std::string base = "1" + Digits(9);
-    return base + *NITCheckDigit(base);
+    std::string nit = "1";
+    nit += Digits(9);
+    nit += *NITCheckDigit(nit);
+    return nit;
 }
 
 std::string DemoMaker::PersonName()
@@ -335,7 +337,7 @@ void DemoMaker::AddEmployee(int id)
         .Set("UF", Value::Text("SP"))
         .Set("PIS_PASEP", Value::Text(ValidNIT()))
         .Set("DATANASC", Value::Date(EncodeDate(Between(1940, 1962), Between(1, 12), Between(1, 28))))
-        .Set("CEP", Value::Text("0" + Digits(7)))
+        .Set("CEP", Value::Text(Digits(8)))
         .Set("NOME_MAE", Value::Text(PersonName()))
         .Set("NIT", Value::Text(ValidNIT()));
 
@@ -380,7 +382,7 @@ DemoDataResult DemoMaker::Make(const std::filesystem::path& folder)
         return result;
     }
     AddEmployer();
-    for (int id = 1; id <= kEmployees; ++id) AddEmployee(id);
+    for (int id = 1; id <= employees_; ++id) AddEmployee(id);
 
     for (const TableBuilder* table : {&folha_, &emp_, &dom_, &contrato_, &ferias_, &decterc_,
                                       &rescisao_, &ocorrencias_}) {
@@ -393,9 +395,10 @@ DemoDataResult DemoMaker::Make(const std::filesystem::path& folder)
 
 }  // namespace
 
-DemoDataResult MakeDemoData(const std::filesystem::path& folder, std::uint32_t seed)
+DemoDataResult MakeDemoData(const std::filesystem::path& folder, std::uint32_t seed,
+                            int employees)
 {
-    return DemoMaker(seed).Make(folder);
+    return DemoMaker(seed, employees).Make(folder);
 }
 
 }  // namespace kelvora

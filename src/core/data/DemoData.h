@@ -25,6 +25,8 @@ struct DemoDataResult {
 };
 
 // Writes the eight table files into `folder` (created when needed), replacing existing ones.
-DemoDataResult MakeDemoData(const std::filesystem::path& folder, std::uint32_t seed = 20110705);
+// `employees` scales everything but the employer (smaller folders for quick runs).
+DemoDataResult MakeDemoData(const std::filesystem::path& folder, std::uint32_t seed = 20110705,
+                            int employees = 50);
 
 }  // namespace kelvora

@@ -64,6 +64,9 @@ TDM::TDM(std::filesystem::path dataFolder, std::filesystem::path seedFolder, Mes
         cursor.SetFileName(dataFolder_ / definitions[i].fileName);
         cursor.DefineFields(definitions[i].fields);
         cursor.SetFileWriter(writer_);
+        // Set before the first open, so each table is put in order once as it loads, and kept
+        // when a user closes and reopens the cursor.
+        cursor.SetIndexFieldNames(definitions[i].indexFieldNames);
     }
 }
 
@@ -121,10 +124,7 @@ void TDM::UpgradeOldFiles()
 bool TDM::OpenCursor(std::size_t index)
 {
     Cursor& cursor = *cursors_[index];
-    if (!cursor.Active() && !cursor.Open().ok() && !RebuildTable(index)) return false;
-    const std::string& order = CursorDefinitions()[index].indexFieldNames;
-    if (!order.empty()) cursor.SetIndexFieldNames(order);
-    return true;
+    return cursor.Active() || cursor.Open().ok() || RebuildTable(index);
 }
 
 bool TDM::RebuildTable(std::size_t index)
@@ -242,11 +242,12 @@ bool TDM::CloseAllTables()
         if (!cursor->Active()) continue;
         const CursorResult result = cursor->Close();
         if (result.status == CursorStatus::WriteFailed) {
+            // The cursor stays open with its rows; the user has been told the file is as before.
             ReportWriteFailure(*cursor, result);
             allWritten = false;
         }
     }
-    lock_.Release();
+    if (!AnyActive()) lock_.Release();
     return allWritten;
 }
 

@@ -61,8 +61,9 @@ public:
     // SaveTable and then close, for every open cursor. A cursor whose write failed stays open,
     // so its rows are not lost; false then. The data folder's lock ends when all are closed.
     bool SaveAndCloseAllTables();
-    // Closes every open cursor, writing those with unsaved changes (the end of the program);
-    // a failed write is shown. Releases the data folder's lock.
+    // Closes every open cursor, writing those with unsaved changes (the end of the program).
+    // A failed write is shown and its cursor stays open with its rows; false then. The data
+    // folder's lock ends when all are closed (and in any case when the module is destroyed).
     bool CloseAllTables();
 
     // Deletes the current row unless the cursor is empty (or closed): Ok then.

@@ -1,0 +1,312 @@
+// The data module on a large data folder (50 employees, 30 years of pay sheets, about 150 000
+// pay lines), side by side with pugixml's bare work on the same files in the same run:
+//   - opening all ten cursors  vs  pugixml parsing the same ten file reads;
+//   - writing tblFOLHA (SaveTable)  vs  pugixml saving the parsed Folha.xml, bare and through
+//     the same atomic write (temporary file, fsync, rename).
+// The ratios are printed at the end. Aim: both within 2x of pugixml's bare work.
+//
+//   DataModuleBench [--benchmark options]
+//   KELVORA_DEMO_DATA=<folder>      reuses (or fills, when it has no Folha.xml) that folder
+//   KELVORA_BENCH_EMPLOYEES=<n>     a smaller or larger demo folder than 50 employees
+
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/Clock.h"
+#include "common/Messages.h"
+#include "data/DemoData.h"
+#include "data/TDM.h"
+#include "data/TableDefinitions.h"
+#include "data/TableFile.h"
+
+using namespace kelvora;
+
+namespace {
+
+std::filesystem::path gFolder;
+
+// Any message during a measurement is a fault of the set-up: it is counted and reported.
+class QuietMessages final : public Messages {
+public:
+    std::vector<std::string> texts;
+    void ShowMsg(const std::string& text) override { texts.push_back(text); }
+    int AskMsg(const std::string& text, const std::string&) override
+    {
+        texts.push_back(text);
+        return kAnswerNo;
+    }
+    void PlainMessage(const std::string& text) override { texts.push_back(text); }
+};
+
+// The files the ten cursors read, in module order (two of them twice).
+std::vector<std::filesystem::path> CursorFiles()
+{
+    std::vector<std::filesystem::path> files;
+    for (const TableDefinition& definition : CursorDefinitions()) {
+        files.push_back(gFolder / definition.fileName);
+    }
+    return files;
+}
+
+void OpenAllCursors(benchmark::State& state)
+{
+    const SystemClock clock;
+    for (auto _ : state) {
+        QuietMessages messages;
+        auto dm = std::make_unique<TDM>(gFolder, gFolder / "seed", messages, clock);
+        if (!dm->OpenAll() || !messages.texts.empty()) {
+            state.SkipWithError(messages.texts.empty() ? "OpenAll failed" : messages.texts[0].c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(dm->tblFOLHA.RecordCount());
+        state.PauseTiming();
+        dm.reset();
+        state.ResumeTiming();
+    }
+}
+
+void PugixmlParseAll(benchmark::State& state)
+{
+    const std::vector<std::filesystem::path> files = CursorFiles();
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<pugi::xml_document>> documents;
+        for (const auto& file : files) {
+            documents.push_back(std::make_unique<pugi::xml_document>());
+            if (!documents.back()->load_file(file.c_str())) {
+                state.SkipWithError("pugixml could not parse a file");
+                break;
+            }
+        }
+        benchmark::DoNotOptimize(documents.data());
+        state.PauseTiming();
+        documents.clear();
+        state.ResumeTiming();
+    }
+}
+
+void SaveFolha(benchmark::State& state)
+{
+    const SystemClock clock;
+    QuietMessages messages;
+    TDM dm(gFolder, gFolder / "seed", messages, clock);
+    if (!dm.OpenAll()) {
+        state.SkipWithError("OpenAll failed");
+        return;
+    }
+    for (auto _ : state) {
+        if (!dm.SaveTable(dm.tblFOLHA)) {
+            state.SkipWithError("SaveTable failed");
+            break;
+        }
+    }
+}
+
+void PugixmlSaveFolha(benchmark::State& state)
+{
+    pugi::xml_document document;
+    document.load_file((gFolder / "Folha.xml").c_str());
+    const auto target = gFolder / "Folha.pugixml.xml";
+    for (auto _ : state) {
+        if (!document.save_file(target.c_str(), "", pugi::format_raw)) {
+            state.SkipWithError("pugixml could not save");
+            break;
+        }
+    }
+    std::filesystem::remove(target);
+}
+
+void PugixmlSaveFolhaAtomic(benchmark::State& state)
+{
+    pugi::xml_document document;
+    document.load_file((gFolder / "Folha.xml").c_str());
+    const auto target = gFolder / "Folha.pugixml.xml";
+    const AtomicFileWriter writer;
+    for (auto _ : state) {
+        std::ostringstream bytes;
+        document.save(bytes, "", pugi::format_raw);
+        if (writer.Write(target, bytes.str())) {
+            state.SkipWithError("atomic write failed");
+            break;
+        }
+    }
+    std::filesystem::remove(target);
+}
+
+// Where the time goes: the engine's reader and serializer alone, against pugixml's.
+void ReadFolhaTable(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TableReadResult read = ReadTableFile(gFolder / "Folha.xml");
+        benchmark::DoNotOptimize(read.table.rows.size());
+        state.PauseTiming();
+        read = TableReadResult();
+        state.ResumeTiming();
+    }
+}
+
+// The same read through a cursor put in "ID_DOM;MES" order, as the data module opens it.
+void OpenFolhaCursor(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto cursor = std::make_unique<Cursor>("tblFOLHA");
+        cursor->SetFileName(gFolder / "Folha.xml");
+        cursor->DefineFields(FindTableDefinition("tblFOLHA")->fields);
+        cursor->SetIndexFieldNames("ID_DOM;MES");
+        if (!cursor->Open()) {
+            state.SkipWithError("Open failed");
+            break;
+        }
+        state.PauseTiming();
+        cursor.reset();
+        state.ResumeTiming();
+    }
+}
+
+void PugixmlParseFolha(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto document = std::make_unique<pugi::xml_document>();
+        document->load_file((gFolder / "Folha.xml").c_str());
+        benchmark::DoNotOptimize(document.get());
+        state.PauseTiming();
+        document.reset();
+        state.ResumeTiming();
+    }
+}
+
+void FolhaToBytes(benchmark::State& state)
+{
+    const TableReadResult read = ReadTableFile(gFolder / "Folha.xml");
+    for (auto _ : state) {
+        std::optional<std::string> bytes = TableToBytes(read.table);
+        benchmark::DoNotOptimize(bytes->size());
+    }
+}
+
+void PugixmlFolhaToBytes(benchmark::State& state)
+{
+    pugi::xml_document document;
+    document.load_file((gFolder / "Folha.xml").c_str());
+    for (auto _ : state) {
+        std::ostringstream bytes;
+        document.save(bytes, "", pugi::format_raw);
+        benchmark::DoNotOptimize(bytes.str().size());
+    }
+}
+
+// Keeps the mean real time per iteration of every benchmark, for the ratios: the "mean"
+// aggregate when repetitions are asked for, else the average of its runs.
+class RatioReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            const double seconds =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const std::string& name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Iteration) {
+                runs_[name].first += seconds;
+                runs_[name].second += 1;
+            } else if (run.aggregate_name == "mean") {
+                means_[name] = seconds;
+            }
+        }
+    }
+
+    std::optional<double> Mean(const std::string& name) const
+    {
+        if (const auto mean = means_.find(name); mean != means_.end()) return mean->second;
+        if (const auto run = runs_.find(name); run != runs_.end())
+            return run->second.first / run->second.second;
+        return std::nullopt;
+    }
+
+private:
+    std::map<std::string, double> means_;
+    std::map<std::string, std::pair<double, int>> runs_;  // sum of seconds, count
+};
+
+void PrintRatio(const RatioReporter& reporter, const char* label, const char* ours,
+                const char* reference)
+{
+    const std::optional<double> a = reporter.Mean(ours);
+    const std::optional<double> b = reporter.Mean(reference);
+    if (!a || !b) return;
+    std::printf("%-58s %9.1f ms / %9.1f ms = %5.2fx\n", label, *a * 1e3, *b * 1e3, *a / *b);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+
+    std::string made;
+    if (const char* given = std::getenv("KELVORA_DEMO_DATA")) {
+        gFolder = given;
+    } else {
+        char pattern[] = "/tmp/kelvora-bench-XXXXXX";
+        if (!mkdtemp(pattern)) return 1;
+        gFolder = pattern;
+        made = pattern;
+    }
+    if (!std::filesystem::exists(gFolder / "Folha.xml")) {
+        const char* employees = std::getenv("KELVORA_BENCH_EMPLOYEES");
+        const DemoDataResult demo =
+            MakeDemoData(gFolder, 20110705, employees ? std::atoi(employees) : 50);
+        if (!demo.errors.empty()) {
+            std::fprintf(stderr, "%s\n", demo.errors.front().c_str());
+            return 1;
+        }
+        std::printf("Demo data in %s: %zu employees, %zu pay lines, %zu vacations, "
+                    "%zu thirteenth salaries, %zu occurrences\n",
+                    gFolder.c_str(), demo.counts.employees, demo.counts.payLines,
+                    demo.counts.vacations, demo.counts.thirteenth, demo.counts.occurrences);
+    }
+
+    benchmark::RegisterBenchmark("OpenAllCursors", OpenAllCursors)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PugixmlParseAll", PugixmlParseAll)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SaveFolha", SaveFolha)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PugixmlSaveFolha", PugixmlSaveFolha)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PugixmlSaveFolhaAtomic", PugixmlSaveFolhaAtomic)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ReadFolhaTable", ReadFolhaTable)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("OpenFolhaCursor", OpenFolhaCursor)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PugixmlParseFolha", PugixmlParseFolha)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("FolhaToBytes", FolhaToBytes)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PugixmlFolhaToBytes", PugixmlFolhaToBytes)
+        ->Unit(benchmark::kMillisecond);
+
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    std::printf("\nRatios (ours / pugixml, mean real time per iteration; aim: 2x or less)\n");
+    PrintRatio(reporter, "open all ten cursors / parse the same ten files", "OpenAllCursors",
+               "PugixmlParseAll");
+    PrintRatio(reporter, "write tblFOLHA / bare pugixml save", "SaveFolha", "PugixmlSaveFolha");
+    PrintRatio(reporter, "write tblFOLHA / pugixml save with the same atomic write",
+               "SaveFolha", "PugixmlSaveFolhaAtomic");
+    PrintRatio(reporter, "read Folha.xml into a table / parse it", "ReadFolhaTable",
+               "PugixmlParseFolha");
+    PrintRatio(reporter, "open tblFOLHA in its order / parse Folha.xml", "OpenFolhaCursor",
+               "PugixmlParseFolha");
+    PrintRatio(reporter, "Folha table to bytes / pugixml save to memory", "FolhaToBytes",
+               "PugixmlFolhaToBytes");
+
+    if (!made.empty()) std::filesystem::remove_all(made);
+    return 0;
+}
