@@ -27,7 +27,7 @@ namespace kelvora::gui {
 
 namespace {
 
-constexpr int kWidth = 680;
+constexpr int kWidth = 860;
 constexpr int kClickLine = 280;   // the click filter's line, as in the employer record
 constexpr int kButtonLine = 370;  // the bottom row lies below this line
 
@@ -143,7 +143,9 @@ TfCadDom::TfCadDom(AppContext& context, TfHCal& calendar, PageDisplay& pages, Ur
     grid->setColumnStretch(1, 3);
     grid->setColumnStretch(3, 3);
     grid->setColumnStretch(5, 2);
-    grid->setColumnMinimumWidth(1, 140);
+    grid->setColumnMinimumWidth(1, 150);
+    grid->setColumnMinimumWidth(3, 150);
+    grid->setColumnMinimumWidth(5, 120);
 
     BuildButtonRow(kButtonLine + 10, kWidth);
     FinishControls(dbNOME, {});

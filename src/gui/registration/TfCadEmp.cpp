@@ -21,7 +21,7 @@ namespace kelvora::gui {
 
 namespace {
 
-constexpr int kWidth = 640;
+constexpr int kWidth = 720;
 constexpr int kDataHeight = 280;  // the click line: the data area ends here
 
 }  // namespace
@@ -113,7 +113,9 @@ TfCadEmp::TfCadEmp(AppContext& context, PageDisplay& pages, UrlOpener& urls, QWi
     grid->setColumnStretch(1, 3);
     grid->setColumnStretch(3, 3);
     grid->setColumnStretch(5, 2);
-    grid->setColumnMinimumWidth(1, 140);
+    grid->setColumnMinimumWidth(1, 150);
+    grid->setColumnMinimumWidth(3, 150);
+    grid->setColumnMinimumWidth(5, 120);
 
     BuildButtonRow(kDataHeight + 10, kWidth);
     // The window works with one employer: no list, and "Novo" and "Excluir" only by their keys.
