@@ -184,6 +184,38 @@ private slots:
         QVERIFY(!f.fCadDom.isVisible());
     }
 
+    void f6DeletesTheEmployeeAfterTheQuestionAndLeavesTheContract()
+    {
+        Fixture f;
+        f.AddEmployee("MARIA");
+        f.AddEmployee("JOANA");
+        f.DM().SaveTable(f.Dom());
+        Cursor& contract = f.DM().tblCONTRATO;
+        contract.Insert();
+        contract.SetInteger("ID_DOM", 1);
+        contract.Post();
+        f.Dom().First();
+        f.Show();
+        f.messages.QueueAnswer(kAnswerNo);
+        QTest::keyClick(&f.fCadDom, Qt::Key_F6);
+        QCOMPARE(f.Dom().RecordCount(), 2);
+        f.messages.QueueAnswer(kAnswerYes);
+        f.Button("bDel")->click();
+        QCOMPARE(f.messages.Texts(), (std::vector<std::string>{"DESEJA REALMENTE EXCLUIR ESTE REGISTRO?",
+                                                               "DESEJA REALMENTE EXCLUIR ESTE REGISTRO?"}));
+        QCOMPARE(f.Dom().RecordCount(), 1);
+        QCOMPARE(f.Find("dbNOME")->text(), QStringLiteral("JOANA"));
+        QCOMPARE(contract.Data().rows.size(), std::size_t(1));  // the contract stays
+        // Not written at once: the file still has both employees.
+        Cursor reread("tblDOM");
+        reread.SetFileName(f.paths.DataDir() / "Empregado.xml");
+        QVERIFY(reread.Open());
+        QCOMPARE(reread.RecordCount(), 2);
+        // Another employee is current now: the main window must select again.
+        f.Button("bFechar")->click();
+        QVERIFY(f.fCadDom.RecordChanged());
+    }
+
     void aTerminatedContractKeepsTheRecordLocked()
     {
         Fixture f;

@@ -160,6 +160,27 @@ private slots:
         QCOMPARE(f.Emp().State(), CursorState::Edit);
     }
 
+    void theLockColoursAndTheEnterAndExitColours()
+    {
+        Fixture f;
+        f.AddEmployer();
+        f.Show();
+        QLineEdit* nac = f.Find("dbNAC");
+        QCOMPARE(test::BackgroundOf(nac), QColor(0xD7, 0xD7, 0xD7));  // locked: 14145495
+        f.Button("bEdit")->click();
+        QCOMPARE(test::BackgroundOf(nac), QColor(Qt::white));
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(nac, &in);
+        QCOMPARE(test::BackgroundOf(nac), QColor(Qt::yellow));
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(nac, &out);
+        QCOMPARE(test::BackgroundOf(nac), QColor(Qt::white));
+        // Locked again, the focus no longer paints.
+        f.Button("bEdit")->click();
+        QApplication::sendEvent(nac, &in);
+        QCOMPARE(test::BackgroundOf(nac), QColor(0xD7, 0xD7, 0xD7));
+    }
+
     void choosingFeminineChangesABrazilianNationalityAndTheCivilStatusItems()
     {
         Fixture f;

@@ -56,6 +56,7 @@ TfOpcFGTS::TfOpcFGTS(AppContext& context, TfHCal& calendar, PageDisplay& pages, 
     lbAdmissao = new QLabel(this);
     lbAdmissao->setObjectName(QStringLiteral("lbAdmissao"));
     lbAdmissao->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
+    link_->BindLabel(lbAdmissao, "ADMISSAO");
     cbFGTS = new QCheckBox(QStringLiteral("Haverá recolhimento de FGTS"), this);
     cbFGTS->setObjectName(QStringLiteral("cbFGTS"));
     link_->BindCheck(cbFGTS, "COM_FGTS");
@@ -125,8 +126,6 @@ void TfOpcFGTS::showEvent(QShowEvent* event)
     keys_->Install();
     const Cursor& contract = context_.DM.tblCONTRATO;
     lbEmpregado->setText(QString::fromStdString(context_.DM.tblDOM.AsText("NOME")));
-    lbAdmissao->setText(QString::fromStdString(contract.IsNull("ADMISSAO") ? std::string()
-                                                                           : DateText(contract.AsDate("ADMISSAO"))));
     link_->Refresh();
     ApplyOptionState(contract.AsText("COM_FGTS") == "S");
 }
