@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "app/AppContext.h"
@@ -135,13 +136,20 @@ bool TfCTPS1::ShowRequest(const WorkCardRequest& request)
     bContrato_->setChecked(true);
     bPrazo_->setChecked(false);
     adjustSize();
-    if (request.mode == WorkCardMode::Demissao) {
-        // The termination is written at the foot of the page.
-        area_->verticalScrollBar()->setValue(picture_->height());
-    }
     exec();
     ClearAnnotations();
     return true;
+}
+
+void TfCTPS1::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The termination is written at the foot of the page: scrolled down by the picture's height
+    // once the area knows its size.
+    if (!event->spontaneous() && request_.mode == WorkCardMode::Demissao) {
+        layout()->activate();
+        area_->verticalScrollBar()->setValue(picture_->height());
+    }
 }
 
 void TfCTPS1::ShowContractPage()

@@ -37,6 +37,9 @@ public slots:
     void ShowContractPage();  // "Página do contrato"
     void ShowClausePage();    // "Página da anotação sobre o prazo"
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     bool LoadPicture(const QString& name);
     void Write(const std::vector<WorkCardAnnotation>& annotations);
