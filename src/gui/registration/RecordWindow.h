@@ -18,8 +18,6 @@ namespace kelvora::gui {
 
 class CursorLink;
 class LockColours;
-class PageDisplay;
-class UrlOpener;
 class WindowInputFilter;
 
 // What the person record windows share: a record that opens locked and is unlocked with
@@ -48,7 +46,7 @@ public slots:
     void reject() override;  // "Fechar", Escape (unless the window says otherwise), title bar
 
 protected:
-    // `clickLineY`: the data area's bottom; `buttonLineY`: the bottom row lies below it.
+    // `clickLineY`: the bottom of the data area, which the click filter guards while locked.
     RecordWindow(AppContext& context, Cursor& cursor, int clickLineY, QWidget* parent);
 
     // Made by the derived window once its controls are bound: the bottom row at `top`.
