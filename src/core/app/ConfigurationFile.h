@@ -43,11 +43,12 @@ public:
     static constexpr double kDefaultINSSAliquotaEmpregador = 0.12;
     static constexpr double kDefaultFGTSAliquota = 0.08;
     static constexpr double kDefaultFGTSAliquotaMulta = 0.4;
-    // The social-security portal, where a NIT is registered; the national register of works
-    // (CNO), which took the place of the CEI.
-    static constexpr std::string_view kDefaultURL_NIT = "https://meu.inss.gov.br/";
-    static constexpr std::string_view kDefaultURL_CEI =
-        "https://www.gov.br/receitafederal/pt-br/assuntos/orientacao-tributaria/cadastros/cno";
+    // The social-security institute's public page on registering with it (where a worker
+    // obtains a NIT). The CEI of household employers has been replaced by the employer's
+    // registration in eSocial, under the CPF: its public page is where a CEI used to be obtained.
+    static constexpr std::string_view kDefaultURL_NIT =
+        "https://www.gov.br/inss/pt-br/direitos-e-deveres/inscricao-e-contribuicao/inscricao";
+    static constexpr std::string_view kDefaultURL_CEI = "https://www.gov.br/esocial/pt-br";
 
     // "/opt/Kelvora/bin/kelvora" -> "/opt/Kelvora/bin/kelvora.ini".
     static std::filesystem::path PathForExecutable(const std::filesystem::path& executable);

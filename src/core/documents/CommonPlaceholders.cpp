@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "common/AmountInWords.h"
 #include "common/DocumentNumbers.h"
 #include "common/DocumentTexts.h"
 #include "common/Formats.h"
+#include "documents/ContractTexts.h"
 #include "documents/PlaceholderValue.h"
 
 namespace kelvora {
@@ -22,23 +22,11 @@ std::string WorkCardText(const CommonDocumentData::Employee& e)
     return "No. " + e.ctps + "  Série: " + e.ctpsSerie + " (" + e.ctpsUf + ")";
 }
 
-std::string SalaryInFull(const CommonDocumentData::Contract& c)
-{
-    const Money salary = c.salario.value_or(Money());
-    return "R$ " + FormatMoneyN(salary) + " (" + AmountInWords(salary) + ")";
-}
-
 std::string AdmissionInWords(const CommonDocumentData::Contract& c)
 {
     if (!c.admissao) return "#-- Não informada --#";
     const CalendarDate d = DecodeDate(*c.admissao);
     return PadNumber(d.day, 2) + " de " + MonthNames[d.month] + " de " + PadNumber(d.year, 4);
-}
-
-// The occupation title without its code: the stored value is "5121-05 - EMPREGADO ...".
-std::string OccupationTitle(const std::string& cargo)
-{
-    return cargo.size() > 10 ? cargo.substr(10) : std::string();
 }
 
 }  // namespace
@@ -117,7 +105,7 @@ void FillCommonPlaceholders(DocumentLines& lines, const CommonDocumentData& data
         {"{Local}", D(emp.cidade)},
         {"{DataHoje}", D(LongDateText(data.today))},
         {"{D_AtSal}", D(FormatMoneyN(data.currentSalary))},
-        {"{C_SalarioFull}", D(SalaryInFull(con))},
+        {"{C_SalarioFull}", D(SalaryInFull(con.salario.value_or(Money())))},
         {"{C_AdmissaoExt}", D(AdmissionInWords(con))},
         {"{C_Admissao}", D(admission)},
         {"{DATA}", D(admission)},

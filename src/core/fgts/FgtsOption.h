@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "common/DateTime.h"
+#include "common/Money.h"
+
+namespace kelvora {
+
+// The first day a household employer could opt into FGTS: 10/02/2000.
+DateTime FirstFgtsOptionDate();
+
+// The message that refuses an FGTS option date, or nothing when the date is accepted: a missing
+// date, a date before 10/02/2000, a date before the admission (date parts compared).
+std::optional<std::string> FgtsOptionDateRefusal(std::optional<DateTime> optionDate,
+                                                 std::optional<DateTime> admission);
+
+// "Valor inválido"
+extern const std::string kInvalidBalanceMessage;
+
+// The FGTS balance typed in the balance prompt (digits and a decimal comma): none when the text
+// is empty, is not a number, or is below -1.
+std::optional<Money> ReadFgtsBalance(const std::string& text);
+
+// True for the characters the balance field lets through: digits and ",".
+bool IsFgtsBalanceCharacter(char c);
+
+}  // namespace kelvora

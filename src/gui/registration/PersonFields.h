@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace kelvora::gui {
+
+class CursorLink;
+
+// Small builders for the person record windows' data areas.
+
+// A label of the data area ("Nome:").
+QLabel* FieldLabel(const QString& caption, QWidget* parent);
+
+// An edit named `name`, upper case as the records keep their texts, bound to `field`;
+// `allowed` is its input filter (empty = any character).
+QLineEdit* UpperEdit(CursorLink& link, const char* name, const char* field, QWidget* parent,
+                     const QString& allowed = {});
+
+// A drop-down list named `name` with the federative units, bound to `field`.
+QComboBox* UfList(CursorLink& link, const char* name, const char* field, QWidget* parent);
+
+// The link-like label: blue, underlined, hand cursor.
+QLabel* LinkLabel(const QString& caption, const char* name, QWidget* parent);
+
+// The sex chosen in `sex` (by the user): the nationality becomes "BRASILEIRA"/"BRASILEIRO" when
+// it was empty or Brazilian, the civil-status items take that sex's form with the same item
+// chosen, and the record's ESTCIVIL follows while it is edited.
+void ApplySexChange(CursorLink& link, QComboBox* sex, QComboBox* estCivil, QLineEdit* nac);
+
+// Fills the civil-status list of a person record with the items of the form that shows the
+// record's stored civil status and sex.
+void ShowCivilStatusItems(QComboBox* estCivil, const std::string& estCivilValue,
+                          const std::string& sexo);
+
+}  // namespace kelvora::gui

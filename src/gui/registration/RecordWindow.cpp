@@ -1,0 +1,247 @@
+#include "registration/RecordWindow.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/AppContext.h"
+#include "common/ControlColours.h"
+#include "common/CursorLink.h"
+#include "common/WindowInputFilter.h"
+
+namespace kelvora::gui {
+
+namespace {
+
+const char* kNotSaved =
+    "VOCÊ NÃO SALVOU AS ALTERAÇÕES/INCLUSÕES.\nAntes de fechar esta janela, você precisa salvar "
+    "seu trabalho ou desfazer suas alterações.";
+
+QPushButton* RowButton(QWidget* parent, const char* name, const QString& caption,
+                       const QString& hint)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(hint);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::NoFocus);  // flat buttons: the focus stays in the record
+    return button;
+}
+
+}  // namespace
+
+RecordWindow::RecordWindow(AppContext& context, Cursor& cursor, int clickLineY, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint),
+      context_(context),
+      cursor_(cursor),
+      link_(new CursorLink(cursor, context.messages, this)),
+      lockColours_(new LockColours(this)),
+      inputFilter_(new WindowInputFilter(this))
+{
+    setWindowTitle(QStringLiteral("Orvalen"));
+    setModal(true);
+    inputFilter_->SetClickLine(clickLineY, [this] { return !editUnlocked_; });
+    inputFilter_->SetKeyHandler([this](QKeyEvent& event) { return KeyPressed(event); });
+    connect(link_, &CursorLink::stateChanged, this, [this] { ButtonState(); });
+}
+
+void RecordWindow::BuildButtonRow(int top, int width)
+{
+    bEdit = RowButton(this, "bEdit", QStringLiteral("Liberar &edição"),
+                      QStringLiteral("[F2] Permitir ou impedir a edição do registro corrente"));
+    bDel = RowButton(this, "bDel", QStringLiteral("Excluir"),
+                     QStringLiteral("[F6] Excluir o registro atual "));
+    bUndo = RowButton(this, "bUndo", QStringLiteral("Desfazer"),
+                      QStringLiteral("[Ctrl-Z] Desfazer todas as alterações no registro corrente"));
+    bNew = RowButton(this, "bNew", QStringLiteral("Novo"),
+                     QStringLiteral("[Ctrl-N] Criar um novo registro"));
+    bSave = RowButton(this, "bSave", QStringLiteral("Salvar"),
+                      QStringLiteral("[Ctrl-S] Salvar as modificações"));
+    bFechar = RowButton(this, "bFechar", QStringLiteral("Fechar"),
+                        QStringLiteral("[ESC] Fecha esta tela"));
+    // A row layout: hidden buttons leave no gap.
+    auto* rowArea = new QWidget(this);
+    rowArea->setObjectName(QStringLiteral("pBotoes"));
+    rowArea->setGeometry(0, top, width, 40);
+    auto* row = new QHBoxLayout(rowArea);
+    row->setContentsMargins(10, 4, 10, 4);
+    row->setSpacing(6);
+    for (QPushButton* button : {bEdit, bDel, bUndo, bNew, bSave, bFechar}) {
+        button->setParent(rowArea);
+        button->setMinimumWidth(96);
+        row->addWidget(button);
+    }
+
+    connect(bEdit, &QPushButton::clicked, this, &RecordWindow::ToggleEdit);
+    connect(bDel, &QPushButton::clicked, this, &RecordWindow::Delete);
+    connect(bUndo, &QPushButton::clicked, this, &RecordWindow::Undo);
+    connect(bNew, &QPushButton::clicked, this, &RecordWindow::New);
+    connect(bSave, &QPushButton::clicked, this, [this] { Save(); });
+    connect(bFechar, &QPushButton::clicked, this, &RecordWindow::reject);
+}
+
+void RecordWindow::FinishControls(QLineEdit* nameEdit, std::vector<QWidget*> shownWhileUnlocked)
+{
+    nameEdit_ = nameEdit;
+    shownWhileUnlocked_ = std::move(shownWhileUnlocked);
+    lockColours_->SetControls(link_->ColouredControls());
+}
+
+bool RecordWindow::Execute()
+{
+    recordChanged_ = false;
+    exec();
+    return recordChanged_;
+}
+
+bool RecordWindow::Editing() const
+{
+    return cursor_.State() == CursorState::Edit || cursor_.State() == CursorState::Insert;
+}
+
+// ---- opening ----
+
+void RecordWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;
+    recordChanged_ = false;
+    inputFilter_->Install();
+    if (!cursor_.Active()) cursor_.Open();
+    editUnlocked_ = false;
+    link_->Refresh();
+    ApplyLockState();
+    ButtonState();
+    Opening();
+}
+
+// ---- lock and buttons ----
+
+void RecordWindow::ApplyLockState()
+{
+    for (QWidget* widget : shownWhileUnlocked_) widget->setVisible(editUnlocked_);
+    if (bEdit)
+        bEdit->setText(editUnlocked_ ? QStringLiteral("Impedir &edição")
+                                     : QStringLiteral("Liberar &edição"));
+    lockColours_->Apply(editUnlocked_);
+    if (!editUnlocked_) FocusStep();
+}
+
+void RecordWindow::FocusStep()
+{
+    if (nameEdit_) nameEdit_->setFocus();
+    if (QWidget* focused = focusWidget()) focused->clearFocus();
+}
+
+void RecordWindow::ButtonState()
+{
+    if (!isVisible() || !bEdit) return;
+    if (cursor_.State() == CursorState::Edit && !editUnlocked_) {
+        // The user typed into a locked record: undone at once.
+        cursor_.Cancel();
+        FocusStep();
+        return;
+    }
+    const bool editing = Editing();
+    bSave->setEnabled(editing);
+    bUndo->setEnabled(editing);
+    bDel->setEnabled(!editing);
+    bNew->setEnabled(!editing);
+    bEdit->setEnabled(!editing);
+    ButtonsChanged(editing);
+    PaintButtonRow({bEdit, bDel, bUndo, bNew, bSave, bFechar});
+    if (cursor_.State() == CursorState::Browse) editUnlocked_ = false;
+    ApplyLockState();
+}
+
+void RecordWindow::MarkRequired(const std::vector<std::string>& fields)
+{
+    for (const std::string& field : fields)
+        if (QWidget* control = link_->ControlFor(field)) PaintRequiredMark(control);
+}
+
+// ---- actions ----
+
+void RecordWindow::ToggleEdit()
+{
+    editUnlocked_ = UnlockAllowed() ? !editUnlocked_ : false;
+    ApplyLockState();
+}
+
+void RecordWindow::New()
+{
+    if (Editing()) return;
+    if (const CursorResult inserted = cursor_.Insert(); !inserted) {
+        if (!inserted.message.empty()) context_.messages.ShowMsg(inserted.message);
+        return;
+    }
+    editUnlocked_ = true;
+    ApplyLockState();
+    if (nameEdit_) nameEdit_->setFocus();
+}
+
+void RecordWindow::Undo()
+{
+    if (Editing()) cursor_.Cancel();
+}
+
+void RecordWindow::Delete()
+{
+    if (Editing()) return;
+    const CursorResult deleted = context_.DM.DeleteCurrentIfAny(cursor_);
+    if (!deleted && !deleted.message.empty()) context_.messages.ShowMsg(deleted.message);
+}
+
+bool RecordWindow::KeyPressed(QKeyEvent& event)
+{
+    const bool ctrl = event.modifiers() & Qt::ControlModifier;
+    const auto clickIfEnabled = [](QPushButton* button) {
+        if (button && button->isEnabled()) button->click();
+    };
+    switch (event.key()) {
+    case Qt::Key_N:
+        if (!ctrl) return false;
+        clickIfEnabled(bNew);
+        return true;
+    case Qt::Key_S:
+        if (!ctrl) return false;
+        clickIfEnabled(bSave);
+        return true;
+    case Qt::Key_Z:
+        if (!ctrl) return false;
+        clickIfEnabled(bUndo);
+        return true;
+    case Qt::Key_F2: clickIfEnabled(bEdit); return true;
+    case Qt::Key_F6: clickIfEnabled(bDel); return true;
+    case Qt::Key_Escape: EscapePressed(); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: focusNextChild(); return true;
+    default: return false;
+    }
+}
+
+// ---- closing ----
+
+bool RecordWindow::CloseRequest()
+{
+    link_->CommitPending();
+    if (cursor_.State() == CursorState::Insert && nameEdit_ && nameEdit_->text().trimmed().isEmpty())
+        cursor_.Cancel();
+    if (!BeforeCloseCheck()) return false;
+    if (Editing()) {
+        context_.messages.ShowMsg(kNotSaved);
+        return false;
+    }
+    Closing();
+    inputFilter_->Remove();
+    return true;
+}
+
+void RecordWindow::reject()
+{
+    if (CloseRequest()) QDialog::reject();
+}
+
+}  // namespace kelvora::gui

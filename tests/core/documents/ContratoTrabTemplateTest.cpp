@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "documents/DocumentService.h"
+#include "support/TempFolder.h"
+
+using namespace kelvora;
+
+namespace {
+
+// The installed hiring contract, filled for a contract with or without an experience term.
+std::string FilledContract(const std::string& experiencia)
+{
+    test::TempFolder folder;
+    const std::filesystem::path installed =
+        std::filesystem::path(KELVORA_SOURCE_DIR) / "install/modelos/ContratoTrab.html";
+    std::filesystem::create_directories(folder.Path() / "modelos");
+    std::filesystem::copy_file(installed, folder.Path() / "modelos/ContratoTrab.html");
+
+    CommonDocumentData data;
+    data.employer.nome = "ANA & FILHOS";
+    data.employer.cpf = "52998224725";
+    data.employer.cidade = "CAMPINAS";
+    data.employee.nome = "MARIA";
+    data.contract.experiencia = experiencia;
+    data.contract.salario = Money::FromCents(54500);
+    data.contract.admissao = EncodeDate(2011, 3, 1);
+    data.contract.cargo = "5121-05 - EMPREGADO DOMÉSTICO NOS SERVIÇOS GERAIS";
+    data.contract.diasExp = 90;
+    data.today = EncodeDate(2011, 3, 1);
+    DocumentService documents(folder.Path(), [data] { return data; });
+    const DocumentService::Page page = documents.ShowDocument("modelos\\ContratoTrab.html");
+    EXPECT_TRUE(page.ok) << page.error;
+    EXPECT_EQ(page.file.filename(), "Documento.html");
+    std::string text;
+    for (const std::string& line : documents.Lines()) text += line + "\n";
+    return text;
+}
+
+}  // namespace
+
+TEST(ContratoTrabTemplateTest, EveryPlaceholderOfTheInstalledContractIsFilled)
+{
+    for (const char* experiencia : {"S", "N"}) {
+        const std::string text = FilledContract(experiencia);
+        std::smatch left;
+        EXPECT_FALSE(std::regex_search(text, left, std::regex("\\{[A-Za-z_]+\\}")))
+            << experiencia << ": " << left.str();
+        EXPECT_NE(text.find("ANA &amp; FILHOS"), std::string::npos);
+        EXPECT_NE(text.find("EMPREGADO DOMÉSTICO NOS SERVIÇOS GERAIS"), std::string::npos);
+        EXPECT_NE(text.find("R$ 545,00 (quinhentos e quarenta e cinco reais)"), std::string::npos);
+        EXPECT_NE(text.find("01 de MARÇO de 2011"), std::string::npos);
+    }
+}
+
+TEST(ContratoTrabTemplateTest, TheExperienceClauseOnlyInAnExperienceContract)
+{
+    const std::string experience = FilledContract("S");
+    EXPECT_NE(experience.find("DA EXPERIÊNCIA"), std::string::npos);
+    EXPECT_NE(experience.find("prazo de <b>90</b> dias"), std::string::npos);
+    const std::string plain = FilledContract("N");
+    EXPECT_EQ(plain.find("DA EXPERIÊNCIA"), std::string::npos);
+    EXPECT_EQ(plain.find("FIM01"), std::string::npos);
+    EXPECT_NE(plain.find("DA REMUNERAÇÃO"), std::string::npos);
+}

@@ -1,0 +1,242 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+#include "app/Screenshots.h"
+#include "common/DateFieldEdit.h"
+#include "documents/TfCTPS1.h"
+#include "registration/RegistrationWindows.h"
+#include "registration/TfContrato1.h"
+#include "support/GuiSupport.h"
+
+using namespace kelvora;
+
+namespace {
+
+const QString kCook = QStringLiteral("5132-10 - COZINHEIRO(A) NO SERVIÇO DOMÉSTICO");
+
+struct Fixture : test::WindowFixture {
+    gui::RegistrationWindows windows{*context, calendar, pages, urls};
+    gui::TfContrato1& fContrato1 = *windows.fContrato1;
+
+    template <typename T = QLineEdit>
+    T* Find(const char* name) { return fContrato1.findChild<T*>(QString::fromLatin1(name)); }
+    QPushButton* Button(const char* name) { return Find<QPushButton>(name); }
+    Cursor& Contract() { return DM().tblCONTRATO; }
+    QLineEdit* Admission() { return Find<gui::DateFieldEdit>("dtAdmissao")->lineEdit(); }
+
+    Fixture()
+    {
+        Cursor& emp = DM().tblEMP;
+        emp.Insert();
+        emp.SetText("NOME", "ANA PAULA");
+        emp.SetText("SEXO", "FEM.");
+        emp.SetText("ENDERECO", "RUA DAS FLORES, 10");
+        emp.SetText("BAIRRO", "CENTRO");
+        emp.SetText("CIDADE", "CAMPINAS");
+        emp.SetText("UF", "SP");
+        emp.Post();
+        Cursor& dom = DM().tblDOM;
+        dom.Insert();
+        dom.SetText("NOME", "MARIA DA SILVA");
+        dom.SetText("SEXO", "FEM.");
+        dom.Post();
+        context->selection.SelectEmployer();
+        context->selection.SelectEmployee();
+        context->selection.PositionCurrentRows();
+    }
+
+    void Show()
+    {
+        fContrato1.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fContrato1));
+    }
+
+    // A contract of 90 days of experience (45 + 45) from 01/03/2011, typed in the window.
+    void FillExperienceContract()
+    {
+        Button("bCriar")->click();
+        test::TypeText(Admission(), QStringLiteral("01/03/2011"));
+        test::TypeText(Find("deSalario"), QStringLiteral("R$ 1.234,56"));
+        test::ChooseItem(Find<QComboBox>("cbCargo"), kCook);
+        Find<QCheckBox>("cbExp")->click();
+        test::ChooseItem(Find<QComboBox>("cbPrazo"), QStringLiteral("90 dias (45 + 45)"));
+    }
+};
+
+}  // namespace
+
+class TestContrato : public QObject {
+    Q_OBJECT
+private slots:
+    void withoutAContractThePanelOffersToCreateOne()
+    {
+        Fixture f;
+        QVERIFY(f.started);
+        f.Show();
+        QCOMPARE(f.fContrato1.windowTitle(), QStringLiteral("Contratação de empregado doméstico"));
+        QVERIFY(f.Find<QWidget>("pSemC")->isVisible());
+        QCOMPARE(f.Find<QLabel>("pNomeDom")->text(), QStringLiteral(" MARIA DA SILVA"));
+        const QList<QGroupBox*> sections = f.fContrato1.findChildren<QGroupBox*>();
+        QCOMPARE(sections[0]->title(), QStringLiteral("EMPREGADORA"));
+        QCOMPARE(sections[1]->title(), QStringLiteral("EMPREGADA"));
+        QVERIFY(!f.Button("bCTPS")->isEnabled());
+        gui::SaveWindowPictureIfAsked(f.fContrato1, QStringLiteral("fContrato1-sem-contrato"));
+
+        f.Button("bCriar")->click();
+        QVERIFY(!f.Find<QWidget>("pSemC")->isVisible());
+        QCOMPARE(f.Contract().State(), CursorState::Insert);
+        QCOMPARE(f.Find("dbEstab")->text(), QStringLiteral("RESIDÊNCIA"));
+        QVERIFY(!f.Find<QCheckBox>("cbExp")->isChecked());
+        QVERIFY(!f.Find<QWidget>("pPrazo")->isVisible());
+        QVERIFY(f.Button("bSave")->isEnabled());
+        QVERIFY(!f.Button("bCTPS")->isEnabled());
+        // The occupations of the installed list when the data folder has no "cbo.txt".
+        QCOMPARE(f.Find<QComboBox>("cbCargo")->count(), 17);
+    }
+
+    void theCloseQuestionWithAnInvalidContractKeepsTheWindowOpen()
+    {
+        Fixture f;
+        f.Show();
+        f.Button("bCriar")->click();
+        test::TypeText(f.Find("deSalario"), QStringLiteral("545"));
+        f.messages.QueueAnswer(kAnswerYes);
+        f.Button("bFechar")->click();
+        QCOMPARE(f.messages.Texts(), (std::vector<std::string>{"Você deseja salvar as alterações?",
+                                                               "A data de admissão deve ser informada!"}));
+        QVERIFY(f.fContrato1.isVisible());
+        QCOMPARE(f.Contract().State(), CursorState::Insert);
+
+        f.messages.Clear();
+        f.messages.QueueAnswer(kAnswerCancel);
+        QTest::keyClick(&f.fContrato1, Qt::Key_Escape);
+        QVERIFY(f.fContrato1.isVisible());
+
+        f.messages.QueueAnswer(kAnswerNo);
+        f.Button("bFechar")->click();
+        QVERIFY(!f.fContrato1.isVisible());
+        QVERIFY(f.Contract().IsEmpty());
+        Cursor reread("tblCONTRATO");
+        reread.SetFileName(f.paths.DataDir() / "Contrato.xml");
+        QVERIFY(reread.Open());
+        QCOMPARE(reread.RecordCount(), 0);
+    }
+
+    void anExperienceContractIsSavedWithItsTerm()
+    {
+        Fixture f;
+        f.Show();
+        f.FillExperienceContract();
+        QVERIFY(f.Find<QWidget>("pPrazo")->isVisible());
+        QCOMPARE(f.Contract().AsInteger("DIASEXP"), 90);
+        gui::SaveWindowPictureIfAsked(f.fContrato1, QStringLiteral("fContrato1-preenchido"));
+        f.Button("bSave")->click();
+        QVERIFY(f.messages.Texts().empty());
+        QCOMPARE(f.Contract().State(), CursorState::Browse);
+        QCOMPARE(f.Find("deSalario")->text(), QStringLiteral("R$ 1.234,56"));
+        QVERIFY(f.Button("bCTPS")->isEnabled());
+        gui::SaveWindowPictureIfAsked(f.fContrato1, QStringLiteral("fContrato1-salvo"));
+
+        // Another term changes the days; a plain term has no split.
+        test::ChooseItem(f.Find<QComboBox>("cbPrazo"), QStringLiteral("60 dias "));
+        QCOMPARE(f.Contract().AsInteger("DIASEXP"), 60);
+        test::ChooseItem(f.Find<QComboBox>("cbPrazo"), QStringLiteral("90 dias (45 + 45)"));
+        f.Button("bSave")->click();
+        f.Button("bFechar")->click();
+        QVERIFY(!f.fContrato1.isVisible());
+
+        Cursor reread("tblCONTRATO");
+        reread.SetFileName(f.paths.DataDir() / "Contrato.xml");
+        QVERIFY(reread.Open());
+        QCOMPARE(reread.RecordCount(), 1);
+        QCOMPARE(reread.AsInteger("ID_DOM"), 1);
+        QCOMPARE(reread.AsDate("ADMISSAO"), EncodeDate(2011, 3, 1));
+        QCOMPARE(reread.AsMoney("SALARIO"), Money::FromCents(123456));
+        QCOMPARE(reread.AsText("CARGO"), kCook.toStdString());
+        QCOMPARE(reread.AsText("EXPERIENCIA"), std::string("S"));
+        QCOMPARE(reread.AsText("PRAZO"), std::string("90 dias (45 + 45)"));
+        QCOMPARE(reread.AsInteger("DIASEXP"), 90);
+        QCOMPARE(reread.AsText("TIPOESTAB"), std::string("RESIDÊNCIA"));
+        QCOMPARE(reread.AsText("COM_FGTS"), std::string("N"));
+    }
+
+    void aRefusedRuleLeavesTheContractBeingEdited()
+    {
+        Fixture f;
+        f.Show();
+        f.Button("bCriar")->click();
+        test::TypeText(f.Admission(), QStringLiteral("15/05/1955"));
+        test::TypeText(f.Find("deSalario"), QStringLiteral("R$ 300,00"));
+        f.Button("bSave")->click();
+        QCOMPARE(f.messages.Texts(), std::vector<std::string>{"Data de admissão inválida"});
+        f.messages.Clear();
+        f.Admission()->clear();
+        test::TypeText(f.Admission(), QStringLiteral("15/05/2011"));
+        f.Button("bSave")->click();
+        QCOMPARE(f.messages.Texts(), std::vector<std::string>{"Cargo inválido!"});
+        QCOMPARE(f.Contract().State(), CursorState::Insert);
+        f.messages.QueueAnswer(kAnswerNo);
+        f.Button("bFechar")->click();
+    }
+
+    void theWorkCardShowsTheHiringAndTheExperienceClause()
+    {
+        Fixture f;
+        f.Show();
+        f.FillExperienceContract();
+        f.Button("bSave")->click();
+        QVERIFY(f.messages.Texts().empty());
+        test::WhenShown(QStringLiteral("fCTPS1"), [&](QWidget* window) {
+            auto& card = static_cast<gui::TfCTPS1&>(*window);
+            QCOMPARE(card.windowTitle(), QStringLiteral("ANOTAÇÕES NA CARTEIRA DE TRABALHO"));
+            QCOMPARE(card.PictureName(), QStringLiteral("Contratacao.jpg"));
+            const QStringList page = card.AnnotationTexts();
+            QVERIFY(page.contains(QStringLiteral("ANA PAULA")));
+            QVERIFY(page.contains(QStringLiteral("RUA DAS FLORES, 10 - CENTRO")));
+            QVERIFY(page.contains(QStringLiteral("COZINHEIRA NO SERVIÇO DOMÉSTICO")));
+            QVERIFY(page.contains(QStringLiteral("5132-10")));
+            QVERIFY(page.contains(QStringLiteral("MARÇO")));
+            QVERIFY(page.contains(QStringLiteral("R$ 1.234,56 (um mil duzentos")));
+            auto* clause = card.findChild<QPushButton*>(QStringLiteral("bPrazo"));
+            QVERIFY(clause->isVisible());
+            gui::SaveWindowPictureIfAsked(card, QStringLiteral("fCTPS1-contrato"));
+            clause->click();
+            QCOMPARE(card.PictureName(), QStringLiteral("AnotacoesGerais.jpg"));
+            QCOMPARE(card.AnnotationTexts(),
+                     (QStringList{QStringLiteral("O presente contrato é firmado a título de experiência, pelo prazo"),
+                                  QStringLiteral("de duração de 45 (quarenta e cinco) dias, iniciando-se nesta data,"),
+                                  QStringLiteral("até 14 de ABRIL de 2011, podendo ser prorrogado"),
+                                  QStringLiteral("automaticamente por mais 45 (quarenta e cinco) dias."),
+                                  QStringLiteral("CAMPINAS, 01 de MARÇO de 2011.")}));
+            gui::SaveWindowPictureIfAsked(card, QStringLiteral("fCTPS1-prazo"));
+            card.findChild<QPushButton*>(QStringLiteral("bContrato"))->click();
+            QCOMPARE(card.PictureName(), QStringLiteral("Contratacao.jpg"));
+            card.findChild<QPushButton*>(QStringLiteral("bFechar"))->click();
+        });
+        f.Button("bCTPS")->click();
+        QVERIFY(!f.windows.fCTPS1->isVisible());
+    }
+
+    void theContractDocumentAndTheHelpPage()
+    {
+        Fixture f;
+        f.Show();
+        f.FillExperienceContract();
+        f.Button("bSave")->click();
+        f.context->documents.SetDocumentCode("CCH");
+        f.Button("bVisualizar")->click();
+        f.Find<QToolButton>("bAjuda")->click();
+        QCOMPARE(f.pages.pages,
+                 (std::vector<std::string>{"modelos/ContratoTrab.html", "help/Resp-01-08.html"}));
+        QCOMPARE(f.context->documents.DocumentCode(), std::string());
+    }
+};
+
+QTEST_MAIN(TestContrato)
+#include "TestContrato.moc"

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QImage>
+#include <QKeyEvent>
+#include <QtTest>
+#include <QTimer>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/PageDisplay.h"
+#include "common/UrlOpener.h"
+#include "occurrences/TfHCal.h"
+#include "support/ContextFolder.h"
+
+namespace kelvora::test {
+
+// The page display of the windows, recording the pages asked for.
+class RecordingPages final : public gui::PageDisplay {
+public:
+    void ShowPage(const std::string& relativePath) override { pages.push_back(relativePath); }
+    std::vector<std::string> pages;
+};
+
+// The web-address opener, recording the addresses instead of starting a browser.
+class RecordingUrls final : public gui::UrlOpener {
+public:
+    void OpenUrl(const std::string& url) override { urls.push_back(url); }
+    std::vector<std::string> urls;
+};
+
+// A context over a fresh program folder (see ContextFolder) with what the registration windows
+// take: the calendar popup, the page display and the URL opener. The work-card pictures the
+// build drew are copied into the folder's "imagens".
+struct WindowFixture : ContextFolder {
+    explicit WindowFixture(DateTime now = EncodeDate(2011, 7, 5) + 0.5)
+        : ContextFolder(now), calendar(clock, context->holidays)
+    {
+        const std::filesystem::path pictures = std::filesystem::path(KELVORA_APPDIR) / "imagens";
+        std::filesystem::create_directories(paths.ImagesDir());
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(pictures, error))
+            std::filesystem::copy_file(entry.path(), paths.ImagesDir() / entry.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing, error);
+    }
+
+    gui::TfHCal calendar;
+    RecordingPages pages;
+    RecordingUrls urls;
+};
+
+// Types `text` into the widget key by key, accented letters included.
+inline void TypeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(widget, c.toLatin1());
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+// What choosing an item in a drop-down list does.
+inline void ChooseItem(QComboBox* combo, const QString& text)
+{
+    const int index = combo->findText(text);
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+// Runs `action` on the window named `objectName` as soon as it is the active modal window
+// (checked every 10 ms, for at most 5 seconds), from inside its modal loop.
+inline void WhenShown(const QString& objectName, std::function<void(QWidget*)> action)
+{
+    auto* timer = new QTimer;
+    auto started = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, objectName, action, started] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->objectName() == objectName && modal->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            action(modal);
+            // A check that failed inside the action may have left the window open: close it, so
+            // the test ends with its failure instead of waiting for the user.
+            if (QTest::currentTestFailed() && modal->isVisible())
+                if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->done(QDialog::Rejected);
+            return;
+        }
+        if (++*started > 500) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start(10);
+}
+
+// The colour of the control's background, read from its picture away from the border and text.
+inline QColor BackgroundOf(QWidget* control)
+{
+    const QImage picture = control->grab().toImage();
+    return picture.pixelColor(picture.width() - 6, picture.height() / 2);
+}
+
+}  // namespace kelvora::test
