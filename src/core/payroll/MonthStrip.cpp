@@ -58,4 +58,14 @@ std::optional<StripPosition> MonthStrip::ShiftTarget(int direction) const
     return StripPosition{position_.first + months, position_.selected + months};
 }
 
+std::optional<StripPosition> MonthStrip::MonthTarget(MonthIndex month) const
+{
+    if (month < admission_ || month > current_) return std::nullopt;
+    MonthIndex first = position_.first;
+    if (month < first || month > first + (kButtons - 1)) {
+        first = std::max(std::min(month, current_ - (kButtons - 1)), admission_);
+    }
+    return StripPosition{first, month};
+}
+
 }  // namespace kelvora

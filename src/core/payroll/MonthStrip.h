@@ -58,6 +58,11 @@ public:
     // selected button; none when it cannot move.
     std::optional<StripPosition> ShiftTarget(int direction) const;
 
+    // The strip showing `month` selected: as it stands when the month is on it, else starting
+    // there (or earlier, so that the twelfth button is not after the current month). None for a
+    // month before the admission or after the current month.
+    std::optional<StripPosition> MonthTarget(MonthIndex month) const;
+
     void MoveTo(const StripPosition& position) { position_ = position; }
 
 private:

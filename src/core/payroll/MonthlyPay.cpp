@@ -65,6 +65,11 @@ bool MonthlyPay::ShiftStrip(int direction)
     return MoveStrip(strip_.ShiftTarget(direction));
 }
 
+bool MonthlyPay::GoToMonth(int year, int month)
+{
+    return MoveStrip(strip_.MonthTarget(MonthIndex::Of(year, month)));
+}
+
 bool MonthlyPay::MoveStrip(const std::optional<StripPosition>& target)
 {
     if (!target) return false;

@@ -72,6 +72,9 @@ public:
     bool PressMonthButton(int button);
     bool StepMonth(int delta);
     bool ShiftStrip(int direction);
+    // Any month from the admission to the current one, as if its button had been pressed (the
+    // strip moves to show it when it is outside).
+    bool GoToMonth(int year, int month);
     // Closing the window: with unsaved changes asks the same question; false keeps it open.
     bool ConfirmClose();
 
