@@ -203,9 +203,8 @@ void MonthlyPay::RecalculateTaxes()
 
 bool MonthlyPay::CheckStaleness()
 {
-    if (!stored_) return false;
-    month_ = PrepareMonth(context_, month_.year, month_.month);
-    if (!DiffersFromFreshBuild(month_)) return false;
+    month_ = PrepareMonth(context_, month_.year, month_.month);  // the data may have changed
+    if (!stored_ || !DiffersFromFreshBuild(month_)) return false;
     context_.messages.ShowMsg(kSheetStale);
     return true;
 }
