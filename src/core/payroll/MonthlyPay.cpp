@@ -142,7 +142,7 @@ void MonthlyPay::Refresh()
 
 void MonthlyPay::Build()
 {
-    if (!context_.selection.ContractEditGuard()) return;
+    if (month_.month == 0 || !context_.selection.ContractEditGuard()) return;
     DeletePaySheetRows(context_, month_.key, false);  // the save below writes the file
     LoadSheet();
     month_ = PrepareMonth(context_, month_.year, month_.month);
@@ -155,6 +155,7 @@ void MonthlyPay::Build()
 
 PaySaveOutcome MonthlyPay::Save(int fieldBeingLeft)
 {
+    if (month_.month == 0) return {PaySaveStatus::InvalidValue, 0};  // no month selected yet
     if (!context_.selection.ContractEditGuard()) return {PaySaveStatus::Locked, 0};
     if (fieldBeingLeft >= 1 && fieldBeingLeft <= kPayLineCount) LeaveValueField(fieldBeingLeft);
     PayLines rows = lines_;
@@ -180,7 +181,7 @@ PaySaveOutcome MonthlyPay::Save(int fieldBeingLeft)
 
 void MonthlyPay::Delete()
 {
-    if (!context_.selection.ContractEditGuard()) return;
+    if (month_.month == 0 || !context_.selection.ContractEditGuard()) return;
     DeletePaySheetRows(context_, month_.key);
     stored_ = false;
     unsaved_ = false;
@@ -189,6 +190,7 @@ void MonthlyPay::Delete()
 
 void MonthlyPay::ToggleINSSDeduction()
 {
+    if (month_.month == 0) return;
     deductINSS_ = !deductINSS_;
     CalculateTaxes();
     Refresh();
@@ -197,12 +199,14 @@ void MonthlyPay::ToggleINSSDeduction()
 
 void MonthlyPay::RecalculateTaxes()
 {
+    if (month_.month == 0) return;
     CalculateTaxes();
     Refresh();
 }
 
 bool MonthlyPay::CheckStaleness()
 {
+    if (month_.month == 0) return false;
     month_ = PrepareMonth(context_, month_.year, month_.month);  // the data may have changed
     if (!stored_ || !DiffersFromFreshBuild(month_)) return false;
     context_.messages.ShowMsg(kSheetStale);

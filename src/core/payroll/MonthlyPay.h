@@ -54,7 +54,8 @@ struct PaySaveOutcome {
 // The monthly pay of the current employee as the pay window works it: the month strip, the
 // prepared month, the thirteen lines with the field texts, the last tax calculation, the stored
 // sheet and the unsaved changes. Every rule of the window lives here; the window shows View()
-// and hands over clicks, keys and typed texts.
+// and hands over clicks, keys and typed texts. Until Activate selects a month the actions do
+// nothing.
 class MonthlyPay {
 public:
     explicit MonthlyPay(AppContext& context);

@@ -67,7 +67,7 @@ TEST(PayReceiptFill, RowsTakeTheLinesWithAValueInOrderAndTheRestStayEmpty)
     };
     FillPayReceipt(lines, SalaryAndAbsence());
     EXPECT_EQ(lines, (DocumentLines{
-        "[--??--|--??--]",
+        "[--?" "?--|--?" "?--]",  // (split so no trigraph is read)
         " MARÇO/2011| março de 2011|5 de ABRIL de 2011|5 de  março de 2011",
         // Every legend token of one template line takes the same line (the receipt's two copies).
         "<Salário base=1.500,00> <Salário base=1.500,00> <Faltas  (um dia)=48,39> <Faltas  (um dia)=48,39>",

@@ -33,7 +33,8 @@ protected:
     struct Vacation {
         DateTime start = 0;
         int days = 30;
-        Money salario, ferias, umTerco, dobro, abono, adiant13, baseInss, descontos, liquido;
+        Money salario{}, ferias{}, umTerco{}, dobro{}, abono{}, adiant13{}, baseInss{}, descontos{},
+            liquido{};
         std::string comAd13 = "N";
     };
 
