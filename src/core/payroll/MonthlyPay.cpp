@@ -1,0 +1,304 @@
+#include "payroll/MonthlyPay.h"
+
+#include "app/AppContext.h"
+#include "common/Formats.h"
+#include "common/GenderInflect.h"
+#include "common/MoneyInput.h"
+#include "payroll/PayFieldChecks.h"
+#include "payroll/PaySheetBuild.h"
+#include "payroll/PaySheetStore.h"
+
+namespace kelvora {
+
+namespace {
+
+// Lines whose value field is disabled while the value is zero.
+bool ValueDisabledAtZero(int line)
+{
+    return !IsEditableValueLine(line);
+}
+
+// Lines whose legend field is disabled while the value is zero (all but the free lines).
+bool LegendDisabledAtZero(int line)
+{
+    return !IsFreeLine(line);
+}
+
+std::string ShownValue(Money value)
+{
+    return value > Money() ? FormatMoneyN(value) : std::string();
+}
+
+// The lines the staleness check compares: what a build computes from the month's data.
+constexpr int kComputedLines[] = {kLinePSAL, kLinePDFR, kLinePATM, kLineDFLT, kLineDADS};
+
+}  // namespace
+
+MonthlyPay::MonthlyPay(AppContext& context) : context_(context)
+{
+}
+
+std::string MonthlyPay::HeaderText() const
+{
+    const Cursor& employee = context_.DM.tblDOM;
+    return GenderInflect(employee.AsText("SEXO"), "EMPREGADO") + ": " + employee.AsText("NOME");
+}
+
+void MonthlyPay::Activate()
+{
+    strip_.Activate(context_.clock.Today(), context_.selection.AdmissionDate);
+    SelectMonth(strip_.Selected());
+}
+
+bool MonthlyPay::PressMonthButton(int button)
+{
+    return MoveStrip(strip_.PressTarget(button));
+}
+
+bool MonthlyPay::StepMonth(int delta)
+{
+    return MoveStrip(strip_.StepTarget(delta));
+}
+
+bool MonthlyPay::ShiftStrip(int direction)
+{
+    return MoveStrip(strip_.ShiftTarget(direction));
+}
+
+bool MonthlyPay::GoToMonth(int year, int month)
+{
+    return MoveStrip(strip_.MonthTarget(MonthIndex::Of(year, month)));
+}
+
+bool MonthlyPay::MoveStrip(const std::optional<StripPosition>& target)
+{
+    if (!target) return false;
+    if (target->selected == strip_.Selected()) {
+        // The month already shown: pressed again it is read anew, unless that would throw away
+        // what the user typed.
+        if (unsaved_) return false;
+    } else if (unsaved_ && !AskToSaveChanges()) {
+        return false;
+    }
+    strip_.MoveTo(*target);
+    SelectMonth(target->selected);
+    return true;
+}
+
+bool MonthlyPay::AskToSaveChanges()
+{
+    const std::string question = "Salvar as alterações no mês " + PadNumber(month_.month, 2) + "/"
+                                 + PadNumber(month_.year, 4) + " ?";
+    const int answer = context_.messages.AskMsg(question, "SNC");
+    if (answer == kAnswerYes) return Save().status == PaySaveStatus::Saved;
+    return answer == kAnswerNo;
+}
+
+bool MonthlyPay::ConfirmClose()
+{
+    return !unsaved_ || AskToSaveChanges();
+}
+
+void MonthlyPay::SelectMonth(MonthIndex month)
+{
+    month_ = PrepareMonth(context_, month.Year(), month.Month());
+    LoadSheet();
+    Refresh();
+    CalculateTaxes();
+    unsaved_ = false;
+    if (stored_ && DiffersFromFreshBuild(month_)) context_.messages.ShowMsg(kSheetStale);
+}
+
+void MonthlyPay::LoadSheet()
+{
+    StoredPaySheet sheet = LoadPaySheet(context_, month_.key);
+    lines_ = std::move(sheet.lines);
+    stored_ = sheet.stored;
+    deductINSS_ = sheet.deductINSS;
+}
+
+void MonthlyPay::CalculateTaxes()
+{
+    taxes_ = kelvora::CalculateTaxes(context_, month_, lines_, deductINSS_, stored_);
+}
+
+void MonthlyPay::Refresh()
+{
+    highlightedLegend_ = 0;
+    for (int n = 1; n <= kPayLineCount; ++n) {
+        PayLine& line = lines_[n];
+        const bool positive = line.value > Money();
+        line.valueText = ShownValue(line.value);
+        valueEnabled_[n] = positive || !ValueDisabledAtZero(n);
+        legendEnabled_[n] = positive || !LegendDisabledAtZero(n);
+    }
+    Money credits;
+    Money debits;
+    for (int n = 1; n <= kPayLineCount; ++n) {
+        (IsCreditLine(n) ? credits : debits) += lines_[n].value;
+    }
+    sums_ = {FormatMoneyN(credits), FormatMoneyN(debits), FormatMoneyN(credits - debits)};
+}
+
+void MonthlyPay::Build()
+{
+    if (month_.month == 0 || !context_.selection.ContractEditGuard()) return;
+    DeletePaySheetRows(context_, month_.key, false);  // the save below writes the file
+    LoadSheet();
+    month_ = PrepareMonth(context_, month_.year, month_.month);
+    lines_ = BuildSheetLines(month_);
+    CalculateTaxes();
+    stored_ = true;
+    Refresh();
+    Save();
+}
+
+PaySaveOutcome MonthlyPay::Save(int fieldBeingLeft)
+{
+    if (month_.month == 0) return {PaySaveStatus::InvalidValue, 0};  // no month selected yet
+    if (!context_.selection.ContractEditGuard()) return {PaySaveStatus::Locked, 0};
+    if (fieldBeingLeft >= 1 && fieldBeingLeft <= kPayLineCount) LeaveValueField(fieldBeingLeft);
+    PayLines rows = lines_;
+    for (int n = 1; n <= kPayLineCount; ++n) {
+        PayLine& line = rows[n];
+        if (!IsMoneyText(line.valueText)) {
+            context_.messages.ShowMsg(kInvalidValue);
+            return {PaySaveStatus::InvalidValue, n};
+        }
+        line.value = MoneyValue(line.valueText);
+        if (IsFreeLine(n) && line.value > Money() && Trim(line.legendText).empty()) {
+            highlightedLegend_ = n;
+            context_.messages.ShowMsg(kMissingLegend);
+            return {PaySaveStatus::MissingLegend, n};
+        }
+    }
+    WritePaySheetRows(context_, month_, rows, taxes_);
+    LoadSheet();
+    Refresh();
+    unsaved_ = false;
+    return {PaySaveStatus::Saved, 0};
+}
+
+void MonthlyPay::Delete()
+{
+    if (month_.month == 0 || !context_.selection.ContractEditGuard()) return;
+    DeletePaySheetRows(context_, month_.key);
+    stored_ = false;
+    unsaved_ = false;
+    Refresh();
+}
+
+void MonthlyPay::ToggleINSSDeduction()
+{
+    if (month_.month == 0) return;
+    deductINSS_ = !deductINSS_;
+    CalculateTaxes();
+    Refresh();
+    unsaved_ = true;
+}
+
+void MonthlyPay::RecalculateTaxes()
+{
+    if (month_.month == 0) return;
+    CalculateTaxes();
+    Refresh();
+}
+
+bool MonthlyPay::CheckStaleness()
+{
+    if (month_.month == 0) return false;
+    month_ = PrepareMonth(context_, month_.year, month_.month);  // the data may have changed
+    if (!stored_ || !DiffersFromFreshBuild(month_)) return false;
+    context_.messages.ShowMsg(kSheetStale);
+    return true;
+}
+
+bool MonthlyPay::DiffersFromFreshBuild(const PayMonth& month) const
+{
+    const PayLines fresh = BuildSheetLines(month);
+    for (int n : kComputedLines) {
+        if (fresh[n].value != lines_[n].value || fresh[n].param1 != lines_[n].param1) return true;
+    }
+    return false;
+}
+
+void MonthlyPay::TypeValue(int line, const std::string& text)
+{
+    if (line < 1 || line > kPayLineCount || lines_[line].valueText == text) return;
+    lines_[line].valueText = text;
+    unsaved_ = true;
+}
+
+void MonthlyPay::TypeLegend(int line, const std::string& text)
+{
+    if (!IsFreeLine(line) || lines_[line].legendText == text) return;
+    lines_[line].legendText = text;
+    unsaved_ = true;
+}
+
+bool MonthlyPay::LeaveValueField(int line)
+{
+    if (!IsEditableValueLine(line)) return true;
+    PayLine& field = lines_[line];
+    const std::string shown = ShownValue(field.value);
+    if (field.valueText == shown) return true;  // unchanged since the last refresh
+    if (!IsMoneyText(field.valueText)) {
+        context_.messages.ShowMsg(kInvalidValue);
+        field.valueText = shown;
+        return false;
+    }
+    const Money value = MoneyValue(field.valueText);
+    if (line == kLineDVTR) {
+        const Money limit = VoucherLimit(month_.salary);
+        if (value > limit) {
+            context_.messages.ShowMsg(VoucherLimitMessage(limit));
+            field.valueText = shown;
+            return false;
+        }
+    }
+    field.value = value;
+    CalculateTaxes();
+    Refresh();
+    return true;
+}
+
+bool MonthlyPay::MonthHasFgts() const
+{
+    const Cursor& contract = context_.DM.tblCONTRATO;
+    if (contract.IsEmpty() || contract.AsText("COM_FGTS") != "S") return false;
+    const DateTime nextMonth = month_.month == 12 ? EncodeDate(month_.year + 1, 1, 1)
+                                                  : EncodeDate(month_.year, month_.month + 1, 1);
+    return contract.AsDate("DATA_FGTS") < nextMonth;
+}
+
+PaySheetView MonthlyPay::View() const
+{
+    PaySheetView view;
+    for (int n = 1; n <= kPayLineCount; ++n) {
+        const PayLine& line = lines_[n];
+        PayLineView& shown = view.lines[n];
+        shown.legend = ShownLegend(n, line);
+        shown.value = line.valueText;
+        shown.legendEnabled = legendEnabled_[n];
+        shown.valueEnabled = valueEnabled_[n];
+        shown.legendEditable = IsFreeLine(n);
+        shown.valueEditable = IsEditableValueLine(n);
+        shown.legendHighlighted = n == highlightedLegend_;
+    }
+    view.somaCre = sums_[0];
+    view.somaDeb = sums_[1];
+    view.total = sums_[2];
+    view.sheetStored = stored_;
+    view.buildCaption = stored_ ? "Refazer" : "Elaborar";
+    view.deductINSS = deductINSS_;
+    view.irpfEnabled = stored_ && taxes_.IRPFDue();
+    view.fgtsEnabled = stored_ && MonthHasFgts();
+    view.occurrencesMarked = month_.MarkerDue();
+    view.vacationShown = taxes_.vacationInMonth;
+    view.monthPanel = month_.panelText;
+    view.salaryLabel = month_.SalaryLabel();
+    view.taxes = TaxPanelTexts(taxes_);
+    return view;
+}
+
+}  // namespace kelvora

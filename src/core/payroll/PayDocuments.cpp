@@ -1,0 +1,186 @@
+#include "payroll/PayDocuments.h"
+
+#include "app/AppContext.h"
+#include "common/AmountInWords.h"
+#include "common/Calendar.h"
+#include "common/DocumentTexts.h"
+#include "common/Formats.h"
+#include "documents/PlaceholderValue.h"
+#include "payroll/MonthlyPay.h"
+#include "payroll/PayTaxes.h"
+
+namespace kelvora {
+
+namespace {
+
+using PV = PlaceholderValue;
+
+// The walk of one kind of line ("{CLEG}"/"{VCRE}" over the credits, "{DLEG}"/"{VDEB}" over
+// the debits): each legend token takes the next line with a value, its value token prints it.
+class LineWalk {
+public:
+    LineWalk(const PayReceiptData& data, int first, int last, const char* legendToken,
+             const char* valueToken)
+        : data_(data), next_(first), last_(last), legendToken_(legendToken), valueToken_(valueToken)
+    {
+    }
+
+    void Fill(std::string& line)
+    {
+        if (line.find(legendToken_) != std::string::npos) TakeNextLine(line);
+        if (line.find(valueToken_) != std::string::npos) {
+            ReplacePlaceholder(line, valueToken_, PV::Data(keptText_));
+            keptText_.clear();
+            total_ += keptValue_;
+            keptValue_ = Money();
+        }
+    }
+
+    Money Total() const { return total_; }
+
+private:
+    void TakeNextLine(std::string& line)
+    {
+        while (next_ <= last_ && data_.lines[next_].value.IsZero()) ++next_;
+        std::string legend;
+        keptText_.clear();
+        keptValue_ = Money();
+        if (next_ <= last_) {
+            const PayReceiptData::Line& taken = data_.lines[next_++];
+            if (taken.value >= Money::FromCents(1)) {
+                legend = taken.legend;
+                keptText_ = FormatMoneyN(taken.value);
+                keptValue_ = taken.value;
+            }
+        }
+        ReplacePlaceholder(line, legendToken_, PV::Data(legend));
+    }
+
+    const PayReceiptData& data_;
+    int next_;
+    int last_;
+    const char* legendToken_;
+    const char* valueToken_;
+    std::string keptText_ = "--?" "?--";  // what a value token prints before any legend token
+    Money keptValue_;                  // the value of the line taken, added once by its value token
+    Money total_;
+};
+
+}  // namespace
+
+void FillPayReceipt(DocumentLines& lines, const PayReceiptData& data)
+{
+    const int nextYear = data.month == 12 ? data.year + 1 : data.year;
+    const int nextMonth = data.month == 12 ? 1 : data.month + 1;
+    std::string monthText = data.monthPanel;
+    if (const std::size_t slash = monthText.find('/'); slash != std::string::npos) {
+        monthText.replace(slash, 1, " de ");
+    }
+    monthText = LowerCaseText(monthText);
+
+    LineWalk credits(data, kLinePSAL, kLastCreditLine, "{CLEG}", "{VCRE}");
+    LineWalk debits(data, kLastCreditLine + 1, kPayLineCount, "{DLEG}", "{VDEB}");
+    for (std::string& line : lines) {
+        ReplacePlaceholder(line, "{MMMM}", PV::Data(data.monthPanel));
+        ReplacePlaceholder(line, "{Dia5DoMes}",
+                           PV::Data("5 de " + MonthNames[nextMonth] + " de " + std::to_string(nextYear)));
+        ReplacePlaceholder(line, "{Dia5DoMesCorr}", PV::Data("5 de " + monthText));
+        ReplacePlaceholder(line, "{Mes}", PV::Data(monthText));
+        credits.Fill(line);
+        debits.Fill(line);
+    }
+
+    std::string text = JoinLines(lines);
+    const Money net = credits.Total() - debits.Total();
+    ReplacePlaceholder(text, "{TOTCRE}", PV::Data(FormatMoneyN(credits.Total())));
+    ReplacePlaceholder(text, "{TOTDEB}", PV::Data(FormatMoneyN(debits.Total())));
+    ReplacePlaceholder(text, "{TOTLIQ}", PV::Data(FormatMoneyN(net)));
+    ReplacePlaceholder(text, "{VLiquido}",
+                       PV::Data("R$ " + FormatMoneyN(net) + " (" + AmountInWords(net) + ")"));
+    ReplacePlaceholder(text, "{DataRecibo}", PV::Data(LongDateText(data.today)));
+
+    const PayVacation* vacation = data.vacation ? &*data.vacation : nullptr;
+    ReplacePlaceholder(text, "{INICOM}", PV::Html(vacation ? "" : "<!--"));
+    ReplacePlaceholder(text, "{FIMCOM}", PV::Html(vacation ? "" : "-->"));
+    // Without a vacation the block is commented out; its placeholders are emptied all the same.
+    const auto money = [&](Money PayVacation::*field) {
+        return PV::Data(vacation ? MoneyText(vacation->*field) : std::string());
+    };
+    ReplacePlaceholder(text, "{DATAINIFER}", PV::Data(vacation ? DateText(vacation->dataIni) : ""));
+    ReplacePlaceholder(text, "{DATAFIMFER}", PV::Data(vacation ? DateText(vacation->LastDay()) : ""));
+    ReplacePlaceholder(text, "{FERIAS}", money(&PayVacation::ferias));
+    ReplacePlaceholder(text, "{UMTERCO}", money(&PayVacation::umTerco));
+    ReplacePlaceholder(text, "{ABONO}", money(&PayVacation::abono));
+    ReplacePlaceholder(text, "{ADIANT}", money(&PayVacation::adiant13));
+    ReplacePlaceholder(text, "{DESCONTOS}", money(&PayVacation::descontos));
+    ReplacePlaceholder(text, "{LIQUIDO}", money(&PayVacation::liquido));
+    ReplacePlaceholder(text, "{FGTS}", PV::Data(data.fgts ? MoneyText(*data.fgts) : " --- "));
+    lines = SplitLines(text);
+}
+
+DateTime GpsDueDate(int year, int month)
+{
+    const int nextYear = month == 12 ? year + 1 : year;
+    const int nextMonth = month == 12 ? 1 : month + 1;
+    return NextBusinessDay(EncodeDate(nextYear, nextMonth, 15));
+}
+
+void FillPayGps(DocumentLines& lines, Money totalINSS, int year, int month)
+{
+    std::string text = JoinLines(lines);
+    const std::string total = FormatMoneyN(totalINSS);
+    ReplacePlaceholder(text, "{Valor}", PV::Data(total));
+    ReplacePlaceholder(text, "{Total}", PV::Data(total));
+    ReplacePlaceholder(text, "{Compet}", PV::Data(MonthYearText(month, year)));
+    ReplacePlaceholder(text, "{Vencimento}", PV::Data(DateText(GpsDueDate(year, month))));
+    lines = SplitLines(text);
+}
+
+void FillPayDarf(DocumentLines& lines, Money irpf)
+{
+    std::string text = JoinLines(lines);
+    const std::string value = FormatMoneyN(irpf);
+    ReplacePlaceholder(text, "{V_IRPF}", PV::Data(value));
+    ReplacePlaceholder(text, "{V_TOTIRPF}", PV::Data(value));
+    ReplacePlaceholder(text, "{Data}", PV::Data(""));
+    ReplacePlaceholder(text, "{PerAp}", PV::Data(""));
+    lines = SplitLines(text);
+}
+
+PayReceiptData PayReceiptDataOf(const MonthlyPay& pay, DateTime today)
+{
+    PayReceiptData data;
+    const PayMonth& month = pay.Month();
+    data.year = month.year;
+    data.month = month.month;
+    data.monthPanel = month.panelText;
+    for (int n = 1; n <= kPayLineCount; ++n) {
+        data.lines[n] = {ShownLegend(n, pay.Lines()[n]), pay.Lines()[n].value};
+    }
+    data.vacation = month.vacationBegins;
+    if (pay.MonthHasFgts()) data.fgts = pay.Taxes().fgtsDeposit;
+    data.today = today;
+    return data;
+}
+
+void RegisterPayDocumentFillers(AppContext& context, const MonthlyPay& pay)
+{
+    context.documents.RegisterFiller(kPayReceiptCode, [&context, &pay](DocumentLines& lines) {
+        const PayReceiptData data = PayReceiptDataOf(pay, context.clock.Today());
+        if (data.fgts && data.month == 12) {
+            const ThirteenthOfMonth thirteenth = ThirteenthInMonth(context, data.year, 12, std::nullopt);
+            if (!thirteenth.rowFound || !thirteenth.secondFilled) {
+                context.messages.ShowMsg(kNoThirteenthWarning);
+            }
+        }
+        FillPayReceipt(lines, data);
+    });
+    context.documents.RegisterFiller(kPayGpsCode, [&pay](DocumentLines& lines) {
+        FillPayGps(lines, pay.Taxes().totalINSS, pay.Month().year, pay.Month().month);
+    });
+    context.documents.RegisterFiller(kPayDarfCode, [&pay](DocumentLines& lines) {
+        FillPayDarf(lines, pay.Taxes().irpf);
+    });
+}
+
+}  // namespace kelvora

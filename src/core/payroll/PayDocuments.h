@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "common/DateTime.h"
+#include "common/Money.h"
+#include "documents/DocumentLines.h"
+#include "payroll/PayLines.h"
+#include "payroll/PayVacation.h"
+
+namespace kelvora {
+
+class AppContext;
+class MonthlyPay;
+
+// The three documents of the pay window: document code and template of each.
+inline constexpr const char* kPayReceiptCode = "CCH";
+inline constexpr const char* kPayReceiptTemplate = "modelos\\ReciboSalario.html";
+inline constexpr const char* kPayGpsCode = "GPS2";
+inline constexpr const char* kPayGpsTemplate = "modelos\\GPS_prev.html";
+inline constexpr const char* kPayDarfCode = "DARF";
+inline constexpr const char* kPayDarfTemplate = "modelos\\darf.html";
+inline constexpr const char* kPayHelpPage = "help\\AjudaContracheque.html";
+
+// What the pay receipt prints.
+struct PayReceiptData {
+    int year = 0;
+    int month = 0;                 // 1..12
+    std::string monthPanel;        // " MARÇO/2011"
+    struct Line {
+        std::string legend;        // as the screen shows it ("Faltas  (um dia)")
+        Money value;               // reais
+    };
+    std::array<Line, kPayLineCount + 1> lines;  // [1..13]
+    std::optional<PayVacation> vacation;        // the vacation beginning in the month
+    std::optional<Money> fgts;     // the month's FGTS deposit; none when the month has no FGTS
+    DateTime today = 0;            // the receipt's date
+};
+
+// The pay receipt ("CCH"). Walks the template line by line: "{MMMM}", "{Dia5DoMes}",
+// "{Dia5DoMesCorr}", "{Mes}"; each "{CLEG}" takes the next credit line with a value (lines 1 to
+// 5) and its "{VCRE}" prints the value and adds it to the credits; "{DLEG}" / "{VDEB}" the same
+// for the debit lines 6 to 13. Then over the whole text the totals, the net in words, the date,
+// the vacation block (commented out by "{INICOM}" / "{FIMCOM}" without a vacation) and "{FGTS}"
+// (" --- " without FGTS).
+void FillPayReceipt(DocumentLines& lines, const PayReceiptData& data);
+
+// The due date of the GPS of a month: the first business day from the 15th of the next month.
+DateTime GpsDueDate(int year, int month);
+
+// The GPS of the month ("GPS2"): "{Valor}" and "{Total}" the total INSS, "{Compet}" "03/2011",
+// "{Vencimento}" the due date.
+void FillPayGps(DocumentLines& lines, Money totalINSS, int year, int month);
+
+// The DARF of the month ("DARF"): "{V_IRPF}" and "{V_TOTIRPF}" the IRPF withheld; "{Data}" and
+// "{PerAp}" empty.
+void FillPayDarf(DocumentLines& lines, Money irpf);
+
+// The receipt's data from the pay window's state after its last tax calculation.
+PayReceiptData PayReceiptDataOf(const MonthlyPay& pay, DateTime today);
+
+// Registers the three fillers with the context's documents; each reads `pay` at the moment of
+// the request. The receipt in December, for a month with FGTS, warns when the year's
+// thirteenth-salary row or its second instalment is missing.
+void RegisterPayDocumentFillers(AppContext& context, const MonthlyPay& pay);
+
+}  // namespace kelvora

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "payroll/PayLines.h"
+#include "payroll/PayMonth.h"
+#include "payroll/PayTaxes.h"
+
+namespace kelvora {
+
+class AppContext;
+
+// The stored pay sheet of the current employee for one month: the rows of tblFOLHA with the
+// employee's ID_DOM and MES = the month key. A sheet is stored when its row "-SB-" exists.
+inline constexpr const char* kSheetMarkerLegend = "-SB-";
+
+// A sheet as read back from its rows.
+struct StoredPaySheet {
+    bool stored = false;      // the row "-SB-" exists
+    bool deductINSS = true;   // the row "DPRV" exists with a value above zero (on without a sheet)
+    PayLines lines;           // values, days and bases of the rows found; the typed legends of
+                              // the free lines; every other line zero with its default legend
+};
+
+// Reads the sheet of `monthKey`.
+StoredPaySheet LoadPaySheet(AppContext& context, const std::string& monthKey);
+
+// Deletes every row of the sheet of `monthKey`, without the deletion question. With `writeFile`
+// the table file is written at once, so the deletion is on disk even if nothing follows.
+void DeletePaySheetRows(AppContext& context, const std::string& monthKey, bool writeFile = true);
+
+// Replaces the sheet of the month by new rows: "-SB-" (the month's salary), the occurrence marker
+// when due, then one row per line whose value is at least one cent, and always "PSAL". Each row
+// carries the line's value, days (PARAM1) and base and its legend as shown, trimmed; "DPRV" also
+// the month's total INSS and "PSAL" the FGTS base, in INSSTOTAL. The values are the lines'
+// `value`s (the caller reads them from the fields).
+void WritePaySheetRows(AppContext& context, const PayMonth& month, const PayLines& lines,
+                       const PayTaxes& taxes);
+
+}  // namespace kelvora

@@ -1,0 +1,66 @@
+#include "payroll/PayVacation.h"
+
+#include <functional>
+
+#include "app/AppContext.h"
+
+namespace kelvora {
+
+namespace {
+
+PayVacation ReadVacation(const Cursor& row)
+{
+    PayVacation v;
+    v.dataIni = DateOnly(row.AsDate("DATAINI"));
+    v.dias = row.AsInteger("DIAS");
+    v.salario = row.AsMoney("SALARIO");
+    v.inss = row.AsMoney("INSS");
+    v.irpf = row.AsMoney("IRPF");
+    v.baseInss = row.AsMoney("BASEINSS");
+    v.baseIrpf = row.AsMoney("BASEIRPF");
+    v.ferias = row.AsMoney("FERIAS");
+    v.umTerco = row.AsMoney("UMTERCO");
+    v.dobro = row.AsMoney("DOBRO");
+    v.abono = row.AsMoney("ABONO");
+    v.comAd13 = row.AsText("COM_AD13") == "S";
+    v.adiant13 = row.AsMoney("ADIANT13");
+    v.descontos = row.AsMoney("DESCONTOS");
+    v.liquido = row.AsMoney("LIQUIDO");
+    return v;
+}
+
+bool InMonth(DateTime day, int year, int month)
+{
+    return YearOf(day) == year && MonthOf(day) == month;
+}
+
+// The first row of the employee (tblFERIAS is filtered to the employee by the selection; the
+// key is checked again so a row of another employee can never be taken) matching `test`.
+std::optional<PayVacation> FindVacation(AppContext& context,
+                                        const std::function<bool(const PayVacation&)>& test)
+{
+    Cursor& rows = context.DM.tblFERIAS;
+    for (rows.First(); !rows.Eof() && !rows.IsEmpty(); rows.Next()) {
+        if (rows.AsInteger("ID_DOM") != context.selection.CurrentEmployee) continue;
+        if (rows.IsNull("DATAINI")) continue;
+        const PayVacation vacation = ReadVacation(rows);
+        if (test(vacation)) return vacation;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<PayVacation> FindVacationBeginning(AppContext& context, int year, int month)
+{
+    return FindVacation(context, [&](const PayVacation& v) { return InMonth(v.dataIni, year, month); });
+}
+
+std::optional<PayVacation> FindVacationEnding(AppContext& context, int year, int month)
+{
+    return FindVacation(context, [&](const PayVacation& v) {
+        return InMonth(v.dataIni + v.dias, year, month);
+    });
+}
+
+}  // namespace kelvora

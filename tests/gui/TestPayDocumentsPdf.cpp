@@ -1,0 +1,199 @@
+#include <QDir>
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTextDocument>
+#include <QtTest>
+#include <memory>
+
+#include "app/AppContext.h"
+#include "common/Encoding.h"
+#include "data/SeedTables.h"
+#include "occurrences/OccurrenceTypes.h"
+#include "payroll/MonthlyPay.h"
+#include "payroll/PayDocuments.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempFolder.h"
+
+using namespace kelvora;
+
+namespace {
+
+// A household with the installed templates and tax tables: an employee earning 2 800,00 with an
+// absence, an advance, a transport voucher, union dues and overtime in May 2011, and a vacation
+// with the thirteenth advance from 6 June 2011. The documents are filled as the viewer fills them
+// and laid out by Qt's rich text on A4; with KELVORA_SCREENSHOTS set they are written as PDF.
+struct Household {
+    test::TempFolder folder;
+    AppPaths paths;
+    FixedClock clock{EncodeDate(2011, 7, 5) + 0.5};
+    test::ScriptedMessages messages;
+    std::unique_ptr<AppContext> context;
+    std::unique_ptr<MonthlyPay> pay;
+    int id = 0;
+
+    Household()
+    {
+        paths.appDir = folder.Path();
+        paths.configurationFile = folder.Path() / "bin" / "kelvora.ini";
+        std::filesystem::create_directories(folder.Path() / "bin");
+        const std::filesystem::path install = std::filesystem::path(KELVORA_SOURCE_DIR) / "install";
+        std::filesystem::copy(install / "conf", paths.ConfDir(), std::filesystem::copy_options::recursive);
+        std::filesystem::copy(install / "modelos", paths.TemplatesDir(), std::filesystem::copy_options::recursive);
+        WriteSeedTables(paths.SeedDir());
+        context = std::make_unique<AppContext>(paths, clock, messages);
+        context->Start();
+        Insert(context->DM.tblEMP, {{"NOME", Value::Text("JOSÉ CARLOS DE OLIVEIRA")},
+                                    {"SEXO", Value::Text("Masculino")},
+                                    {"CPF", Value::Text("12345678909")},
+                                    {"ENDERECO", Value::Text("Rua das Acácias, 120, apto 301")},
+                                    {"BAIRRO", Value::Text("Boa Viagem")},
+                                    {"CIDADE", Value::Text("Recife")},
+                                    {"UF", Value::Text("PE")},
+                                    {"CEP", Value::Text("51020030")},
+                                    {"TELEFONE", Value::Text("(81) 3333-4444")}});
+        Insert(context->DM.tblDOM, {{"NOME", Value::Text("MARIA DAS DORES SANTOS")},
+                                    {"SEXO", Value::Text("Feminino")},
+                                    {"CTPS", Value::Text("123456")},
+                                    {"CTPS_SERIE", Value::Text("00012")},
+                                    {"CTPS_UF", Value::Text("PE")},
+                                    {"NIT", Value::Text("12345678900")},
+                                    {"ENDERECO", Value::Text("Rua do Sol, 45")},
+                                    {"BAIRRO", Value::Text("Pina")},
+                                    {"CIDADE", Value::Text("Recife")},
+                                    {"UF", Value::Text("PE")},
+                                    {"CEP", Value::Text("51011000")},
+                                    {"NUM_DEP", Value::Int(0)}});
+        id = context->DM.tblDOM.AsInteger("ID");
+        Insert(context->DM.tblCONTRATO,
+               {{"ID_DOM", Value::Int(id)}, {"ADMISSAO", Value::Date(EncodeDate(2010, 2, 1))},
+                {"SALARIO", Value::Cash(Money::FromReais(2800))}, {"EXPERIENCIA", Value::Text("N")},
+                {"COM_FGTS", Value::Text("S")}, {"DATA_FGTS", Value::Date(EncodeDate(2010, 2, 1))},
+                {"CARGO", Value::Text("5121-05 - EMPREGADO DOMÉSTICO NOS SERVIÇOS GERAIS")},
+                {"CIDADE", Value::Text("Recife")}});
+        Occurrence(EncodeDate(2011, 5, 12), kUnjustifiedAbsence, EncodeDate(2011, 5, 12), Money());
+        Occurrence(EncodeDate(2011, 5, 15), kSalaryAdvance, 0, Money::FromReais(500));
+        Occurrence(EncodeDate(2011, 6, 6), kVacation, EncodeDate(2011, 7, 5), Money());
+        Insert(context->DM.tblFERIAS,
+               {{"ID_DOM", Value::Int(id)}, {"DATAINI", Value::Date(EncodeDate(2011, 6, 6))},
+                {"DIAS", Value::Int(30)}, {"SALARIO", Value::Cash(Money::FromReais(2800))},
+                {"FERIAS", Value::Cash(Money::FromReais(2800))},
+                {"UMTERCO", Value::Cash(Money::FromCents(93333))},
+                {"COM_AD13", Value::Text("S")}, {"ADIANT13", Value::Cash(Money::FromReais(1400))},
+                {"BASEINSS", Value::Cash(Money::FromCents(373333))},
+                {"DESCONTOS", Value::Cash(Money::FromCents(40587))},
+                {"LIQUIDO", Value::Cash(Money::FromCents(472746))}});
+        Selection& s = context->selection;
+        context->DM.tblEMP.First();
+        s.SelectEmployer();
+        s.SelectEmployee();
+        s.PositionCurrentRows();
+        s.TaskAccessCheck();
+        pay = std::make_unique<MonthlyPay>(*context);
+        RegisterPayDocumentFillers(*context, *pay);
+        pay->Activate();
+    }
+
+    static void Insert(Cursor& cursor, std::initializer_list<std::pair<const char*, Value>> values)
+    {
+        QVERIFY(cursor.Insert());
+        for (const auto& [field, value] : values) {
+            const CursorResult result = cursor.SetValue(field, value);
+            QVERIFY2(result.ok(), (std::string(field) + ": " + result.message).c_str());
+        }
+        QVERIFY(cursor.Post());
+    }
+
+    void Occurrence(DateTime date, int type, DateTime end, Money value)
+    {
+        Insert(context->DM.tblOCORRENCIAS, {{"ID_DOM", Value::Int(id)}, {"DATA", Value::Date(date)},
+                                            {"TIPO", Value::Int(type)},
+                                            {"DATA_FIM", end ? Value::Date(end) : Value()},
+                                            {"VALOR", value.IsZero() ? Value() : Value::Cash(value)}});
+        context->DM.SaveTable(context->DM.tblOCORRENCIAS);
+    }
+
+    // The filled page as Qt lays it out; written as "<name>.pdf" when asked.
+    std::unique_ptr<QTextDocument> Render(const char* code, const char* path, const QString& name)
+    {
+        context->documents.SetDocumentCode(code);
+        const DocumentService::Page page = context->documents.ShowDocument(path);
+        context->documents.ClearDocumentCode();
+        if (!page.ok) qWarning() << page.error.c_str();
+        auto document = std::make_unique<QTextDocument>();
+        document->setHtml(QString::fromStdString(Cp1252ToUtf8(test::ReadFileBytes(page.file))));
+        const QString folder = qEnvironmentVariable("KELVORA_SCREENSHOTS");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            QPdfWriter pdf(QDir(folder).filePath(name + QStringLiteral(".pdf")));
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+            pdf.setResolution(300);
+            document->print(&pdf);
+        }
+        return document;
+    }
+};
+
+}  // namespace
+
+class TestPayDocumentsPdf : public QObject {
+    Q_OBJECT
+private slots:
+    void theReceiptGpsAndDarfOfMay2011()
+    {
+        Household h;
+        MonthlyPay& p = *h.pay;
+        QVERIFY(p.GoToMonth(2011, 5));
+        p.Build();
+        p.TypeLegend(kLinePEX1, "Horas extras");
+        p.TypeValue(kLinePEX1, "150");
+        QVERIFY(p.LeaveValueField(kLinePEX1));
+        p.TypeValue(kLineDVTR, "120");
+        QVERIFY(p.LeaveValueField(kLineDVTR));
+        p.TypeValue(kLineDSND, "28");
+        QVERIFY(p.LeaveValueField(kLineDSND));
+        QCOMPARE(int(p.Save().status), int(PaySaveStatus::Saved));
+        // 2 800,00 less one absence of 31 days: INSS 11 % on 2 709,68; IRRF 15 % on 2 411,62.
+        QCOMPARE(p.View().lines[kLineDFLT].value, std::string("90,32"));
+        QCOMPARE(p.View().lines[kLineDPRV].value, std::string("298,06"));
+        QCOMPARE(p.View().lines[kLineDIRP].value, std::string("68,16"));
+        QCOMPARE(QString::fromStdString(p.View().total), QStringLiteral("1.845,46"));
+
+        const auto receipt = h.Render(kPayReceiptCode, kPayReceiptTemplate, "ReciboSalario-2011-05");
+        const QString text = receipt->toPlainText();
+        QVERIFY(text.contains(QStringLiteral("Horas extras")));
+        QVERIFY(text.contains(QStringLiteral("Faltas (um dia)")));
+        QVERIFY(text.contains(QStringLiteral("1.845,46")));
+        QVERIFY(text.contains(QStringLiteral("um mil oitocentos e quarenta e cinco reais")));
+        QVERIFY(!text.contains(QStringLiteral("Férias de")));  // the vacation block is hidden
+        QCOMPARE(receipt->pageCount(), 1);
+
+        const auto gps = h.Render(kPayGpsCode, kPayGpsTemplate, "GPS-2011-05");
+        QVERIFY(gps->toPlainText().contains(QStringLiteral("15/06/2011")));
+        QVERIFY(gps->toPlainText().contains(QStringLiteral("1.234.567.890-0")));  // the NIT
+        QCOMPARE(gps->pageCount(), 1);
+        const auto darf = h.Render(kPayDarfCode, kPayDarfTemplate, "DARF-2011-05");
+        QVERIFY(darf->toPlainText().contains(QStringLiteral("68,16")));
+        QVERIFY(darf->toPlainText().contains(QStringLiteral("123.456.789-09")));
+        QCOMPARE(darf->pageCount(), 1);
+    }
+
+    void theReceiptOfAVacationMonth()
+    {
+        Household h;
+        MonthlyPay& p = *h.pay;
+        QVERIFY(p.GoToMonth(2011, 6));
+        p.Build();
+        const auto receipt = h.Render(kPayReceiptCode, kPayReceiptTemplate, "ReciboSalario-2011-06");
+        const QString text = receipt->toPlainText();
+        QVERIFY(text.contains(QStringLiteral("06/06/2011 a 05/07/2011")));
+        QVERIFY(text.contains(QStringLiteral("1.400,00")));
+        QVERIFY2(text.contains(QStringLiteral("Salário base (5 dias)")), qPrintable(text));
+        QCOMPARE(receipt->pageCount(), 1);
+    }
+};
+
+QTEST_MAIN(TestPayDocumentsPdf)
+#include "TestPayDocumentsPdf.moc"
