@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("FGTS "));
         QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lbRemuneracao"))->text(), QStringLiteral("1.234,56"));
         QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lbFaltas"))->text(), QStringLiteral("-41,15"));
-        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lbSalMaternidade"))->text(), QStringLiteral("0,00"));
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lbSalMaternidade"))->text(), QString());  // blank below a cent
         QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lbFGTS"))->text(), QStringLiteral("227,16"));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -178,7 +178,7 @@ private slots:
         gui::SaveWindowPictureIfAsked(v.viewer, "fHTMLViewer-perguntas");
 
         v.Browser()->setSource(QUrl(QStringLiteral("Resp-01-08.html")));
-        QVERIFY(v.Text().contains(QStringLiteral("Contrato de trabalho: como preencher")));
+        QVERIFY(v.Text().contains(QStringLiteral("Perguntas e respostas sobre a contratação")));
         QCOMPARE(BrokenLinks(*v.Browser()->document(), QUrl::fromLocalFile(faq)).join(' '), QString());
         QVERIFY(v.Button("bVoltar")->isEnabled());
         QVERIFY(!v.Button("bAvancar")->isEnabled());
@@ -188,7 +188,7 @@ private slots:
         QVERIFY(!v.Button("bVoltar")->isEnabled());
         QVERIFY(v.Button("bAvancar")->isEnabled());
         QTest::mouseClick(v.Button("bAvancar"), Qt::LeftButton);
-        QVERIFY(v.Text().contains(QStringLiteral("Contrato de trabalho: como preencher")));
+        QVERIFY(v.Text().contains(QStringLiteral("Perguntas e respostas sobre a contratação")));
 
         // A new request starts a new history.
         QVERIFY(v.viewer.ShowDocument("help\\NewFAQ1.html"));

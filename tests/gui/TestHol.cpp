@@ -10,6 +10,7 @@
 
 #include "app/AppContext.h"
 #include "app/Screenshots.h"
+#include "common/DocumentTexts.h"
 #include "data/SeedTables.h"
 #include "occurrences/OccurrenceTypes.h"
 #include "payroll/PayDocuments.h"
@@ -74,7 +75,7 @@ struct Fixture {
             context->DM.SaveTable(context->DM.tblOCORRENCIAS);
         };
         links.showFgtsBreakdown = [this](const FgtsBreakdown& amounts) {
-            opened << QStringLiteral("FGTS ") + QString::fromStdString(amounts.fgts);
+            opened << QStringLiteral("FGTS ") + QString::fromStdString(kelvora::MoneyText(amounts.fgts));
         };
         fHol = std::make_unique<TfHol>(*context, links);
     }
@@ -278,3 +279,4 @@ private slots:
 
 QTEST_MAIN(TestHol)
 #include "TestHol.moc"
+#include "common/DocumentTexts.h"

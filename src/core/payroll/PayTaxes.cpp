@@ -174,12 +174,10 @@ PayTaxPanel TaxPanelTexts(const PayTaxes& t)
     return p;
 }
 
-FgtsBreakdown FgtsBreakdownTexts(const PayTaxes& t)
+FgtsBreakdown FgtsBreakdownOf(const PayTaxes& t)
 {
-    return {MoneyText(t.remuneration),     MoneyText(t.absences),
-            MoneyText(t.maternityPay),     MoneyText(t.vacationFgtsPart),
-            MoneyText(t.thirteenthFirst),  MoneyText(t.thirteenthSecond),
-            MoneyText(t.FgtsTotal()),      MoneyText(t.fgtsDeposit)};
+    return {t.remuneration,    t.absences,         t.maternityPay,   t.vacationFgtsPart,
+            t.thirteenthFirst, t.thirteenthSecond, t.FgtsTotal(),    t.fgtsDeposit};
 }
 
 }  // namespace kelvora

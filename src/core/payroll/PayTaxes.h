@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/Money.h"
+#include "fgts/FgtsBreakdown.h"
 #include "payroll/PayLines.h"
 #include "payroll/PayMonth.h"
 
@@ -83,12 +84,7 @@ struct PayTaxPanel {
 };
 PayTaxPanel TaxPanelTexts(const PayTaxes& taxes);
 
-// The eight amounts of the FGTS breakdown window, in its order: "Remuneração", "Faltas",
-// "Salário-maternidade", "Férias (+ 1/3)", "Déc. Terceiro - Parcela 1", "Déc. Terceiro -
-// Parcela 2", "TOTAL", "FGTS"; each "%.2n" or empty below one cent.
-struct FgtsBreakdown {
-    std::string remuneracao, faltas, salarioMaternidade, ferias, parcela1, parcela2, total, fgts;
-};
-FgtsBreakdown FgtsBreakdownTexts(const PayTaxes& taxes);
+// The eight amounts of the FGTS breakdown window, from the month's last tax calculation.
+FgtsBreakdown FgtsBreakdownOf(const PayTaxes& taxes);
 
 }  // namespace kelvora

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "common/Formats.h"
+#include "common/DocumentTexts.h"
 
 namespace kelvora::gui {
 
@@ -59,7 +59,7 @@ void TfFGTS::SetBreakdown(const FgtsBreakdown& b)
     const Money values[8] = {b.remuneracao, b.faltas, b.salarioMaternidade, b.ferias,
                              b.decTercParcela1, b.decTercParcela2, b.total, b.fgts};
     for (std::size_t i = 0; i < 8; ++i)
-        amounts_[i]->setText(QString::fromStdString(FormatMoneyN(values[i])));
+        amounts_[i]->setText(QString::fromStdString(MoneyText(values[i])));  // blank below a cent
 }
 
 void TfFGTS::ShowBreakdown(const FgtsBreakdown& breakdown)

@@ -567,7 +567,7 @@ void TfHol::bAjudaClick()
 void TfHol::bFGTSClick()
 {
     CommitField();
-    if (links_.showFgtsBreakdown) links_.showFgtsBreakdown(FgtsBreakdownTexts(pay_.Taxes()));
+    if (links_.showFgtsBreakdown) links_.showFgtsBreakdown(FgtsBreakdownOf(pay_.Taxes()));
 }
 
 void TfHol::AfterDataWindow(const std::function<void()>& open)

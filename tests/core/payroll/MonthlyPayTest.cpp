@@ -1,6 +1,7 @@
 #include "core/payroll/PayrollFixture.h"
 #include "occurrences/OccurrenceTypes.h"
 #include "payroll/PayFieldChecks.h"
+#include "common/DocumentTexts.h"
 
 using namespace kelvora;
 using namespace kelvora::test;
@@ -161,7 +162,7 @@ TEST_F(MonthlyPayTest, MaternityPayEntersTheEmployerINSSAndTheFGTSButNotThePay)
     EXPECT_EQ(t.employerINSS, M("180"));
     EXPECT_EQ(t.fgtsBase, M("1500"));
     EXPECT_EQ(t.fgtsDeposit, M("120"));
-    EXPECT_EQ(FgtsBreakdownTexts(t).salarioMaternidade, "532,26");
+    EXPECT_EQ(MoneyText(FgtsBreakdownOf(t).salarioMaternidade), "532,26");
 }
 
 TEST_F(MonthlyPayTest, AProgressiveTableGivesTheContributionOnTheBaseOrItsShare)
@@ -259,14 +260,14 @@ TEST_F(MonthlyPayTest, AVacationBeginningInTheMonthWithTheThirteenthAdvance)
     EXPECT_EQ(t.thirteenthFirst, M("750"));    // once, from the vacation
     EXPECT_EQ(t.fgtsDeposit, M("238,84"));     // 8 % of 2985,48
     EXPECT_EQ(StoredRows("2011-03")[2], "PSAL 435,48 9 0,00 2.235,48|Salário base  (9 dias)");
-    const FgtsBreakdown fgts = FgtsBreakdownTexts(t);
-    EXPECT_EQ(fgts.remuneracao, "435,48");
-    EXPECT_EQ(fgts.faltas, "");
-    EXPECT_EQ(fgts.ferias, "1.800,00");
-    EXPECT_EQ(fgts.parcela1, "750,00");
-    EXPECT_EQ(fgts.parcela2, "");
-    EXPECT_EQ(fgts.total, "2.985,48");
-    EXPECT_EQ(fgts.fgts, "238,84");
+    const FgtsBreakdown fgts = FgtsBreakdownOf(t);
+    EXPECT_EQ(MoneyText(fgts.remuneracao), "435,48");
+    EXPECT_EQ(MoneyText(fgts.faltas), "");
+    EXPECT_EQ(MoneyText(fgts.ferias), "1.800,00");
+    EXPECT_EQ(MoneyText(fgts.decTercParcela1), "750,00");
+    EXPECT_EQ(MoneyText(fgts.decTercParcela2), "");
+    EXPECT_EQ(MoneyText(fgts.total), "2.985,48");
+    EXPECT_EQ(MoneyText(fgts.fgts), "238,84");
     const PaySheetView view = p.View();
     EXPECT_TRUE(view.vacationShown);
     EXPECT_TRUE(view.fgtsEnabled);
@@ -315,8 +316,8 @@ TEST_F(MonthlyPayTest, DecemberAddsBothThirteenthInstalmentsToTheDepositOnly)
     EXPECT_EQ(p.Taxes().thirteenthSecond, M("700"));
     EXPECT_EQ(p.Taxes().fgtsDeposit, M("236"));  // 8 % of 1500 + 750 + 700
     EXPECT_EQ(StoredRows("2010-12")[1], "PSAL 1.500,00 0 0,00 1.500,00|Salário base");
-    EXPECT_EQ(FgtsBreakdownTexts(p.Taxes()).parcela2, "700,00");
-    EXPECT_EQ(FgtsBreakdownTexts(p.Taxes()).total, "2.950,00");
+    EXPECT_EQ(MoneyText(FgtsBreakdownOf(p.Taxes()).decTercParcela2), "700,00");
+    EXPECT_EQ(MoneyText(FgtsBreakdownOf(p.Taxes()).total), "2.950,00");
 }
 
 TEST_F(MonthlyPayTest, AFirstInstalmentOfAnotherMonthIsNotCounted)
