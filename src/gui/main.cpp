@@ -6,6 +6,7 @@
 #include "app/AppContext.h"
 #include "app/Captures.h"
 #include "app/DialogMessages.h"
+#include "app/ProgramWindows.h"
 #include "app/TfMain.h"
 #include "app/TfMyMsg.h"
 #include "documents/TfHTMLViewer.h"
@@ -38,6 +39,7 @@ int main(int argc, char* argv[])
 
     gui::TfHTMLViewer fHTMLViewer(context);
     gui::TfMain fMain(context, fHTMLViewer);
+    gui::ProgramWindows windows(context, fHTMLViewer, fMain);
     fMain.show();
     QTimer::singleShot(0, &fMain, &gui::TfMain::FormActivate);
     return application.exec();

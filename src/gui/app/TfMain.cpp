@@ -246,13 +246,22 @@ void TfMain::ApplyHeader(const HeaderCaptions& header)
     pRescind->raise();
 }
 
+void TfMain::SetTaskAction(int tag, std::function<void()> action)
+{
+    if (tag >= kFirstTaskTag && tag <= kOtherEmployeeTag) taskActions_[tag] = std::move(action);
+}
+
 void TfMain::TaskClick(int tag)
 {
     if (!PassTaskAccess(tag, context_.selection, context_.messages)) return;
-    if (tag == 13)
+    if (tag == 13) {
         ShowQuestionsAndAnswers();
-    else
+    } else if (taskActions_[tag]) {
+        taskActions_[tag]();
+        FormActivate();
+    } else {
         NotAvailable();  // the task windows come with later versions
+    }
 }
 
 void TfMain::LetterClick(QAbstractButton* letter)
@@ -263,7 +272,12 @@ void TfMain::LetterClick(QAbstractButton* letter)
 
 void TfMain::bSelClick()
 {
-    NotAvailable();  // the employee list
+    if (!taskActions_[kOtherEmployeeTag]) {
+        NotAvailable();
+        return;
+    }
+    taskActions_[kOtherEmployeeTag]();
+    FormActivate();
 }
 
 void TfMain::ShowHelpCentre()

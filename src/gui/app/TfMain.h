@@ -38,6 +38,11 @@ public:
     void SetOnlineCheck(std::function<bool()> online) { online_ = std::move(online); }
     void SetDraw(std::function<int()> draw) { draw_ = std::move(draw); }
 
+    // The window a task button opens, run after the task's access check passed; the activation
+    // follows when it closes. A task without one says it is not in this version. Tag 15 is
+    // "[O] OUTRO".
+    void SetTaskAction(int tag, std::function<void()> action);
+
     // The configuration values of the last activation (the update client reads URL0, URL1 and
     // the install key from here).
     const MainSettings& Settings() const { return settings_; }
@@ -71,6 +76,7 @@ private:
     std::mt19937 random_;
     std::function<bool()> online_;
     std::function<int()> draw_;
+    std::array<std::function<void()>, 16> taskActions_{};  // by Tag; empty = not in this version
     MainSettings settings_;
     bool placed_ = false;
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+namespace kelvora {
+class AppContext;
+}
+
+namespace kelvora::gui {
+
+class DesktopUrlOpener;
+class RegistrationTasks;
+class TfHCal;
+class TfHol;
+class TfHTMLViewer;
+class TfMain;
+class ViewerPageDisplay;
+struct RegistrationWindows;
+
+// The task windows of the program, made once at start-up, and the main window's buttons that
+// open them. The context, the viewer and the main window must outlive this.
+class ProgramWindows {
+public:
+    ProgramWindows(AppContext& context, TfHTMLViewer& viewer, TfMain& fMain);
+    ~ProgramWindows();
+    ProgramWindows(const ProgramWindows&) = delete;
+    ProgramWindows& operator=(const ProgramWindows&) = delete;
+
+private:
+    std::unique_ptr<ViewerPageDisplay> pages_;
+    std::unique_ptr<DesktopUrlOpener> urls_;
+    std::unique_ptr<TfHCal> fHCal_;
+    std::unique_ptr<RegistrationWindows> registration_;
+    std::unique_ptr<RegistrationTasks> registrationTasks_;
+    std::unique_ptr<TfHol> fHol_;
+};
+
+}  // namespace kelvora::gui
