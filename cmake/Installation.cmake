@@ -14,3 +14,10 @@ add_custom_command(
   DEPENDS ${KELVORA_INSTALL_FILES}
   COMMENT "Laying out the installation folder ${KELVORA_APPDIR}")
 add_custom_target(kelvora_installation ALL DEPENDS ${KELVORA_INSTALL_STAMP})
+
+# The seed tables and the work-card pictures are part of a runnable installation too.
+foreach(part kelvora_seed_tables kelvora_card_pictures)
+  if(TARGET ${part})
+    add_dependencies(kelvora_installation ${part})
+  endif()
+endforeach()
