@@ -1,4 +1,5 @@
 #include "common/DocumentNumbers.h"
+#include "common/HtmlEscape.h"
 
 namespace kelvora {
 
@@ -17,22 +18,6 @@ char Mod11Digit(int sum)
 {
     const int r = sum % 11;
     return r < 2 ? '0' : static_cast<char>('0' + (11 - r));
-}
-
-// The characters of the text that HTML would read as markup, escaped.
-std::string EscapeMarkup(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
 }
 
 }  // namespace
@@ -100,7 +85,7 @@ std::string FormatNIT(const std::string& text)
 {
     if (text.empty()) return "&nbsp;";
     const std::string p = LeftPadZeros(text, 11);
-    return EscapeMarkup(p.substr(0, 1) + "." + p.substr(1, 3) + "." + p.substr(4, 3) + "."
+    return HtmlEscape(p.substr(0, 1) + "." + p.substr(1, 3) + "." + p.substr(4, 3) + "."
                         + p.substr(7, 3) + "-" + p.substr(10, 1));
 }
 

@@ -12,22 +12,6 @@ PlaceholderValue PlaceholderValue::Html(std::string html)
     return PlaceholderValue(std::move(html));
 }
 
-std::string HtmlEscape(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 int ReplacePlaceholder(std::string& text, std::string_view token, const PlaceholderValue& value)
 {
     if (token.empty()) return 0;

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/HtmlEscape.h"
+
 namespace kelvora {
 
 // The value a placeholder of a template is replaced with. This is the one place that knows which
@@ -22,9 +24,6 @@ private:
     explicit PlaceholderValue(std::string inserted) : inserted_(std::move(inserted)) {}
     std::string inserted_;
 };
-
-// "&", "<", ">" and '"' as HTML entities; every other character unchanged.
-std::string HtmlEscape(std::string_view text);
 
 // Replaces every occurrence of `token` (exact, case-sensitive) in `text`; returns how many.
 int ReplacePlaceholder(std::string& text, std::string_view token, const PlaceholderValue& value);
