@@ -1,4 +1,5 @@
 #include "common/DocumentNumbers.h"
+
 #include "common/HtmlEscape.h"
 
 namespace kelvora {
