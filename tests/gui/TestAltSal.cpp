@@ -168,6 +168,33 @@ private slots:
         QCOMPARE(f.context->documents.DocumentCode(), std::string("CB_Vale"));
     }
 
+    void theWorkCardShowsTheSelectedChange()
+    {
+        Fixture f;
+        f.DM().tblCONTRATO.Edit();
+        f.DM().tblCONTRATO.SetText("CARGO", "5132-10 - COZINHEIRO(A) NO SERVIÇO DOMÉSTICO");
+        f.DM().tblCONTRATO.Post();
+        Cursor& rows = f.DM().tblOCORRENCIAS;
+        rows.Insert();
+        rows.SetInteger("ID_DOM", 1);
+        rows.SetDate("DATA", EncodeDate(2011, 6, 20));
+        rows.SetInteger("TIPO", kSalaryChange);
+        rows.SetMoney("VALOR", Money::FromReais(1200));
+        rows.Post();
+        f.DM().SaveTable(rows);
+        QStringList annotations;
+        f.WithAltSal("ALT", [&](QWidget* window) {
+            test::WhenShown("fCTPS1", [&](QWidget* card) {
+                annotations = f.fCTPS1.AnnotationTexts();
+                static_cast<QDialog*>(card)->reject();
+            });
+            QTest::mouseClick(Fixture::Button(window, "bCTPS"), Qt::LeftButton);
+        });
+        QVERIFY2(annotations.contains(QStringLiteral("R$ 1.200,00")), qPrintable(annotations.join('|')));
+        QVERIFY(annotations.contains(QStringLiteral("20")));
+        QVERIFY(annotations.contains(QStringLiteral("2011")));
+    }
+
     void theHistoryFollowsTheBoxesAndAMissingLineTemplateIsReported()
     {
         Fixture f;

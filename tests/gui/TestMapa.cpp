@@ -223,6 +223,31 @@ private slots:
         QCOMPARE(f.Rows(), QStringList{"60 05/03/2011 05/03/2011"});
     }
 
+    void deletingRemovesTheOccurrencesOfThePeriodAfterTheConfirmation()
+    {
+        Fixture f;
+        f.Add(EncodeDate(2011, 3, 8), kMedicalCertificate, EncodeDate(2011, 3, 9));
+        f.Add(EncodeDate(2011, 3, 12), kUnjustifiedAbsence, EncodeDate(2011, 3, 12));
+        f.messages.QueueAnswer(kAnswerNo);
+        f.messages.QueueAnswer(kAnswerYes);
+        bool openAfterNo = false;
+        bool deleteShown = false;
+        test::WhenShown("fAuxOcorr", [&](QWidget* window) {
+            deleteShown = window->findChild<QWidget*>("Panel1")->isVisible();
+            auto* button = window->findChild<QPushButton*>("btDel");
+            QTest::mouseClick(button, Qt::LeftButton);
+            openAfterNo = window->isVisible();
+            QTest::mouseClick(button, Qt::LeftButton);
+        });
+        const bool changed = f.fAuxOcorr.Execute({EncodeDate(2011, 3, 9), kMedicalCertificate,
+                                                  "Atestado médico", "3208/03/201109/03/2011"});
+        QVERIFY(deleteShown);
+        QVERIFY(openAfterNo);
+        QVERIFY(changed);
+        QCOMPARE(f.Rows(), QStringList{"60 12/03/2011 12/03/2011"});
+        QCOMPARE(f.messages.Texts().size(), std::size_t{2});
+    }
+
     void helpAndYearArrowsFollowTheAdmissionAndToday()
     {
         Fixture f;
