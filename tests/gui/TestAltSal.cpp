@@ -1,0 +1,231 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+#include <fstream>
+
+#include "common/Formats.h"
+#include "documents/TfCTPS1.h"
+#include "occurrences/OccurrenceTypes.h"
+#include "occurrences/TfDetalheOcorr.h"
+#include "payroll/TfAltSal.h"
+#include "payroll/TfHistorico.h"
+#include "support/GuiSupport.h"
+
+using namespace kelvora;
+
+namespace {
+
+// An employee admitted on 1/2/2010 at 1.000,00, selected, with the windows of advances and salary
+// changes; today is 5/7/2011.
+struct Fixture : test::WindowFixture {
+    Fixture()
+    {
+        Cursor& dom = DM().tblDOM;
+        dom.Insert();
+        dom.SetText("NOME", "MARIA DA SILVA");
+        dom.SetText("SEXO", "Feminino");
+        dom.Post();
+        Cursor& contract = DM().tblCONTRATO;
+        contract.Insert();
+        contract.SetInteger("ID_DOM", 1);
+        contract.SetDate("ADMISSAO", EncodeDate(2010, 2, 1));
+        contract.SetMoney("SALARIO", Money::FromReais(1000));
+        contract.Post();
+        context->selection.SelectEmployee();
+        context->selection.PositionCurrentRows();
+    }
+
+    // The employee's occurrences as "type date value", as written to the table; with the value as
+    // the list shows it.
+    QStringList Rows()
+    {
+        QStringList rows;
+        Cursor& cursor = DM().tblOCORRENCIAS;
+        context->selection.FilterOccurrences(-1);
+        for (; !cursor.Eof(); cursor.Next())
+            rows << QString::fromStdString(std::to_string(cursor.AsInteger("TIPO")) + " "
+                                           + cursor.DisplayText("DATA") + " " + FormatMoneyN(cursor.AsMoney("VALOR")));
+        return rows;
+    }
+    // Inside the value window: types `amount` over the value and presses "Concluir".
+    static void TypeAmountAndConclude(QWidget* window, const QString& amount)
+    {
+        auto* value = window->findChild<QLineEdit*>("edValor");
+        value->setFocus();
+        value->selectAll();
+        QTest::keyClick(value, Qt::Key_Delete);
+        test::TypeText(value, amount);
+        QTest::mouseClick(window->findChild<QPushButton*>("btConcluir"), Qt::LeftButton);
+    }
+    // Opens the list window in `mode` and runs `whileShown` inside it, then closes it.
+    void WithAltSal(const std::string& mode, const std::function<void(QWidget*)>& whileShown)
+    {
+        test::WhenShown("fAltSal", [whileShown](QWidget* window) {
+            whileShown(window);
+            if (window->isVisible()) static_cast<QDialog*>(window)->reject();
+        });
+        if (mode.empty()) {
+            fAltSal.Execute();
+        } else {
+            fAltSal.ExecuteMode(mode);
+        }
+    }
+    static QPushButton* Button(QWidget* window, const char* name)
+    {
+        return window->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+
+    gui::TfDetalheOcorr fDetalheOcorr{*context, calendar};
+    gui::TfCTPS1 fCTPS1{*context};
+    gui::TfAltSal fAltSal{*context, fDetalheOcorr, fCTPS1, pages};
+};
+
+}  // namespace
+
+class TestAltSal : public QObject {
+    Q_OBJECT
+private slots:
+    void aZeroAdvanceIsNeverStoredAndAnAmountIs()
+    {
+        Fixture f;
+        int listedAfterZero = -1;
+        int listedAfterAmount = -1;
+        QString listedAmount;
+        QString title;
+        f.WithAltSal("ADN", [&](QWidget* window) {
+            test::WhenShown("fDetalheOcorr", [&](QWidget* detail) {
+                title = detail->findChild<QLabel*>("lbTitulo")->text();
+                Fixture::TypeAmountAndConclude(detail, "0");
+            });
+            QTest::mouseClick(Fixture::Button(window, "bNew"), Qt::LeftButton);
+            listedAfterZero = window->findChild<QTableWidget*>("gdLista")->rowCount();
+            test::WhenShown("fDetalheOcorr", [](QWidget* detail) { Fixture::TypeAmountAndConclude(detail, "150,00"); });
+            QTest::mouseClick(Fixture::Button(window, "bNew"), Qt::LeftButton);
+            listedAfterAmount = window->findChild<QTableWidget*>("gdLista")->rowCount();
+            if (listedAfterAmount == 1) listedAmount = window->findChild<QTableWidget*>("gdLista")->item(0, 1)->text();
+        });
+        QCOMPARE(title, QStringLiteral("ADIANTAMENTO SALARIAL [VALE]"));
+        QCOMPARE(listedAfterZero, 0);
+        QCOMPARE(listedAfterAmount, 1);
+        QCOMPARE(listedAmount, QStringLiteral("150,00"));
+        QCOMPARE(f.Rows(), QStringList{"80 05/07/2011 150,00"});
+        QVERIFY(f.messages.Entries().empty());
+    }
+
+    void escapeInTheValueWindowConcludesAndCancelarDropsTheChange()
+    {
+        Fixture f;
+        QString currentSalary;
+        f.WithAltSal("ALT", [&](QWidget* window) {
+            test::WhenShown("fDetalheOcorr", [](QWidget* detail) {
+                auto* value = detail->findChild<QLineEdit*>("edValor");
+                value->setFocus();
+                test::TypeText(value, "1200,00");
+                QTest::keyClick(value, Qt::Key_Escape);
+            });
+            QTest::mouseClick(Fixture::Button(window, "bNew"), Qt::LeftButton);
+            currentSalary = window->findChild<QLabel*>("lbSalAtual")->text();
+            test::WhenShown("fDetalheOcorr", [](QWidget* detail) {
+                auto* value = detail->findChild<QLineEdit*>("edValor");
+                value->setFocus();
+                value->selectAll();
+                test::TypeText(value, "5000,00");
+                QTest::mouseClick(detail->findChild<QPushButton*>("btCancelar"), Qt::LeftButton);
+            });
+            QTest::mouseClick(Fixture::Button(window, "bEdit"), Qt::LeftButton);
+        });
+        QCOMPARE(currentSalary, QStringLiteral("1.200,00"));
+        QCOMPARE(f.Rows(), QStringList{"70 05/07/2011 1.200,00"});
+    }
+
+    void theModeIsKeptBetweenOpeningsAndTheReceiptGoesToThePages()
+    {
+        Fixture f;
+        Cursor& rows = f.DM().tblOCORRENCIAS;
+        rows.Insert();
+        rows.SetInteger("ID_DOM", 1);
+        rows.SetDate("DATA", EncodeDate(2011, 6, 10));
+        rows.SetInteger("TIPO", kSalaryAdvance);
+        rows.SetMoney("VALOR", Money::FromReais(80));
+        rows.Post();
+        f.DM().SaveTable(rows);
+
+        f.WithAltSal("ADN", [](QWidget*) {});
+        QString newCaption;
+        bool workCardShown = true;
+        f.WithAltSal("", [&](QWidget* window) {
+            newCaption = Fixture::Button(window, "bNew")->text();
+            workCardShown = Fixture::Button(window, "bCTPS")->isVisible();
+            QTest::mouseClick(Fixture::Button(window, "bRecibo"), Qt::LeftButton);
+        });
+        QCOMPARE(newCaption, QStringLiteral("Registrar adiantamento"));
+        QVERIFY(!workCardShown);
+        QCOMPARE(f.fAltSal.Mode(), std::string("ADN"));
+        QCOMPARE(f.pages.pages, std::vector<std::string>{"modelos/AdiantSalarial.html"});
+        QCOMPARE(f.context->documents.DocumentCode(), std::string("CB_Vale"));
+    }
+
+    void theWorkCardShowsTheSelectedChange()
+    {
+        Fixture f;
+        f.DM().tblCONTRATO.Edit();
+        f.DM().tblCONTRATO.SetText("CARGO", "5132-10 - COZINHEIRO(A) NO SERVIÇO DOMÉSTICO");
+        f.DM().tblCONTRATO.Post();
+        Cursor& rows = f.DM().tblOCORRENCIAS;
+        rows.Insert();
+        rows.SetInteger("ID_DOM", 1);
+        rows.SetDate("DATA", EncodeDate(2011, 6, 20));
+        rows.SetInteger("TIPO", kSalaryChange);
+        rows.SetMoney("VALOR", Money::FromReais(1200));
+        rows.Post();
+        f.DM().SaveTable(rows);
+        QStringList annotations;
+        f.WithAltSal("ALT", [&](QWidget* window) {
+            test::WhenShown("fCTPS1", [&](QWidget* card) {
+                annotations = f.fCTPS1.AnnotationTexts();
+                static_cast<QDialog*>(card)->reject();
+            });
+            QTest::mouseClick(Fixture::Button(window, "bCTPS"), Qt::LeftButton);
+        });
+        QVERIFY2(annotations.contains(QStringLiteral("R$ 1.200,00")), qPrintable(annotations.join('|')));
+        QVERIFY(annotations.contains(QStringLiteral("20")));
+        QVERIFY(annotations.contains(QStringLiteral("2011")));
+    }
+
+    void theHistoryFollowsTheBoxesAndAMissingLineTemplateIsReported()
+    {
+        Fixture f;
+        Cursor& rows = f.DM().tblOCORRENCIAS;
+        rows.Insert();
+        rows.SetInteger("ID_DOM", 1);
+        rows.SetDate("DATA", EncodeDate(2011, 6, 10));
+        rows.SetInteger("TIPO", kSalaryAdvance);
+        rows.SetMoney("VALOR", Money::FromReais(80));
+        rows.Post();
+        f.DM().SaveTable(rows);
+        gui::TfHistorico fHistorico(*f.context, f.pages);
+        const auto click = [&] { QTest::mouseClick(fHistorico.findChild<QPushButton*>("bPreview"), Qt::LeftButton); };
+
+        click();  // no template in the folder yet
+        QCOMPARE(f.messages.Texts().size(), std::size_t{1});
+        QVERIFY(f.pages.pages.empty());
+
+        std::filesystem::create_directories(f.paths.TemplatesDir());
+        std::ofstream(f.paths.TemplatesDir() / "linhahistorico.dat") << "{DATA}|{TIPO}|{COMPL}";
+        std::ofstream(f.paths.TemplatesDir() / "Historico.html") << "<p>{RELACAO}</p>";
+        fHistorico.findChild<QCheckBox*>("cbVales")->setChecked(false);
+        click();
+        QCOMPARE(f.pages.pages, std::vector<std::string>{"modelos/Historico.html"});
+        QCOMPARE(f.context->documents.DocumentCode(), std::string("HST"));
+        std::string page;
+        for (const std::string& line : f.context->documents.Lines()) page += line;
+        QVERIFY2(page.find("01/02/2010|Admiss") != std::string::npos, page.c_str());
+        QVERIFY2(page.find("Adiantamento") == std::string::npos, page.c_str());
+    }
+};
+
+QTEST_MAIN(TestAltSal)
+#include "TestAltSal.moc"
