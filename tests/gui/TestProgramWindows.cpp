@@ -67,7 +67,10 @@ private slots:
 
         QVERIFY(KeyOpens(p.fMain, Qt::Key_B, QStringLiteral("fCadDom")));
         QVERIFY(KeyOpens(p.fMain, Qt::Key_C, QStringLiteral("fContrato1")));
+        QVERIFY(KeyOpens(p.fMain, Qt::Key_D, QStringLiteral("fMapa")));
         QVERIFY(KeyOpens(p.fMain, Qt::Key_E, QStringLiteral("fHol")));
+        QVERIFY(KeyOpens(p.fMain, Qt::Key_I, QStringLiteral("fAltSal")));
+        QVERIFY(KeyOpens(p.fMain, Qt::Key_J, QStringLiteral("fHistorico")));
         QVERIFY(KeyOpens(p.fMain, Qt::Key_O, QStringLiteral("fSel_Emp")));
         QVERIFY(p.messages.Texts().empty());
     }

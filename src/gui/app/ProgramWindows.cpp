@@ -7,7 +7,13 @@
 #include "documents/TfHTMLViewer.h"
 #include "documents/ViewerPageDisplay.h"
 #include "fgts/TfFGTS.h"
+#include "documents/TfCTPS1.h"
+#include "occurrences/TfAuxOcorr.h"
+#include "occurrences/TfDetalheOcorr.h"
 #include "occurrences/TfHCal.h"
+#include "occurrences/TfMapa.h"
+#include "payroll/TfAltSal.h"
+#include "payroll/TfHistorico.h"
 #include "payroll/TfHol.h"
 #include "registration/RegistrationTasks.h"
 #include "registration/RegistrationWindows.h"
@@ -20,7 +26,10 @@ namespace {
 constexpr int kEmployerTag = 1;
 constexpr int kEmployeeTag = 2;
 constexpr int kContractTag = 3;
+constexpr int kOccurrencesTag = 4;
 constexpr int kMonthlyPayTag = 5;
+constexpr int kAdvancesAndChangesTag = 9;
+constexpr int kHistoryTag = 10;
 
 }  // namespace
 
@@ -29,18 +38,21 @@ ProgramWindows::ProgramWindows(AppContext& context, TfHTMLViewer& viewer, TfMain
       urls_(std::make_unique<DesktopUrlOpener>(context.messages)),
       fHCal_(std::make_unique<TfHCal>(context.clock, context.holidays)),
       registration_(std::make_unique<RegistrationWindows>(context, *fHCal_, *pages_, *urls_, &fMain)),
-      registrationTasks_(std::make_unique<RegistrationTasks>(context, *registration_, *urls_))
+      registrationTasks_(std::make_unique<RegistrationTasks>(context, *registration_, *urls_)),
+      fAuxOcorr_(std::make_unique<TfAuxOcorr>(context, &fMain)),
+      fDetalheOcorr_(std::make_unique<TfDetalheOcorr>(context, *fHCal_, &fMain)),
+      fMapa_(std::make_unique<TfMapa>(context, *fAuxOcorr_, *pages_, &fMain)),
+      fAltSal_(std::make_unique<TfAltSal>(context, *fDetalheOcorr_, *registration_->fCTPS1, *pages_, &fMain)),
+      fHistorico_(std::make_unique<TfHistorico>(context, *pages_, &fMain))
 {
-    const auto notAvailable = [&context] { context.messages.ShowMsg(std::string(kNotAvailableMessage)); };
     TfHolLinks links;
     links.showDocument = [&viewer](const std::string& path) { viewer.ShowDocumentModal(path); };
     links.showFgtsBreakdown = [this](const FgtsBreakdown& amounts) {
         registration_->fFGTS->ShowBreakdown(amounts);
     };
-    // The occurrence map and the advances and salary changes come with their own windows.
-    links.showOccurrenceMap = [notAvailable](int, int) { notAvailable(); };
-    links.showSalaryChanges = notAvailable;
-    links.showAdvances = notAvailable;
+    links.showOccurrenceMap = [this](int year, int month) { fMapa_->ExecuteOn(year, month); };
+    links.showSalaryChanges = [this] { fAltSal_->ExecuteMode("ALT"); };
+    links.showAdvances = [this] { fAltSal_->ExecuteMode("ADN"); };
     fHol_ = std::make_unique<TfHol>(context, std::move(links), &fMain);
 
     RegistrationTasks& tasks = *registrationTasks_;
@@ -48,8 +60,10 @@ ProgramWindows::ProgramWindows(AppContext& context, TfHTMLViewer& viewer, TfMain
     fMain.SetTaskAction(kEmployeeTag, [&tasks] { tasks.EmployeeButton(); });
     fMain.SetTaskAction(kContractTag, [&tasks] { tasks.ContractButton(); });
     fMain.SetTaskAction(kOtherEmployeeTag, [&tasks] { tasks.OtherButton(); });
-    TfHol& fHol = *fHol_;
-    fMain.SetTaskAction(kMonthlyPayTag, [&fHol] { fHol.Execute(); });
+    fMain.SetTaskAction(kOccurrencesTag, [this] { fMapa_->Execute(); });
+    fMain.SetTaskAction(kMonthlyPayTag, [this] { fHol_->Execute(); });
+    fMain.SetTaskAction(kAdvancesAndChangesTag, [this] { fAltSal_->Execute(); });
+    fMain.SetTaskAction(kHistoryTag, [this] { fHistorico_->Execute(); });
 }
 
 ProgramWindows::~ProgramWindows() = default;

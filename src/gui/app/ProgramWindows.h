@@ -10,8 +10,13 @@ namespace kelvora::gui {
 
 class DesktopUrlOpener;
 class RegistrationTasks;
+class TfAltSal;
+class TfAuxOcorr;
+class TfDetalheOcorr;
 class TfHCal;
+class TfHistorico;
 class TfHol;
+class TfMapa;
 class TfHTMLViewer;
 class TfMain;
 class ViewerPageDisplay;
@@ -32,6 +37,11 @@ private:
     std::unique_ptr<TfHCal> fHCal_;
     std::unique_ptr<RegistrationWindows> registration_;
     std::unique_ptr<RegistrationTasks> registrationTasks_;
+    std::unique_ptr<TfAuxOcorr> fAuxOcorr_;
+    std::unique_ptr<TfDetalheOcorr> fDetalheOcorr_;
+    std::unique_ptr<TfMapa> fMapa_;
+    std::unique_ptr<TfAltSal> fAltSal_;
+    std::unique_ptr<TfHistorico> fHistorico_;
     std::unique_ptr<TfHol> fHol_;
 };
 

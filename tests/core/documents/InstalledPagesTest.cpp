@@ -7,13 +7,14 @@
 
 using namespace kelvora;
 
-// The pages the registration windows open are installed, declare Windows-1252 and are written
-// in it (the viewer reads them as such).
+// The pages the windows open are installed, declare Windows-1252 and are written in it (the
+// viewer reads them as such).
 TEST(InstalledPagesTest, TheRegistrationPagesAreInstalledInWindows1252)
 {
     const std::filesystem::path install = std::filesystem::path(KELVORA_SOURCE_DIR) / "install";
     for (const char* page : {"help/TextoCEI.html", "help/TextoNIT.html", "help/Resp-01-08.html",
-                             "help/TextoFGTS.html", "modelos/ContratoTrab.html"}) {
+                             "help/TextoFGTS.html", "help/NewFAQ1.html", "help/AjudaMapaOcr.html",
+                             "help/AjudaContracheque.html", "modelos/ContratoTrab.html"}) {
         const std::filesystem::path file = install / page;
         ASSERT_TRUE(std::filesystem::exists(file)) << page;
         const std::string bytes = test::ReadFileBytes(file);
