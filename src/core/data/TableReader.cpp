@@ -271,9 +271,10 @@ bool Reader::ReadRows(const pugi::xml_node& rowData, const std::vector<int>& cha
     std::vector<ReadRow> rows;
     for (const pugi::xml_node& node : rowData.children()) {
         if (node.type() != pugi::node_element) continue;
-        const int line = LineOf(node);
+        // Counted only for a row that fails: counting for every row made reading quadratic.
+        const auto line = [&] { return LineOf(node); };
         if (std::string_view(node.name()) != "ROW")
-            return Fail(line, std::string("elemento inesperado em ROWDATA: ") + node.name());
+            return Fail(line(), std::string("elemento inesperado em ROWDATA: ") + node.name());
         ReadRow read;
         read.row.resize(table.fields.size());
         std::vector<bool> seen(table.fields.size(), false);
@@ -281,19 +282,19 @@ bool Reader::ReadRows(const pugi::xml_node& rowData, const std::vector<int>& cha
             const std::string_view name = attribute.name();
             if (name == "RowState") {
                 if (!ParseInt32Text(attribute.value(), read.state) || read.state < 0)
-                    return Fail(line, std::string("RowState inválido: \"") + attribute.value() + "\"");
+                    return Fail(line(), std::string("RowState inválido: \"") + attribute.value() + "\"");
                 continue;
             }
             const int index = table.FieldIndex(name);
-            if (index < 0) return Fail(line, "valor de um campo não declarado: " + std::string(name));
-            if (seen[index]) return Fail(line, "o campo " + std::string(name) + " aparece duas vezes");
+            if (index < 0) return Fail(line(), "valor de um campo não declarado: " + std::string(name));
+            if (seen[index]) return Fail(line(), "o campo " + std::string(name) + " aparece duas vezes");
             seen[index] = true;
             const FieldDef& field = table.fields[index];
             // A character reference past Unicode or to a surrogate is not a character.
             if (!IsValidUtf8(attribute.value()))
-                return Fail(line, "caractere inválido no campo " + field.name);
+                return Fail(line(), "caractere inválido no campo " + field.name);
             if (!ParseStoredValue(field, attribute.value(), read.row[index]))
-                return Fail(line, "valor inválido para o campo " + field.name + " (tipo "
+                return Fail(line(), "valor inválido para o campo " + field.name + " (tipo "
                                       + StoredTypeName(field) + "): \"" + attribute.value() + "\"");
         }
         rows.push_back(std::move(read));
