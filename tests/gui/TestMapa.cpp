@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/Screenshots.h"
 #include "occurrences/OccurrenceTypes.h"
 #include "occurrences/TfAuxOcorr.h"
 #include "occurrences/TfMapa.h"
@@ -155,6 +156,33 @@ private slots:
             QCOMPARE(inside(7, 5), QColor(255, 255, 255));   // today, an ordinary day
             QCOMPARE(inside(7, 6), QColor(226, 226, 226));   // tomorrow
         });
+    }
+
+    void aYearWithEveryKindOfOccurrenceIsDrawn()
+    {
+        Fixture f;
+        f.Add(EncodeDate(2011, 3, 8), kSicknessBenefit, EncodeDate(2011, 3, 20));
+        f.Add(EncodeDate(2011, 3, 25), kUnjustifiedAbsence, EncodeDate(2011, 3, 25));
+        f.Add(EncodeDate(2011, 4, 4), kMedicalCertificate, EncodeDate(2011, 4, 6));
+        f.Add(EncodeDate(2011, 5, 2), kVacation, EncodeDate(2011, 5, 31), 7);
+        f.Add(EncodeDate(2011, 6, 6), kMaternityLeave, EncodeDate(2011, 10, 3));
+        QColor sickness, absence, certificate, maternity;
+        f.WithMap(2011, 3, [&] {
+            f.Hover(Fixture::Cell(3, 10));
+            gui::SaveWindowPictureIfAsked(f.fMapa, QStringLiteral("fMapa-ano"));
+            const QImage picture = f.Drawing()->grab().toImage();
+            const auto inside = [&](int month, int day) {
+                return picture.pixelColor(Fixture::Cell(month, day) + QPoint(3, 3));
+            };
+            sickness = inside(3, 10);
+            absence = inside(3, 25);
+            certificate = inside(4, 5);
+            maternity = inside(6, 6);
+        });
+        // Each kind has a colour of its own, unlike an ordinary day.
+        const QColor ordinary(255, 255, 255);
+        for (const QColor& colour : {sickness, absence, certificate, maternity}) QVERIFY(colour != ordinary);
+        QVERIFY(sickness != absence && absence != certificate && certificate != maternity && maternity != sickness);
     }
 
     void hoverShowsTheDateTheStateAndThePeriod()

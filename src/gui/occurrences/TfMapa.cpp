@@ -151,6 +151,10 @@ TfMapa::TfMapa(AppContext& context, TfAuxOcorr& registration, PageDisplay& pages
     lbInicio->setObjectName(QStringLiteral("lbInicio"));
     lbFim = new QLabel(pDetalhe);
     lbFim->setObjectName(QStringLiteral("lbFim"));
+    // Room for the longest name and a date, so nothing is cut when the texts arrive.
+    lbTitDetalhe->setMinimumWidth(200);
+    lbInicio->setMinimumWidth(90);
+    lbFim->setMinimumWidth(90);
     detail->addWidget(lbTitDetalhe);
     detail->addWidget(new QLabel(QStringLiteral("Data inicial:"), pDetalhe));
     detail->addWidget(lbInicio);
