@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <fstream>
 
+#include "app/Screenshots.h"
 #include "common/Formats.h"
 #include "documents/TfCTPS1.h"
 #include "occurrences/OccurrenceTypes.h"
@@ -63,7 +64,8 @@ struct Fixture : test::WindowFixture {
     // Opens the list window in `mode` and runs `whileShown` inside it, then closes it.
     void WithAltSal(const std::string& mode, const std::function<void(QWidget*)>& whileShown)
     {
-        test::WhenShown("fAltSal", [whileShown](QWidget* window) {
+        test::WhenShown("fAltSal", [whileShown, mode](QWidget* window) {
+            gui::SaveWindowPictureIfAsked(*window, QString::fromStdString("fAltSal-" + (mode.empty() ? "ALT" : mode)));
             whileShown(window);
             if (window->isVisible()) static_cast<QDialog*>(window)->reject();
         });
@@ -207,6 +209,8 @@ private slots:
         rows.Post();
         f.DM().SaveTable(rows);
         gui::TfHistorico fHistorico(*f.context, f.pages);
+        fHistorico.show();
+        gui::SaveWindowPictureIfAsked(fHistorico, QStringLiteral("fHistorico"));
         const auto click = [&] { QTest::mouseClick(fHistorico.findChild<QPushButton*>("bPreview"), Qt::LeftButton); };
 
         click();  // no template in the folder yet

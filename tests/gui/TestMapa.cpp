@@ -102,6 +102,7 @@ private slots:
             QCOMPARE(test::BackgroundOf(f.MapChild("pn04")), QColor(255, 251, 240));
             QVERIFY(f.MapChild("lbSeta")->isVisible());
             test::WhenShown("fAuxOcorr", [&](QWidget* window) {
+                gui::SaveWindowPictureIfAsked(*window, QStringLiteral("fAuxOcorr"));
                 shownDate = window->findChild<QLabel*>("lbData")->text();
                 QVERIFY(!window->findChild<QWidget*>("Panel1")->isVisible());
                 QVERIFY(!window->findChild<QWidget*>("pDias")->isVisible());
