@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace kelvora {
 
@@ -14,23 +15,33 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void AppendUtf8(std::string& out, char32_t cp)
+// The number of bytes below 0x80 at the start of `bytes`, eight at a time where it can.
+std::size_t AsciiPrefixLength(std::string_view bytes)
+{
+    std::size_t pos = 0;
+    for (; pos + 8 <= bytes.size(); pos += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + pos, 8);
+        if (word & 0x8080808080808080ULL) break;
+    }
+    while (pos < bytes.size() && static_cast<std::uint8_t>(bytes[pos]) < 0x80) ++pos;
+    return pos;
+}
+
+// Writes the UTF-8 form of a code point below U+10000 at `to`; returns the end.
+char* WriteUtf8(char* to, char32_t cp)
 {
     if (cp < 0x80) {
-        out += static_cast<char>(cp);
+        *to++ = static_cast<char>(cp);
     } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *to++ = static_cast<char>(0xC0 | (cp >> 6));
+        *to++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *to++ = static_cast<char>(0xE0 | (cp >> 12));
+        *to++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *to++ = static_cast<char>(0x80 | (cp & 0x3F));
     }
+    return to;
 }
 
 // Decodes one UTF-8 sequence at `pos`; returns its length, or 0 when it is malformed.
@@ -73,16 +84,55 @@ bool EncodeCp1252(char32_t cp, char& out)
 
 }  // namespace
 
+std::size_t Cp1252ToUtf8Growth(std::string_view bytes)
+{
+    std::size_t growth = 0;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        pos += AsciiPrefixLength(bytes.substr(pos));
+        if (pos == bytes.size()) break;
+        const auto b = static_cast<std::uint8_t>(bytes[pos++]);
+        // 0xA0..0xFF take two bytes; 0x80..0x9F two or three, as their code point says.
+        if (b >= 0xA0) growth += 1;
+        else if (b >= 0x80) growth += kHighControls[b - 0x80] < 0x800 ? 1 : 2;
+    }
+    return growth;
+}
+
+void Cp1252ToUtf8InPlace(char* buffer, std::size_t size, std::size_t growth)
+{
+    // From the end backwards, so every byte is read before the text that grows over it is
+    // written; runs of ASCII move whole.
+    std::size_t from = size;
+    std::size_t to = size + growth;
+    while (from > 0) {
+        std::size_t run = 0;
+        for (; run + 8 <= from; run += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, buffer + from - run - 8, 8);
+            if (word & 0x8080808080808080ULL) break;
+        }
+        while (run < from && static_cast<std::uint8_t>(buffer[from - run - 1]) < 0x80) ++run;
+        from -= run;
+        to -= run;
+        if (run > 0 && to != from) std::memmove(buffer + to, buffer + from, run);
+        if (from == 0) break;
+        const auto b = static_cast<std::uint8_t>(buffer[--from]);
+        char utf8[3];
+        const std::size_t length =
+            static_cast<std::size_t>(WriteUtf8(utf8, b < 0xA0 ? kHighControls[b - 0x80] : b) - utf8);
+        to -= length;
+        std::memcpy(buffer + to, utf8, length);
+    }
+}
+
 std::string Cp1252ToUtf8(std::string_view bytes)
 {
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 8);
-    for (const char c : bytes) {
-        const auto b = static_cast<std::uint8_t>(c);
-        if (b < 0x80) out += c;
-        else if (b < 0xA0) AppendUtf8(out, kHighControls[b - 0x80]);
-        else AppendUtf8(out, b);
-    }
+    const std::size_t growth = Cp1252ToUtf8Growth(bytes);
+    std::string out(bytes);
+    if (growth == 0) return out;
+    out.resize(bytes.size() + growth);
+    Cp1252ToUtf8InPlace(out.data(), bytes.size(), growth);
     return out;
 }
 
@@ -126,6 +176,8 @@ bool IsValidUtf8(std::string_view bytes)
 {
     std::size_t pos = 0;
     while (pos < bytes.size()) {
+        pos += AsciiPrefixLength(bytes.substr(pos));
+        if (pos == bytes.size()) break;
         char32_t cp = 0;
         const std::size_t length = DecodeUtf8(bytes, pos, cp);
         if (length == 0) return false;

@@ -13,6 +13,12 @@ namespace kelvora {
 // 0x90, 0x9D) become the C1 control of the same number, so nothing is lost on a round trip.
 std::string Cp1252ToUtf8(std::string_view bytes);
 
+// The same conversion where the bytes lie, for files of megabytes: the `size` bytes at `buffer`
+// become their UTF-8 form of size + `growth` bytes, where `growth` is Cp1252ToUtf8Growth of
+// them and the buffer has room for it.
+std::size_t Cp1252ToUtf8Growth(std::string_view bytes);
+void Cp1252ToUtf8InPlace(char* buffer, std::size_t size, std::size_t growth);
+
 // Characters that Windows-1252 cannot hold become "?" and `lossless` (when given) turns false;
 // malformed UTF-8 bytes are taken as Windows-1252 bytes already.
 std::string Utf8ToCp1252(std::string_view text, bool* lossless = nullptr);

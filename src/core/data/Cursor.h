@@ -260,6 +260,7 @@ private:
     void Notify(CursorEventKind kind, const std::string& field = {});
     void SetState(CursorState state);
     void RebuildView(std::optional<std::size_t> keepRow);
+    void SortView();
     void FinishOpen();
     CursorResult CheckBrowseMode();
     CursorResult BindFilterAndOrder();

@@ -1,6 +1,9 @@
 // The view of a cursor: which rows it shows (filter), in which order, and moving through them.
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "common/Formats.h"
 #include "data/Cursor.h"
@@ -40,6 +43,51 @@ int CompareValues(const Value& a, const Value& b)
     return 0;
 }
 
+// The value of one order field of one row, taken out once before sorting so each comparison
+// is a plain comparison of numbers or bytes. Orders exactly as CompareValues.
+struct SortKey {
+    union {
+        std::int64_t number;      // integer, or money in ten-thousandths
+        double real;              // date or float
+        const std::string* text;  // the row's own text, which the sort does not change
+    };
+    bool present = false;  // false for null, which comes first
+};
+
+int CompareKeys(ValueType type, const SortKey& a, const SortKey& b)
+{
+    if (!a.present || !b.present) return (a.present ? 1 : 0) - (b.present ? 1 : 0);
+    auto sign = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
+    switch (type) {
+    case ValueType::Integer:
+    case ValueType::Money: return sign(a.number, b.number);
+    case ValueType::Date:
+    case ValueType::Float: return sign(a.real, b.real);
+    case ValueType::Text: {
+        const int c = a.text->compare(*b.text);
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
+    case ValueType::Null: break;
+    }
+    return 0;
+}
+
+SortKey KeyOf(const Value& value)
+{
+    SortKey key;
+    key.number = 0;
+    key.present = !value.IsNull();
+    switch (value.Type()) {
+    case ValueType::Integer: key.number = value.AsInteger(); break;
+    case ValueType::Money: key.number = value.AsMoney().Scaled(); break;
+    case ValueType::Date: key.real = value.AsDate(); break;
+    case ValueType::Float: key.real = value.AsFloat(); break;
+    case ValueType::Text: key.text = &value.AsText(); break;
+    case ValueType::Null: break;
+    }
+    return key;
+}
+
 }  // namespace
 
 CursorResult Cursor::BindFilterAndOrder()
@@ -60,21 +108,62 @@ CursorResult Cursor::BindFilterAndOrder()
     return {};
 }
 
+// Ascending by the order fields, null first, ties in stored order (view_ comes in stored order).
+void Cursor::SortView()
+{
+    // Keys of one type per field, as the table's own rows always have. A table built by hand
+    // with values of mixed types in an order field is sorted value by value instead.
+    std::vector<ValueType> types;
+    for (int field : order_) {
+        const ValueType type = ValueTypeOf(table_.fields[field].kind);
+        for (std::size_t row : view_) {
+            const Value& value = table_.rows[row][field];
+            if (!value.IsNull() && value.Type() != type) {
+                std::stable_sort(view_.begin(), view_.end(), [this](std::size_t a, std::size_t b) {
+                    for (int f : order_) {
+                        const int c = CompareValues(table_.rows[a][f], table_.rows[b][f]);
+                        if (c != 0) return c < 0;
+                    }
+                    return false;
+                });
+                return;
+            }
+        }
+        types.push_back(type);
+    }
+
+    // keys[row * fields + k]: the k-th order field of a row of the view.
+    const std::size_t width = order_.size();
+    std::vector<SortKey> keys(table_.rows.size() * width);
+    bool ordered = true;  // false when a NaN (only in a table built by hand) makes "sorted" moot
+    for (std::size_t row : view_) {
+        for (std::size_t k = 0; k < width; ++k) {
+            SortKey& key = keys[row * width + k];
+            key = KeyOf(table_.rows[row][order_[k]]);
+            if ((types[k] == ValueType::Date || types[k] == ValueType::Float) && std::isnan(key.real))
+                ordered = false;
+        }
+    }
+    const auto less = [&](std::size_t a, std::size_t b) {
+        for (std::size_t k = 0; k < width; ++k) {
+            const int c = CompareKeys(types[k], keys[a * width + k], keys[b * width + k]);
+            if (c != 0) return c < 0;
+        }
+        return false;
+    };
+    // Tables are often stored in their order already: one pass tells.
+    if (!ordered || !std::is_sorted(view_.begin(), view_.end(), less))
+        std::stable_sort(view_.begin(), view_.end(), less);
+}
+
 void Cursor::RebuildView(std::optional<std::size_t> keepRow)
 {
     view_.clear();
+    view_.reserve(table_.rows.size());
     for (std::size_t i = 0; i < table_.rows.size(); ++i) {
         if (!filtered_ || predicate_(table_.rows[i])) view_.push_back(i);
     }
-    if (!order_.empty()) {
-        std::stable_sort(view_.begin(), view_.end(), [this](std::size_t a, std::size_t b) {
-            for (int field : order_) {
-                const int c = CompareValues(table_.rows[a][field], table_.rows[b][field]);
-                if (c != 0) return c < 0;
-            }
-            return false;
-        });
-    }
+    if (!order_.empty()) SortView();
     if (keepRow) {
         const auto found = std::find(view_.begin(), view_.end(), *keepRow);
         if (found != view_.end()) {

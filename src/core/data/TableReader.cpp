@@ -1,10 +1,11 @@
 // Reading the XML data-packet form of a table (see TableFile.h).
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iterator>
-#include <map>
-#include <set>
+#include <memory>
 #include <sstream>
 
 #include <pugixml.hpp>
@@ -12,15 +13,18 @@
 #include "common/Encoding.h"
 #include "common/Formats.h"
 #include "data/TableFile.h"
+#include "data/TableRowsReader.h"
 #include "data/TableValueText.h"
+
+// How many bytes of rows a piece takes at least (see ReadInPieces). Fuzzing builds make it
+// tiny, so that every cut is tried.
+#ifndef KELVORA_TABLE_PIECE_BYTES
+#define KELVORA_TABLE_PIECE_BYTES (64 * 1024)
+#endif
 
 namespace kelvora {
 
 namespace {
-
-// Row states of a change log, as other writers of the format leave them.
-constexpr int kRowOriginal = 1;  // an older version of a row that was changed later
-constexpr int kRowDeleted = 2;   // a row that was deleted
 
 bool IsTrue(const char* text) { return LowerCaseText(text) == "true"; }
 
@@ -53,23 +57,43 @@ std::string DeclaredEncoding(std::string_view bytes)
     return LowerCaseText(std::string(declaration.substr(pos + 1, close - pos - 1)));
 }
 
+// A file's bytes with room after them, so that Windows-1252 text becomes UTF-8 where it lies.
+// Tables run to megabytes: no second copy is made, and the room is not written unless used.
+struct FileBytes {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+    std::size_t capacity = 0;
+
+    explicit FileBytes(std::size_t expected)
+        : data(new char[expected + RoomFor(expected)]), capacity(expected + RoomFor(expected))
+    {
+    }
+    // Enough for text with one accented letter in sixteen bytes; more takes a new buffer.
+    static std::size_t RoomFor(std::size_t size) { return size / 16 + 64; }
+};
+
 class Reader {
 public:
-    Reader(std::string_view bytes, const std::string& label) : bytes_(bytes), label_(label) {}
+    // The reader takes the bytes over and parses them in place.
+    Reader(FileBytes bytes, const std::string& label) : bytes_(std::move(bytes)), label_(label) {}
 
     TableReadResult Run();
 
 private:
-    std::string_view bytes_;
+    FileBytes bytes_;         // the file's bytes, then the document as UTF-8 (parsed in place)
+    std::size_t start_ = 0;   // where the document starts in bytes_ (past a byte order mark)
+    std::size_t length_ = 0;  // the document's length
     const std::string& label_;
-    std::string text_;  // the document as UTF-8
     TableReadResult result_;
+
+    std::string_view Document() const { return {bytes_.data.get() + start_, length_}; }
 
     int LineAt(std::ptrdiff_t offset) const
     {
         if (offset < 0) return 0;
-        const auto end = text_.begin() + std::min<std::ptrdiff_t>(offset, text_.size());
-        return 1 + static_cast<int>(std::count(text_.begin(), end, '\n'));
+        const std::string_view document = Document();
+        const std::size_t end = std::min<std::size_t>(static_cast<std::size_t>(offset), document.size());
+        return 1 + static_cast<int>(std::count(document.begin(), document.begin() + end, '\n'));
     }
     int LineOf(const pugi::xml_node& node) const { return LineAt(node.offset_debug()); }
 
@@ -80,6 +104,8 @@ private:
     }
 
     bool Decode();
+    bool ReadInPieces();
+    void ReadWhole();
     bool ReadFields(const pugi::xml_node& fields);
     bool ReadField(const pugi::xml_node& node);
     bool ReadParams(const pugi::xml_node& params, std::vector<int>& changeLog);
@@ -88,10 +114,11 @@ private:
 
 bool Reader::Decode()
 {
-    if (bytes_.size() >= 2 && ((bytes_[0] == '\xFF' && bytes_[1] == '\xFE')
-                               || (bytes_[0] == '\xFE' && bytes_[1] == '\xFF')))
+    const std::string_view bytes(bytes_.data.get(), bytes_.size);
+    if (bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE')
+                              || (bytes[0] == '\xFE' && bytes[1] == '\xFF')))
         return Fail(0, "codificação não suportada (UTF-16)");
-    std::string_view body = bytes_;
+    std::string_view body = bytes;
     const bool utf8Mark = body.substr(0, 3) == "\xEF\xBB\xBF";
     if (utf8Mark) body.remove_prefix(3);
 
@@ -112,45 +139,139 @@ bool Reader::Decode()
     } else {
         return Fail(1, "codificação não suportada: " + encoding);
     }
-    text_ = utf8 ? std::string(body) : Cp1252ToUtf8(body);
+    start_ = utf8Mark ? 3 : 0;
+    length_ = body.size();
+    if (!utf8) {
+        const std::size_t growth = Cp1252ToUtf8Growth(body);
+        if (start_ + length_ + growth > bytes_.capacity) {
+            FileBytes larger(length_ + growth);
+            std::memcpy(larger.data.get(), body.data(), length_);
+            larger.size = length_;
+            bytes_ = std::move(larger);
+            start_ = 0;
+        }
+        Cp1252ToUtf8InPlace(bytes_.data.get() + start_, length_, growth);
+        length_ += growth;
+    }
     return true;
 }
 
 TableReadResult Reader::Run()
 {
     if (!Decode()) return std::move(result_);
+    if (!ReadInPieces()) {
+        // Anything out of the ordinary, faults included, is read the plain way, which also
+        // says where a fault is.
+        result_ = TableReadResult();
+        ReadWhole();
+    }
+    return std::move(result_);
+}
 
+// The rows of a table's file take almost all of it. Parsed whole, the document tree of a
+// large file takes several times the file's size in memory, all new to the process; parsed a
+// piece of rows at a time, it stays small and in the processor's cache. This reads the file
+// the same way as ReadWhole where the rows are plain ROW elements, and gives up (false) on
+// anything else, and on any fault, leaving it to ReadWhole.
+bool Reader::ReadInPieces()
+{
+    constexpr std::size_t kPieceBytes = KELVORA_TABLE_PIECE_BYTES;
+    const std::string_view document = Document();
+    const std::size_t open = document.find("<ROWDATA>");
+    const std::size_t close = document.rfind("</ROWDATA>");
+    if (open == std::string_view::npos || close == std::string_view::npos || close < open + 9)
+        return false;
+    const std::size_t begin = open + 9;
+    // pugixml ends a document at a zero byte; that must be seen in the document as a whole.
+    if (std::memchr(document.data(), '\0', document.size())) return false;
+
+    // The document without its rows; its ROWDATA must be the element found above (not, say,
+    // text inside a comment), so the rows are all of that element's content. Here and for the
+    // pieces, the text ends in a zero, as in a buffer pugixml copies, so that a text cut short
+    // fails the same way.
+    std::string outlineText;
+    outlineText.reserve(begin + document.size() - close + 1);
+    outlineText.append(document.substr(0, begin)).append(document.substr(close)).push_back('\0');
+    pugi::xml_document outline;
+    if (!outline.load_buffer_inplace(outlineText.data(), outlineText.size(), pugi::parse_default,
+                                     pugi::encoding_utf8))
+        return false;
+    const pugi::xml_node root = outline.document_element();
+    if (!root || std::string_view(root.name()) != "DATAPACKET") return false;
+    const pugi::xml_node metadata = root.child("METADATA");
+    const pugi::xml_node fields = metadata.child("FIELDS");
+    const pugi::xml_node rowData = root.child("ROWDATA");
+    if (!fields || !rowData || rowData.offset_debug() != static_cast<std::ptrdiff_t>(open + 1)
+        || rowData.first_child())
+        return false;
+    std::vector<int> changeLog;
+    if (!ReadFields(fields) || !ReadParams(metadata.child("PARAMS"), changeLog)) return false;
+
+    // Pieces end before a "<ROW". One that ends inside anything (a value, a comment) does not
+    // parse; every construct but elements and text shows as a node of its own and is refused,
+    // as is an element with content.
+    constexpr unsigned kPieceOptions = pugi::parse_default | pugi::parse_fragment | pugi::parse_comments
+                                       | pugi::parse_pi | pugi::parse_declaration | pugi::parse_doctype;
+    TableRowsReader rows(result_.table.fields);
+    pugi::xml_document piece;
+    std::string pieceText;  // a copy, so the document stays as read for ReadWhole
+    for (std::size_t from = begin; from < close;) {
+        std::size_t to = close;
+        if (close - from > kPieceBytes) {
+            to = document.find("<ROW", from + kPieceBytes);
+            if (to == std::string_view::npos || to > close) to = close;
+        }
+        pieceText.assign(document.substr(from, to - from)).push_back('\0');
+        if (!piece.load_buffer_inplace(pieceText.data(), pieceText.size(), kPieceOptions,
+                                       pugi::encoding_utf8))
+            return false;
+        for (const pugi::xml_node& node : piece.children()) {
+            if (node.type() != pugi::node_element || std::strcmp(node.name(), "ROW") != 0
+                || node.first_child())
+                return false;
+            if (rows.Add(node)) return false;
+        }
+        from = to;
+    }
+    result_.table.rows = rows.Finish(changeLog);
+    // Keys are never reused: the next key is past every key present, whatever the file
+    // stated. A table whose keys are used up still reads; inserting is what fails.
+    result_.table.SettleAutoIncValue();
+    return true;
+}
+
+void Reader::ReadWhole()
+{
+    // Parsed from a copy: the lines of faults are counted in the document as read, which
+    // parsing in place would change.
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed =
-        document.load_buffer(text_.data(), text_.size(), pugi::parse_default, pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed = document.load_buffer(
+        bytes_.data.get() + start_, length_, pugi::parse_default, pugi::encoding_utf8);
     if (!parsed) {
         Fail(LineAt(parsed.offset), std::string("XML inválido: ") + parsed.description());
-        return std::move(result_);
+        return;
     }
     const pugi::xml_node root = document.document_element();
     if (!root || std::string_view(root.name()) != "DATAPACKET") {
         Fail(root ? LineOf(root) : 1, "não é uma tabela (falta o elemento DATAPACKET)");
-        return std::move(result_);
+        return;
     }
     const pugi::xml_node metadata = root.child("METADATA");
     const pugi::xml_node fields = metadata.child("FIELDS");
     if (!metadata || !fields) {
         Fail(LineOf(root), "falta a declaração dos campos (METADATA/FIELDS)");
-        return std::move(result_);
+        return;
     }
     const pugi::xml_node rowData = root.child("ROWDATA");
     if (!rowData) {
         Fail(LineOf(root), "falta o elemento ROWDATA");
-        return std::move(result_);
+        return;
     }
     std::vector<int> changeLog;
     if (ReadFields(fields) && ReadParams(metadata.child("PARAMS"), changeLog)
         && ReadRows(rowData, changeLog)) {
-        // Keys are never reused: the next key is past every key present, whatever the file
-        // stated. A table whose keys are used up still reads; inserting is what fails.
-        result_.table.SettleAutoIncValue();
+        result_.table.SettleAutoIncValue();  // as in ReadInPieces
     }
-    return std::move(result_);
 }
 
 bool Reader::ReadFields(const pugi::xml_node& fields)
@@ -263,72 +384,16 @@ bool Reader::ReadParams(const pugi::xml_node& params, std::vector<int>& changeLo
 
 bool Reader::ReadRows(const pugi::xml_node& rowData, const std::vector<int>& changeLog)
 {
-    Table& table = result_.table;
-    struct ReadRow {
-        Row row;
-        int state = 0;
-    };
-    std::vector<ReadRow> rows;
+    TableRowsReader rows(result_.table.fields);
     for (const pugi::xml_node& node : rowData.children()) {
         if (node.type() != pugi::node_element) continue;
-        // Counted only for a row that fails: counting for every row made reading quadratic.
-        const auto line = [&] { return LineOf(node); };
-        if (std::string_view(node.name()) != "ROW")
-            return Fail(line(), std::string("elemento inesperado em ROWDATA: ") + node.name());
-        ReadRow read;
-        read.row.resize(table.fields.size());
-        std::vector<bool> seen(table.fields.size(), false);
-        for (const pugi::xml_attribute& attribute : node.attributes()) {
-            const std::string_view name = attribute.name();
-            if (name == "RowState") {
-                if (!ParseInt32Text(attribute.value(), read.state) || read.state < 0)
-                    return Fail(line(), std::string("RowState inválido: \"") + attribute.value() + "\"");
-                continue;
-            }
-            const int index = table.FieldIndex(name);
-            if (index < 0) return Fail(line(), "valor de um campo não declarado: " + std::string(name));
-            if (seen[index]) return Fail(line(), "o campo " + std::string(name) + " aparece duas vezes");
-            seen[index] = true;
-            const FieldDef& field = table.fields[index];
-            // A character reference past Unicode or to a surrogate is not a character.
-            if (!IsValidUtf8(attribute.value()))
-                return Fail(line(), "caractere inválido no campo " + field.name);
-            if (!ParseStoredValue(field, attribute.value(), read.row[index]))
-                return Fail(line(), "valor inválido para o campo " + field.name + " (tipo "
-                                      + StoredTypeName(field) + "): \"" + attribute.value() + "\"");
-        }
-        rows.push_back(std::move(read));
+        // The line is counted only for a row that fails: counting it for every row made
+        // reading quadratic.
+        if (std::strcmp(node.name(), "ROW") != 0)
+            return Fail(LineOf(node), std::string("elemento inesperado em ROWDATA: ") + node.name());
+        if (std::optional<std::string> fault = rows.Add(node)) return Fail(LineOf(node), std::move(*fault));
     }
-
-    // Rows left by a change log: older versions and deleted rows are dropped; a changed row takes
-    // the place of the row it replaced (followed back through the log to the first version).
-    std::vector<std::size_t> place(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) place[i] = i;
-    std::map<std::size_t, std::size_t> replaces;  // row -> row it replaces (0-based)
-    for (std::size_t i = 0; i + 2 < changeLog.size(); i += 3) {
-        const int row = changeLog[i];
-        const int older = changeLog[i + 1];
-        if (row >= 1 && older >= 1 && static_cast<std::size_t>(row) <= rows.size()
-            && static_cast<std::size_t>(older) <= rows.size() && row != older)
-            replaces[row - 1] = older - 1;
-    }
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        std::size_t first = i;
-        std::set<std::size_t> visited{first};
-        for (auto link = replaces.find(first); link != replaces.end(); link = replaces.find(first)) {
-            if (!visited.insert(link->second).second) break;  // a damaged log that loops
-            first = link->second;
-        }
-        place[i] = first;
-    }
-    std::vector<std::size_t> kept;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if ((rows[i].state & (kRowOriginal | kRowDeleted)) == 0) kept.push_back(i);
-    }
-    std::stable_sort(kept.begin(), kept.end(),
-                     [&](std::size_t a, std::size_t b) { return place[a] < place[b]; });
-    table.rows.reserve(kept.size());
-    for (std::size_t i : kept) table.rows.push_back(std::move(rows[i].row));
+    result_.table.rows = rows.Finish(changeLog);
     return true;
 }
 
@@ -336,7 +401,10 @@ bool Reader::ReadRows(const pugi::xml_node& rowData, const std::vector<int>& cha
 
 TableReadResult ReadTableBytes(std::string_view bytes, const std::string& fileLabel)
 {
-    return Reader(bytes, fileLabel).Run();
+    FileBytes copy(bytes.size());
+    std::memcpy(copy.data.get(), bytes.data(), bytes.size());
+    copy.size = bytes.size();
+    return Reader(std::move(copy), fileLabel).Run();
 }
 
 TableReadResult ReadTableFile(const std::filesystem::path& file)
@@ -353,9 +421,26 @@ TableReadResult ReadTableFile(const std::filesystem::path& file)
     if (!std::filesystem::is_regular_file(status)) return failure("não é um arquivo comum");
     std::ifstream in(file, std::ios::binary);
     if (!in.is_open()) return failure("não foi possível abrir o arquivo");
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Read whole, in one call for the size the file has now.
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    const std::size_t expected = error || size > PTRDIFF_MAX / 2 ? 0 : static_cast<std::size_t>(size);
+    FileBytes bytes(expected);
+    in.read(bytes.data.get(), static_cast<std::streamsize>(expected));
+    bytes.size = static_cast<std::size_t>(in.gcount());
     if (in.bad()) return failure("não foi possível ler o arquivo");
-    return ReadTableBytes(bytes, label);
+    if (!in.eof()) {
+        // The file grew since its size was taken: the rest is read too.
+        std::string rest{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (in.bad()) return failure("não foi possível ler o arquivo");
+        if (!rest.empty()) {
+            FileBytes all(bytes.size + rest.size());
+            std::memcpy(all.data.get(), bytes.data.get(), bytes.size);
+            std::memcpy(all.data.get() + bytes.size, rest.data(), rest.size());
+            all.size = bytes.size + rest.size();
+            bytes = std::move(all);
+        }
+    }
+    return Reader(std::move(bytes), label).Run();
 }
 
 }  // namespace kelvora

@@ -10,13 +10,27 @@ namespace kelvora {
 
 namespace {
 
+// True when `value` goes into the file as it is: printable ASCII with nothing to escape. Most
+// values are such (numbers, dates, plain words), and skip the escaping below.
+bool IsPlainText(std::string_view value)
+{
+    for (const char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x80 || c == '<' || c == '>' || c == '&' || c == '\''
+            || c == '"' || c == '\\')
+            return false;
+    }
+    return true;
+}
+
 void AppendAttribute(std::string& out, const std::string& nameBytes, std::string_view value,
                      bool asciiOnly)
 {
     out += ' ';
     out += nameBytes;
     out += "=\"";
-    out += EscapeAttributeText(value, asciiOnly);
+    if (IsPlainText(value)) out += value;
+    else out += EscapeAttributeText(value, asciiOnly);
     out += '"';
 }
 
@@ -91,19 +105,31 @@ std::optional<std::string> BuildBytes(const Table& table, bool asciiOnly, std::s
         AppendAttribute(out, "AUTOINCVALUE", std::to_string(*table.autoIncValue), asciiOnly);
     out += "/></METADATA><ROWDATA>";
 
+    std::vector<ValueType> types;
+    for (const FieldDef& field : table.fields) types.push_back(ValueTypeOf(field.kind));
+    // Room for the rows at the size of the first one, so the text is seldom moved as it grows.
+    const std::size_t head = out.size();
     std::string text;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const Row& row = table.rows[r];
         out += "<ROW";
         for (std::size_t i = 0; i < table.fields.size() && i < row.size(); ++i) {
-            if (row[i].IsNull()) continue;
-            if (row[i].Type() != ValueTypeOf(table.fields[i].kind)
-                || !FormatStoredValue(table.fields[i], row[i], text))
+            const Value& value = row[i];
+            if (value.IsNull()) continue;
+            if (value.Type() != types[i])
+                return fail("valor que o arquivo não pode guardar no campo " + table.fields[i].name
+                            + " (registro " + std::to_string(r + 1) + ")");
+            if (value.Type() == ValueType::Text) {
+                AppendAttribute(out, names[i], value.AsText(), asciiOnly);  // no copy
+                continue;
+            }
+            if (!FormatStoredValue(table.fields[i], value, text))
                 return fail("valor que o arquivo não pode guardar no campo " + table.fields[i].name
                             + " (registro " + std::to_string(r + 1) + ")");
             AppendAttribute(out, names[i], text, asciiOnly);
         }
         out += "/>";
+        if (r == 0) out.reserve(head + (out.size() - head) * table.rows.size() * 5 / 4 + 64);
     }
     out += "</ROWDATA></DATAPACKET>";
     return out;

@@ -1,58 +1,39 @@
 #include "data/Value.h"
 
-#include <cmath>
-
 namespace kelvora {
 
-Value Value::Int(std::int32_t number) { return Value(Holder(number)); }
-Value Value::Text(std::string utf8) { return Value(Holder(std::move(utf8))); }
-Value Value::Cash(Money amount) { return Value(Holder(amount)); }
-Value Value::Date(DateTime day) { return Value(Holder(DateDay{DateOnly(day)})); }
-Value Value::Real(double number) { return Value(Holder(number)); }
-
-ValueType Value::Type() const
+Value Value::Text(std::string utf8)
 {
-    switch (holder_.index()) {
-    case 1: return ValueType::Integer;
-    case 2: return ValueType::Text;
-    case 3: return ValueType::Money;
-    case 4: return ValueType::Date;
-    case 5: return ValueType::Float;
-    default: return ValueType::Null;
+    Value value(ValueType::Text);
+    value.bits_.text = new SharedText{{1}, std::move(utf8)};
+    return value;
+}
+
+Value Value::Date(DateTime day)
+{
+    Value value(ValueType::Date);
+    value.bits_.real = DateOnly(day);
+    return value;
+}
+
+bool Value::operator==(const Value& other) const
+{
+    if (type_ != other.type_) return false;
+    switch (type_) {
+    case ValueType::Null: return true;
+    case ValueType::Integer: return bits_.integer == other.bits_.integer;
+    case ValueType::Money: return bits_.money == other.bits_.money;
+    case ValueType::Date:
+    case ValueType::Float: return bits_.real == other.bits_.real;  // as doubles: NaN is unequal
+    case ValueType::Text: return bits_.text == other.bits_.text || bits_.text->text == other.bits_.text->text;
     }
+    return false;
 }
 
-std::int32_t Value::AsInteger() const
-{
-    const auto* held = std::get_if<std::int32_t>(&holder_);
-    return held ? *held : 0;
-}
-
-const std::string& Value::AsText() const
+const std::string& Value::EmptyText()
 {
     static const std::string empty;
-    const auto* held = std::get_if<std::string>(&holder_);
-    return held ? *held : empty;
+    return empty;
 }
-
-Money Value::AsMoney() const
-{
-    const auto* held = std::get_if<Money>(&holder_);
-    return held ? *held : Money();
-}
-
-DateTime Value::AsDate() const
-{
-    const auto* held = std::get_if<DateDay>(&holder_);
-    return held ? held->day : 0;
-}
-
-double Value::AsFloat() const
-{
-    const auto* held = std::get_if<double>(&holder_);
-    return held ? *held : 0.0;
-}
-
-bool Value::operator==(const Value& other) const { return holder_ == other.holder_; }
 
 }  // namespace kelvora

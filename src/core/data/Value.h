@@ -1,8 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
-#include <variant>
 
 #include "common/DateTime.h"
 #include "common/Money.h"
@@ -12,41 +12,107 @@ namespace kelvora {
 // What a value holds. A field of each kind (FieldDef.h) holds values of one type:
 // autoinc and integer -> Integer, text and other -> Text, money -> Money, date -> Date,
 // float -> Float. Null is allowed in every field.
-enum class ValueType { Null, Integer, Text, Money, Date, Float };
+enum class ValueType : std::uint8_t { Null, Integer, Text, Money, Date, Float };
 
 // One field value of one row. Immutable; compare with ==, which is exact and type-strict
 // (Integer 5 is not Float 5.0; null equals only null).
+//
+// Sixteen bytes: a table holds one per field of every row. Being immutable, copies of a text
+// share its characters (counted, freed with the last copy), so the same text in many rows is
+// stored once.
 class Value {
 public:
     Value() = default;  // null
+    Value(const Value& other) : type_(other.type_), bits_(other.bits_)
+    {
+        if (type_ == ValueType::Text) bits_.text->uses.fetch_add(1, std::memory_order_relaxed);
+    }
+    Value(Value&& other) noexcept : type_(other.type_), bits_(other.bits_)
+    {
+        other.type_ = ValueType::Null;
+    }
+    Value& operator=(const Value& other)
+    {
+        Value copy(other);
+        Swap(copy);
+        return *this;
+    }
+    Value& operator=(Value&& other) noexcept
+    {
+        Value moved(std::move(other));
+        Swap(moved);
+        return *this;
+    }
+    ~Value()
+    {
+        if (type_ == ValueType::Text) Release(bits_.text);
+    }
 
-    static Value Int(std::int32_t number);
+    static Value Int(std::int32_t number)
+    {
+        Value value(ValueType::Integer);
+        value.bits_.integer = number;
+        return value;
+    }
     static Value Text(std::string utf8);
-    static Value Cash(Money amount);
+    static Value Cash(Money amount)
+    {
+        Value value(ValueType::Money);
+        value.bits_.money = amount.Scaled();
+        return value;
+    }
     static Value Date(DateTime day);  // a calendar day; any time of day is dropped
-    static Value Real(double number);
+    static Value Real(double number)
+    {
+        Value value(ValueType::Float);
+        value.bits_.real = number;
+        return value;
+    }
 
-    ValueType Type() const;
-    bool IsNull() const { return Type() == ValueType::Null; }
+    ValueType Type() const { return type_; }
+    bool IsNull() const { return type_ == ValueType::Null; }
 
     // The held value; a null or a value of another type gives 0, "", Money() or 0.0.
-    std::int32_t AsInteger() const;
-    const std::string& AsText() const;
-    Money AsMoney() const;
-    DateTime AsDate() const;
-    double AsFloat() const;
+    std::int32_t AsInteger() const { return type_ == ValueType::Integer ? bits_.integer : 0; }
+    const std::string& AsText() const
+    {
+        return type_ == ValueType::Text ? bits_.text->text : EmptyText();
+    }
+    Money AsMoney() const
+    {
+        return Money::FromScaled(type_ == ValueType::Money ? bits_.money : 0);
+    }
+    DateTime AsDate() const { return type_ == ValueType::Date ? bits_.real : 0; }
+    double AsFloat() const { return type_ == ValueType::Float ? bits_.real : 0.0; }
 
     bool operator==(const Value& other) const;
 
 private:
-    struct DateDay {
-        DateTime day = 0;
-        bool operator==(const DateDay&) const = default;
+    struct SharedText {
+        std::atomic<std::size_t> uses{1};
+        std::string text;  // UTF-8
     };
-    using Holder = std::variant<std::monostate, std::int32_t, std::string, Money, DateDay, double>;
-    explicit Value(Holder holder) : holder_(std::move(holder)) {}
+    union Bits {
+        std::int32_t integer;
+        std::int64_t money;  // ten-thousandths (Money::Scaled)
+        double real;         // a date's day number, or a float
+        SharedText* text;
+    };
 
-    Holder holder_;
+    explicit Value(ValueType type) : type_(type) {}
+    void Swap(Value& other) noexcept
+    {
+        std::swap(type_, other.type_);
+        std::swap(bits_, other.bits_);
+    }
+    static void Release(SharedText* text)
+    {
+        if (text->uses.fetch_sub(1, std::memory_order_acq_rel) == 1) delete text;
+    }
+    static const std::string& EmptyText();
+
+    ValueType type_ = ValueType::Null;
+    Bits bits_{.money = 0};
 };
 
 }  // namespace kelvora

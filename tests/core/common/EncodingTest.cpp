@@ -34,3 +34,23 @@ TEST(Encoding, CharactersOutsideWindows1252BecomeQuestionMarks)
     EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));  // overlong
     EXPECT_TRUE(IsValidUtf8("plain"));
 }
+
+TEST(Encoding, LongTextsConvertAsTheirBytesDo)
+{
+    // Runs of plain ASCII are handled eight bytes at a time: an accented byte at every place of
+    // a long text, and at its ends, converts as it does alone.
+    const std::string plain(40, 'a');
+    for (const char accented : {'\xE9', '\x80', '\x9F', '\xFF'}) {
+        for (std::size_t at = 0; at <= plain.size(); ++at) {
+            std::string text = plain;
+            text.insert(at, 1, accented);
+            text += accented;
+            const std::string expected =
+                plain.substr(0, at) + Cp1252ToUtf8(std::string(1, accented)) + plain.substr(at) + Cp1252ToUtf8(std::string(1, accented));
+            EXPECT_EQ(Cp1252ToUtf8(text), expected) << at;
+            EXPECT_EQ(Cp1252ToUtf8Growth(text), expected.size() - text.size()) << at;
+            EXPECT_TRUE(IsValidUtf8(expected)) << at;
+            EXPECT_FALSE(IsValidUtf8(text)) << at;
+        }
+    }
+}

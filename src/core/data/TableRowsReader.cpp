@@ -1,0 +1,136 @@
+#include "data/TableRowsReader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <set>
+
+#include "common/Encoding.h"
+#include "data/TableValueText.h"
+
+namespace kelvora {
+
+namespace {
+
+// Row states of a change log, as other writers of the format leave them.
+constexpr int kRowOriginal = 1;  // an older version of a row that was changed later
+constexpr int kRowDeleted = 2;   // a row that was deleted
+
+}  // namespace
+
+const Value* TableRowsReader::Texts::Find(std::string_view text) const
+{
+    const auto found = values_.find(text);
+    return found == values_.end() ? nullptr : &found->second;
+}
+
+const Value& TableRowsReader::Texts::Add(std::string_view text)
+{
+    Value value = Value::Text(std::string(text));
+    const std::string_view key = value.AsText();  // the value's own characters, which stay put
+    return values_.emplace(key, std::move(value)).first->second;
+}
+
+// FNV-1a: the texts are short, and for them it is cheaper than the library's hash.
+std::size_t TableRowsReader::Texts::Hash::operator()(std::string_view text) const
+{
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    return static_cast<std::size_t>(hash);
+}
+
+TableRowsReader::TableRowsReader(const std::vector<FieldDef>& fields)
+    : fields_(fields), seen_(fields.size()), lastText_(fields.size(), nullptr)
+{
+}
+
+std::optional<std::string> TableRowsReader::Add(const pugi::xml_node& node)
+{
+    const std::size_t width = fields_.size();
+    Row row(width);
+    int state = 0;
+    std::fill(seen_.begin(), seen_.end(), 0);
+    std::size_t expected = 0;  // this program writes a row's values in field order
+    for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
+         attribute = attribute.next_attribute()) {
+        const char* const name = attribute.name();
+        const std::string_view value = attribute.value();
+        std::size_t index = expected;
+        if (expected >= width || std::strcmp(name, fields_[expected].name.c_str()) != 0) {
+            if (std::string_view(name) == "RowState") {
+                if (!ParseInt32Text(value, state) || state < 0)
+                    return "RowState inválido: \"" + std::string(value) + "\"";
+                continue;
+            }
+            const auto found = std::find_if(fields_.begin(), fields_.end(),
+                                             [&](const FieldDef& field) { return field.name == name; });
+            if (found == fields_.end()) return "valor de um campo não declarado: " + std::string(name);
+            index = static_cast<std::size_t>(found - fields_.begin());
+        }
+        if (seen_[index]) return "o campo " + std::string(name) + " aparece duas vezes";
+        seen_[index] = 1;
+        expected = index + 1;
+        const FieldDef& field = fields_[index];
+        // A character reference past Unicode or to a surrogate is not a character. A text is
+        // checked once, when first read; numbers and dates are ASCII when they read, so only a
+        // value that fails is checked.
+        const char* const invalidCharacter = "caractere inválido no campo ";
+        if (field.kind == FieldKind::Text || field.kind == FieldKind::Other) {
+            const Value*& last = lastText_[index];
+            if (!last || last->AsText() != value) {
+                last = texts_.Find(value);
+                if (!last) {
+                    if (!IsValidUtf8(value)) return invalidCharacter + field.name;
+                    last = &texts_.Add(value);
+                }
+            }
+            row[index] = *last;
+        } else if (!ParseStoredValue(field, value, row[index])) {
+            if (!IsValidUtf8(value)) return invalidCharacter + field.name;
+            return "valor inválido para o campo " + field.name + " (tipo " + StoredTypeName(field)
+                   + "): \"" + std::string(value) + "\"";
+        }
+    }
+    if (state & (kRowOriginal | kRowDeleted)) anyDropped_ = true;
+    rows_.push_back(std::move(row));
+    states_.push_back(state);
+    return std::nullopt;
+}
+
+std::vector<Row> TableRowsReader::Finish(const std::vector<int>& changeLog)
+{
+    std::map<std::size_t, std::size_t> replaces;  // row -> row it replaces (0-based)
+    for (std::size_t i = 0; i + 2 < changeLog.size(); i += 3) {
+        const int row = changeLog[i];
+        const int older = changeLog[i + 1];
+        if (row >= 1 && older >= 1 && static_cast<std::size_t>(row) <= rows_.size()
+            && static_cast<std::size_t>(older) <= rows_.size() && row != older)
+            replaces[row - 1] = older - 1;
+    }
+    if (replaces.empty() && !anyDropped_) return std::move(rows_);  // nothing to merge
+
+    // A changed row's place is that of the first version it replaces, followed back through
+    // the log.
+    std::vector<std::size_t> place(rows_.size());
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        std::size_t first = i;
+        std::set<std::size_t> visited{first};
+        for (auto link = replaces.find(first); link != replaces.end(); link = replaces.find(first)) {
+            if (!visited.insert(link->second).second) break;  // a damaged log that loops
+            first = link->second;
+        }
+        place[i] = first;
+    }
+    std::vector<std::size_t> kept;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if ((states_[i] & (kRowOriginal | kRowDeleted)) == 0) kept.push_back(i);
+    }
+    std::stable_sort(kept.begin(), kept.end(),
+                     [&](std::size_t a, std::size_t b) { return place[a] < place[b]; });
+    std::vector<Row> rows;
+    rows.reserve(kept.size());
+    for (std::size_t i : kept) rows.push_back(std::move(rows_[i]));
+    return rows;
+}
+
+}  // namespace kelvora
