@@ -122,6 +122,8 @@ void Cursor::SortView()
         return 0;
     };
 
+    viewInKeyOrder_ = false;  // until the keys are known to order every row
+
     // One pass first: tables are often stored in their order already. It also finds what the
     // keys cannot order: a value of another type than its field's (only in a table built by
     // hand), which is then sorted value by value; a NaN, for which "in order" says nothing.
@@ -145,7 +147,10 @@ void Cursor::SortView()
         }
         if (ordered && i > 0 && compareRows(view_[i], view_[i - 1]) < 0) ordered = false;
     }
-    if (ordered) return;
+    if (ordered) {
+        viewInKeyOrder_ = true;
+        return;
+    }
 
     // keys[row * width + k]: the k-th order field of a row of the view, taken out once.
     std::vector<SortKey> keys(table_.rows.size() * width);
@@ -159,6 +164,52 @@ void Cursor::SortView()
         }
         return false;
     });
+    // Without a NaN the keys order every row strictly, ties by stored order.
+    bool anyNaN = false;
+    for (std::size_t row : view_) {
+        for (std::size_t k = 0; k < width; ++k) {
+            if ((types[k] == ValueType::Float || types[k] == ValueType::Date)
+                && keys[row * width + k].present && std::isnan(keys[row * width + k].real))
+                anyNaN = true;
+        }
+    }
+    viewInKeyOrder_ = !anyNaN;
+}
+
+// After a post: moves row `row` (changed, or new at the end of the table) to where a rebuilt
+// view would have it, by a search instead of a sort of the whole table, and makes it current.
+// False, with nothing done, when the view cannot be kept that way (the caller rebuilds it).
+bool Cursor::PlaceInView(std::size_t row)
+{
+    if (!viewInKeyOrder_) return false;
+    const std::size_t width = order_.size();
+    std::vector<ValueType> types;
+    for (int field : order_) types.push_back(ValueTypeOf(table_.fields[field].kind));
+    for (std::size_t k = 0; k < width; ++k) {
+        const Value& value = table_.rows[row][order_[k]];
+        if (value.IsNull()) continue;
+        if (value.Type() != types[k]) return false;
+        if ((types[k] == ValueType::Float || types[k] == ValueType::Date) && std::isnan(KeyOf(value).real))
+            return false;
+    }
+    const auto before = std::find(view_.begin(), view_.end(), row);
+    if (before != view_.end()) view_.erase(before);
+    if (filtered_ && !predicate_(table_.rows[row])) {
+        if (current_ >= view_.size()) current_ = view_.empty() ? 0 : view_.size() - 1;
+        return true;
+    }
+    // The view is in the order of (keys, stored position).
+    const auto less = [&](std::size_t a, std::size_t b) {
+        for (std::size_t k = 0; k < width; ++k) {
+            const int c = CompareKeys(types[k], KeyOf(table_.rows[a][order_[k]]), KeyOf(table_.rows[b][order_[k]]));
+            if (c != 0) return c < 0;
+        }
+        return a < b;
+    };
+    const auto at = std::lower_bound(view_.begin(), view_.end(), row, less);
+    current_ = static_cast<std::size_t>(at - view_.begin());
+    view_.insert(at, row);
+    return true;
 }
 
 void Cursor::RebuildView(std::optional<std::size_t> keepRow)
@@ -168,6 +219,7 @@ void Cursor::RebuildView(std::optional<std::size_t> keepRow)
     for (std::size_t i = 0; i < table_.rows.size(); ++i) {
         if (!filtered_ || predicate_(table_.rows[i])) view_.push_back(i);
     }
+    viewInKeyOrder_ = true;
     if (!order_.empty()) SortView();
     if (keepRow) {
         const auto found = std::find(view_.begin(), view_.end(), *keepRow);
