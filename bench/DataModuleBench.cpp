@@ -5,13 +5,26 @@
 //     the same atomic write (temporary file, fsync, rename).
 // The ratios are printed at the end. Aim: both within 2x of pugixml's bare work.
 //
+// Two settings, because on a virtual machine memory new to a process costs more than the work
+// done in it (a page fault each 4 KB), and what a benchmark inherits from the ones before it
+// would otherwise decide its figure:
+//   - in this process, memory once taken is kept (see KeepFreedMemory): every benchmark after
+//     its first iteration measures its own work, whatever ran before it;
+//   - "FreshProcess" pairs run each iteration in a new process, as the program's start-up does:
+//     the work and the memory it first takes from the system.
+//
 //   DataModuleBench [--benchmark options]
 //   KELVORA_DEMO_DATA=<folder>      reuses (or fills, when it has no Folha.xml) that folder
 //   KELVORA_BENCH_EMPLOYEES=<n>     a smaller or larger demo folder than 50 employees
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <pugixml.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +33,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/Clock.h"
@@ -92,6 +106,82 @@ void PugixmlParseAll(benchmark::State& state)
         documents.clear();
         state.ResumeTiming();
     }
+}
+
+// ---- the same two, each iteration in a new process ----
+
+// Runs `DataModuleBench --fresh-process <what> <folder>` and gives the seconds the child
+// measured for its work alone, or a negative number when it failed.
+double InFreshProcess(const char* what)
+{
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(pipeEnds[1], 1);
+        ::close(pipeEnds[0]);
+        ::execl("/proc/self/exe", "DataModuleBench", "--fresh-process", what, gFolder.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(pipeEnds[1]);
+    std::string answer;
+    char buffer[64];
+    for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, got);
+    ::close(pipeEnds[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return std::atof(answer.c_str());
+}
+
+// The child's side: does `what` once, prints the seconds it took.
+int FreshProcessMain(std::string_view what)
+{
+    const auto start = std::chrono::steady_clock::now();
+    if (what == "open") {
+        const SystemClock clock;
+        QuietMessages messages;
+        TDM dm(gFolder, gFolder / "seed", messages, clock);
+        if (!dm.OpenAll() || !messages.texts.empty()) return 1;
+        benchmark::DoNotOptimize(dm.tblFOLHA.RecordCount());
+        std::printf("%.9f\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        return 0;
+    }
+    if (what == "pugixml") {
+        std::vector<std::unique_ptr<pugi::xml_document>> documents;
+        for (const auto& file : CursorFiles()) {
+            documents.push_back(std::make_unique<pugi::xml_document>());
+            if (!documents.back()->load_file(file.c_str())) return 1;
+        }
+        benchmark::DoNotOptimize(documents.data());
+        std::printf("%.9f\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        return 0;
+    }
+    return 2;
+}
+
+void FreshProcess(benchmark::State& state, const char* what)
+{
+    for (auto _ : state) {
+        const double seconds = InFreshProcess(what);
+        if (seconds < 0) {
+            state.SkipWithError("the fresh process failed");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
+void FreshProcessOpenAllCursors(benchmark::State& state) { FreshProcess(state, "open"); }
+void FreshProcessPugixmlParseAll(benchmark::State& state) { FreshProcess(state, "pugixml"); }
+
+// Memory freed stays with the process, for the next iteration (glibc would otherwise hand
+// large blocks back to the system at once, and take them anew, a page fault at a time).
+void KeepFreedMemory()
+{
+    ::mallopt(M_MMAP_MAX, 0);              // every block comes from the heap
+    ::mallopt(M_TRIM_THRESHOLD, INT_MAX);  // and the heap is never trimmed
 }
 
 void SaveFolha(benchmark::State& state)
@@ -251,6 +341,10 @@ void PrintRatio(const RatioReporter& reporter, const char* label, const char* ou
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::string_view(argv[1]) == "--fresh-process") {
+        gFolder = argv[3];
+        return FreshProcessMain(argv[2]);
+    }
     benchmark::Initialize(&argc, argv);
 
     std::string made;
@@ -276,6 +370,7 @@ int main(int argc, char** argv)
                     demo.counts.vacations, demo.counts.thirteenth, demo.counts.occurrences);
     }
 
+    KeepFreedMemory();
     benchmark::RegisterBenchmark("OpenAllCursors", OpenAllCursors)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PugixmlParseAll", PugixmlParseAll)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("SaveFolha", SaveFolha)->Unit(benchmark::kMillisecond);
@@ -289,6 +384,11 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("FolhaToBytes", FolhaToBytes)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PugixmlFolhaToBytes", PugixmlFolhaToBytes)
         ->Unit(benchmark::kMillisecond);
+
+    benchmark::RegisterBenchmark("FreshProcessOpenAllCursors", FreshProcessOpenAllCursors)
+        ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+    benchmark::RegisterBenchmark("FreshProcessPugixmlParseAll", FreshProcessPugixmlParseAll)
+        ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -306,6 +406,8 @@ int main(int argc, char** argv)
                "PugixmlParseFolha");
     PrintRatio(reporter, "Folha table to bytes / pugixml save to memory", "FolhaToBytes",
                "PugixmlFolhaToBytes");
+    PrintRatio(reporter, "open all ten cursors / parse them, each in a new process",
+               "FreshProcessOpenAllCursors", "FreshProcessPugixmlParseAll");
 
     if (!made.empty()) std::filesystem::remove_all(made);
     return 0;

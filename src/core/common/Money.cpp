@@ -1,8 +1,10 @@
 #include "common/Money.h"
 
+#include <charconv>
+
 namespace kelvora {
 
-bool Money::FromText(const std::string& text, Money& out)
+bool Money::FromText(std::string_view text, Money& out)
 {
     std::size_t pos = 0;
     bool negative = false;
@@ -39,20 +41,27 @@ bool Money::FromText(const std::string& text, Money& out)
 
 std::string Money::ToText(char decimalSeparator) const
 {
+    char text[kMaxTextLength];
+    return std::string(text, ToChars(text, decimalSeparator));
+}
+
+char* Money::ToChars(char* out, char decimalSeparator) const
+{
     const bool negative = scaled_ < 0;
     // Work on the unsigned magnitude so the most negative value cannot overflow.
     const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(scaled_)
                                              : static_cast<std::uint64_t>(scaled_);
-    std::string text = (negative ? "-" : "") + std::to_string(magnitude / kScale);
+    if (negative) *out++ = '-';
+    out = std::to_chars(out, out + 20, magnitude / kScale).ptr;
     std::uint64_t fraction = magnitude % kScale;
     if (fraction != 0) {
-        std::string digits = std::to_string(fraction);
-        digits.insert(0, 4 - digits.size(), '0');
-        while (digits.back() == '0') digits.pop_back();
-        text += decimalSeparator;
-        text += digits;
+        *out++ = decimalSeparator;
+        for (std::uint64_t unit = kScale / 10; fraction != 0; unit /= 10) {
+            *out++ = static_cast<char>('0' + fraction / unit);
+            fraction %= unit;
+        }
     }
-    return text;
+    return out;
 }
 
 }  // namespace kelvora

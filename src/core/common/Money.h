@@ -3,6 +3,7 @@
 #include <compare>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kelvora {
 
@@ -21,13 +22,18 @@ public:
 
     // Exact reading of "1234,56", "-0,0001", "12" (decimal comma, at most four decimals, no
     // thousands separators). Returns false and leaves `out` alone on any other text.
-    static bool FromText(const std::string& text, Money& out);
+    static bool FromText(std::string_view text, Money& out);
 
     constexpr std::int64_t Scaled() const { return scaled_; }
 
     // Exact text with a decimal comma and the fewest decimals that keep the value ("1234,5",
     // "12", "-0,0001"). The form table files store money in (with "." there, see the writer).
     std::string ToText(char decimalSeparator = ',') const;
+
+    // The same text written at `out`, which has room for kMaxTextLength characters; returns its
+    // end. For writers of many amounts (a table file holds thousands).
+    static constexpr std::size_t kMaxTextLength = 26;
+    char* ToChars(char* out, char decimalSeparator = ',') const;
 
     constexpr bool IsZero() const { return scaled_ == 0; }
 

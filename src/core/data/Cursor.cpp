@@ -409,7 +409,7 @@ CursorResult Cursor::Post()
     pending_.clear();
     modified_ = false;
     state_ = CursorState::Browse;  // before the view is rebuilt, so observers see stored rows
-    RebuildView(rowIndex);
+    if (!PlaceInView(rowIndex)) RebuildView(rowIndex);
     bof_ = eof_ = view_.empty();
     Notify(CursorEventKind::StateChanged);
     Notify(CursorEventKind::RecordChanged);

@@ -256,11 +256,15 @@ private:
     bool filtered_ = false;
     std::string orderText_;
     std::vector<int> order_;  // field indexes of the order
+    bool viewInKeyOrder_ = false;  // view_ is strictly in the order of its keys and stored
+                                   // positions (no NaN, no value of another type): a posted
+                                   // row can be put in its place by a search
 
     void Notify(CursorEventKind kind, const std::string& field = {});
     void SetState(CursorState state);
     void RebuildView(std::optional<std::size_t> keepRow);
     void SortView();
+    bool PlaceInView(std::size_t row);
     void FinishOpen();
     CursorResult CheckBrowseMode();
     CursorResult BindFilterAndOrder();

@@ -111,14 +111,28 @@ CursorResult Cursor::BindFilterAndOrder()
 // Ascending by the order fields, null first, ties in stored order (view_ comes in stored order).
 void Cursor::SortView()
 {
-    // Keys of one type per field, as the table's own rows always have. A table built by hand
-    // with values of mixed types in an order field is sorted value by value instead.
+    const std::size_t width = order_.size();
     std::vector<ValueType> types;
-    for (int field : order_) {
-        const ValueType type = ValueTypeOf(table_.fields[field].kind);
-        for (std::size_t row : view_) {
-            const Value& value = table_.rows[row][field];
-            if (!value.IsNull() && value.Type() != type) {
+    for (int field : order_) types.push_back(ValueTypeOf(table_.fields[field].kind));
+    const auto keyOf = [&](std::size_t row, std::size_t k) { return KeyOf(table_.rows[row][order_[k]]); };
+    const auto compareRows = [&](std::size_t a, std::size_t b) {
+        for (std::size_t k = 0; k < width; ++k) {
+            if (const int c = CompareKeys(types[k], keyOf(a, k), keyOf(b, k)); c != 0) return c;
+        }
+        return 0;
+    };
+
+    viewInKeyOrder_ = false;  // until the keys are known to order every row
+
+    // One pass first: tables are often stored in their order already. It also finds what the
+    // keys cannot order: a value of another type than its field's (only in a table built by
+    // hand), which is then sorted value by value; a NaN, for which "in order" says nothing.
+    bool ordered = true;
+    for (std::size_t i = 0; i < view_.size(); ++i) {
+        for (std::size_t k = 0; k < width; ++k) {
+            const Value& value = table_.rows[view_[i]][order_[k]];
+            if (value.IsNull()) continue;
+            if (value.Type() != types[k]) {
                 std::stable_sort(view_.begin(), view_.end(), [this](std::size_t a, std::size_t b) {
                     for (int f : order_) {
                         const int c = CompareValues(table_.rows[a][f], table_.rows[b][f]);
@@ -128,32 +142,74 @@ void Cursor::SortView()
                 });
                 return;
             }
-        }
-        types.push_back(type);
-    }
-
-    // keys[row * fields + k]: the k-th order field of a row of the view.
-    const std::size_t width = order_.size();
-    std::vector<SortKey> keys(table_.rows.size() * width);
-    bool ordered = true;  // false when a NaN (only in a table built by hand) makes "sorted" moot
-    for (std::size_t row : view_) {
-        for (std::size_t k = 0; k < width; ++k) {
-            SortKey& key = keys[row * width + k];
-            key = KeyOf(table_.rows[row][order_[k]]);
-            if ((types[k] == ValueType::Date || types[k] == ValueType::Float) && std::isnan(key.real))
+            if ((types[k] == ValueType::Float || types[k] == ValueType::Date) && std::isnan(KeyOf(value).real))
                 ordered = false;
         }
+        if (ordered && i > 0 && compareRows(view_[i], view_[i - 1]) < 0) ordered = false;
     }
-    const auto less = [&](std::size_t a, std::size_t b) {
+    if (ordered) {
+        viewInKeyOrder_ = true;
+        return;
+    }
+
+    // keys[row * width + k]: the k-th order field of a row of the view, taken out once.
+    std::vector<SortKey> keys(table_.rows.size() * width);
+    for (std::size_t row : view_) {
+        for (std::size_t k = 0; k < width; ++k) keys[row * width + k] = keyOf(row, k);
+    }
+    std::stable_sort(view_.begin(), view_.end(), [&](std::size_t a, std::size_t b) {
         for (std::size_t k = 0; k < width; ++k) {
             const int c = CompareKeys(types[k], keys[a * width + k], keys[b * width + k]);
             if (c != 0) return c < 0;
         }
         return false;
+    });
+    // Without a NaN the keys order every row strictly, ties by stored order.
+    bool anyNaN = false;
+    for (std::size_t row : view_) {
+        for (std::size_t k = 0; k < width; ++k) {
+            if ((types[k] == ValueType::Float || types[k] == ValueType::Date)
+                && keys[row * width + k].present && std::isnan(keys[row * width + k].real))
+                anyNaN = true;
+        }
+    }
+    viewInKeyOrder_ = !anyNaN;
+}
+
+// After a post: moves row `row` (changed, or new at the end of the table) to where a rebuilt
+// view would have it, by a search instead of a sort of the whole table, and makes it current.
+// False, with nothing done, when the view cannot be kept that way (the caller rebuilds it).
+bool Cursor::PlaceInView(std::size_t row)
+{
+    if (!viewInKeyOrder_) return false;
+    const std::size_t width = order_.size();
+    std::vector<ValueType> types;
+    for (int field : order_) types.push_back(ValueTypeOf(table_.fields[field].kind));
+    for (std::size_t k = 0; k < width; ++k) {
+        const Value& value = table_.rows[row][order_[k]];
+        if (value.IsNull()) continue;
+        if (value.Type() != types[k]) return false;
+        if ((types[k] == ValueType::Float || types[k] == ValueType::Date) && std::isnan(KeyOf(value).real))
+            return false;
+    }
+    const auto before = std::find(view_.begin(), view_.end(), row);
+    if (before != view_.end()) view_.erase(before);
+    if (filtered_ && !predicate_(table_.rows[row])) {
+        if (current_ >= view_.size()) current_ = view_.empty() ? 0 : view_.size() - 1;
+        return true;
+    }
+    // The view is in the order of (keys, stored position).
+    const auto less = [&](std::size_t a, std::size_t b) {
+        for (std::size_t k = 0; k < width; ++k) {
+            const int c = CompareKeys(types[k], KeyOf(table_.rows[a][order_[k]]), KeyOf(table_.rows[b][order_[k]]));
+            if (c != 0) return c < 0;
+        }
+        return a < b;
     };
-    // Tables are often stored in their order already: one pass tells.
-    if (!ordered || !std::is_sorted(view_.begin(), view_.end(), less))
-        std::stable_sort(view_.begin(), view_.end(), less);
+    const auto at = std::lower_bound(view_.begin(), view_.end(), row, less);
+    current_ = static_cast<std::size_t>(at - view_.begin());
+    view_.insert(at, row);
+    return true;
 }
 
 void Cursor::RebuildView(std::optional<std::size_t> keepRow)
@@ -163,6 +219,7 @@ void Cursor::RebuildView(std::optional<std::size_t> keepRow)
     for (std::size_t i = 0; i < table_.rows.size(); ++i) {
         if (!filtered_ || predicate_(table_.rows[i])) view_.push_back(i);
     }
+    viewInKeyOrder_ = true;
     if (!order_.empty()) SortView();
     if (keepRow) {
         const auto found = std::find(view_.begin(), view_.end(), *keepRow);

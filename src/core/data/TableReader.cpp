@@ -74,13 +74,14 @@ struct FileBytes {
 
 class Reader {
 public:
-    // The reader takes the bytes over and parses them in place.
+    // The reader takes the bytes over; they become UTF-8 where they lie.
     Reader(FileBytes bytes, const std::string& label) : bytes_(std::move(bytes)), label_(label) {}
 
     TableReadResult Run();
 
 private:
-    FileBytes bytes_;         // the file's bytes, then the document as UTF-8 (parsed in place)
+    FileBytes bytes_;         // the file's bytes, then the document as UTF-8 (parsers work on
+                              // copies of it, so lines are counted in it as read)
     std::size_t start_ = 0;   // where the document starts in bytes_ (past a byte order mark)
     std::size_t length_ = 0;  // the document's length
     const std::string& label_;
@@ -208,8 +209,8 @@ bool Reader::ReadInPieces()
     if (!ReadFields(fields) || !ReadParams(metadata.child("PARAMS"), changeLog)) return false;
 
     // Pieces end before a "<ROW". One that ends inside anything (a value, a comment) does not
-    // parse; every construct but elements and text shows as a node of its own and is refused,
-    // as is an element with content.
+    // parse; with these options every other construct (text, a comment, a document type...)
+    // shows as a node of its own, and is refused, as is an element with content.
     constexpr unsigned kPieceOptions = pugi::parse_default | pugi::parse_fragment | pugi::parse_comments
                                        | pugi::parse_pi | pugi::parse_declaration | pugi::parse_doctype;
     TableRowsReader rows(result_.table.fields);

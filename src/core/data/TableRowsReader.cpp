@@ -16,27 +16,77 @@ namespace {
 constexpr int kRowOriginal = 1;  // an older version of a row that was changed later
 constexpr int kRowDeleted = 2;   // a row that was deleted
 
+// True when the bytes are equal; inline, for the short texts of a table.
+bool SameBytes(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
+// True when the attribute name `name` (which ends in a zero) is the field name `field`.
+bool IsName(const char* name, const std::string& field)
+{
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (name[i] != field[i]) return false;  // a shorter name differs at its zero
+    }
+    return name[field.size()] == '\0';
+}
+
 }  // namespace
 
-const Value* TableRowsReader::Texts::Find(std::string_view text) const
+// Eight bytes at a time, mixed by multiplication: the texts are short.
+std::uint64_t TableRowsReader::Texts::HashOf(std::string_view text)
 {
-    const auto found = values_.find(text);
-    return found == values_.end() ? nullptr : &found->second;
+    constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ULL;
+    std::uint64_t hash = text.size() * kMix;
+    std::size_t pos = 0;
+    for (; pos + 8 <= text.size(); pos += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + pos, 8);
+        hash = (hash ^ word) * kMix;
+        hash ^= hash >> 29;
+    }
+    if (pos < text.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + pos, text.size() - pos);
+        hash = (hash ^ word) * kMix;
+        hash ^= hash >> 29;
+    }
+    return hash;
 }
 
-const Value& TableRowsReader::Texts::Add(std::string_view text)
+const Value* TableRowsReader::Texts::Find(std::string_view text, std::uint64_t hash) const
 {
-    Value value = Value::Text(std::string(text));
-    const std::string_view key = value.AsText();  // the value's own characters, which stay put
-    return values_.emplace(key, std::move(value)).first->second;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = hash & mask; slots_[at].value; at = (at + 1) & mask) {
+        if (slots_[at].hash == hash && SameBytes(slots_[at].value->AsText(), text)) return slots_[at].value;
+    }
+    return nullptr;
 }
 
-// FNV-1a: the texts are short, and for them it is cheaper than the library's hash.
-std::size_t TableRowsReader::Texts::Hash::operator()(std::string_view text) const
+const Value& TableRowsReader::Texts::Add(std::string_view text, std::uint64_t hash)
 {
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-    return static_cast<std::size_t>(hash);
+    if ((used_ + 1) * 2 > slots_.size()) {  // kept at most half full: twice the slots
+        std::vector<Slot> slots(slots_.size() * 2);
+        const std::size_t mask = slots.size() - 1;
+        for (const Slot& slot : slots_) {
+            if (!slot.value) continue;
+            std::size_t to = slot.hash & mask;
+            while (slots[to].value) to = (to + 1) & mask;
+            slots[to] = slot;
+        }
+        slots_ = std::move(slots);
+    }
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at = hash & mask;
+    while (slots_[at].value) at = (at + 1) & mask;
+    const Value& value = values_.emplace_back(Value::Text(std::string(text)));
+    slots_[at] = {hash, &value};
+    ++used_;
+    return value;
 }
 
 TableRowsReader::TableRowsReader(const std::vector<FieldDef>& fields)
@@ -56,14 +106,14 @@ std::optional<std::string> TableRowsReader::Add(const pugi::xml_node& node)
         const char* const name = attribute.name();
         const std::string_view value = attribute.value();
         std::size_t index = expected;
-        if (expected >= width || std::strcmp(name, fields_[expected].name.c_str()) != 0) {
+        if (expected >= width || !IsName(name, fields_[expected].name)) {
             if (std::string_view(name) == "RowState") {
                 if (!ParseInt32Text(value, state) || state < 0)
                     return "RowState inválido: \"" + std::string(value) + "\"";
                 continue;
             }
             const auto found = std::find_if(fields_.begin(), fields_.end(),
-                                             [&](const FieldDef& field) { return field.name == name; });
+                                             [&](const FieldDef& field) { return IsName(name, field.name); });
             if (found == fields_.end()) return "valor de um campo não declarado: " + std::string(name);
             index = static_cast<std::size_t>(found - fields_.begin());
         }
@@ -77,11 +127,12 @@ std::optional<std::string> TableRowsReader::Add(const pugi::xml_node& node)
         const char* const invalidCharacter = "caractere inválido no campo ";
         if (field.kind == FieldKind::Text || field.kind == FieldKind::Other) {
             const Value*& last = lastText_[index];
-            if (!last || last->AsText() != value) {
-                last = texts_.Find(value);
+            if (!last || !SameBytes(last->AsText(), value)) {
+                const std::uint64_t hash = Texts::HashOf(value);
+                last = texts_.Find(value, hash);
                 if (!last) {
                     if (!IsValidUtf8(value)) return invalidCharacter + field.name;
-                    last = &texts_.Add(value);
+                    last = &texts_.Add(value, hash);
                 }
             }
             row[index] = *last;

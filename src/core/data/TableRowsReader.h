@@ -3,10 +3,10 @@
 // The rows part of reading a table file (see TableFile.h): ROW elements become rows.
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -35,16 +35,21 @@ private:
     // row, and copies of a text value share its characters.
     class Texts {
     public:
-        const Value* Find(std::string_view text) const;  // null when not read before
-        const Value& Add(std::string_view text);          // keeps a text not read before
+        static std::uint64_t HashOf(std::string_view text);
+        // The value of `text` (whose hash is `hash`) when it was read before, else null.
+        const Value* Find(std::string_view text, std::uint64_t hash) const;
+        // Keeps `text`, not read before, and gives its value.
+        const Value& Add(std::string_view text, std::uint64_t hash);
 
     private:
-        struct Hash {
-            std::size_t operator()(std::string_view text) const;
+        struct Slot {
+            std::uint64_t hash = 0;
+            const Value* value = nullptr;  // null: free
         };
-        std::unordered_map<std::string_view, Value, Hash> values_;  // keys view the values
+        std::vector<Slot> slots_ = std::vector<Slot>(1024);  // open addressing; a power of two
+        std::size_t used_ = 0;
+        std::deque<Value> values_;  // where the values stay put
     };
-
     const std::vector<FieldDef>& fields_;
     std::vector<Row> rows_;
     std::vector<int> states_;                 // RowState of each row (0 when absent)

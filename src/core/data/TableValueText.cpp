@@ -42,7 +42,7 @@ bool ParseDouble(std::string_view text, double& out)
 
 bool ParseMoney(std::string_view text, Money& out)
 {
-    if (IsPlainDecimal(text, 4)) return Money::FromText(std::string(text), out);
+    if (IsPlainDecimal(text, 4)) return Money::FromText(text, out);
     // Other writers store the double they hold ("0.30000000000000004", "1.5E3"): the amount
     // is that number to the nearest ten-thousandth.
     double value = 0;
@@ -57,9 +57,14 @@ bool ParseDateDigits(std::string_view text, DateTime& out)
     for (char c : text) {
         if (c < '0' || c > '9') return false;
     }
-    const int year = std::stoi(std::string(text.substr(0, 4)));
-    const int month = std::stoi(std::string(text.substr(4, 2)));
-    const int day = std::stoi(std::string(text.substr(6, 2)));
+    const auto number = [&](std::size_t from, std::size_t count) {
+        int value = 0;
+        for (std::size_t i = from; i < from + count; ++i) value = value * 10 + (text[i] - '0');
+        return value;
+    };
+    const int year = number(0, 4);
+    const int month = number(4, 2);
+    const int day = number(6, 2);
     if (year < 1 || !IsValidDate(year, month, day)) return false;
     out = EncodeDate(year, month, day);
     return true;
@@ -124,8 +129,16 @@ std::string ShortestDecimalText(double value)
 bool FormatStoredValue(const FieldDef& field, const Value& value, std::string& out)
 {
     switch (value.Type()) {
-    case ValueType::Integer: out = std::to_string(value.AsInteger()); return true;
-    case ValueType::Money: out = value.AsMoney().ToText('.'); return true;
+    case ValueType::Integer: {
+        char buffer[16];
+        out.assign(buffer, std::to_chars(buffer, buffer + sizeof buffer, value.AsInteger()).ptr);
+        return true;
+    }
+    case ValueType::Money: {
+        char buffer[Money::kMaxTextLength];
+        out.assign(buffer, value.AsMoney().ToChars(buffer, '.'));
+        return true;
+    }
     case ValueType::Float:
         if (!std::isfinite(value.AsFloat())) return false;
         out = ShortestDecimalText(value.AsFloat());

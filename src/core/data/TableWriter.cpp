@@ -34,6 +34,15 @@ void AppendAttribute(std::string& out, const std::string& nameBytes, std::string
     out += '"';
 }
 
+// A value of a row: `start` is ` NAME="` in the file's bytes.
+void AppendRowValue(std::string& out, const std::string& start, std::string_view value, bool asciiOnly)
+{
+    out += start;
+    if (IsPlainText(value)) out += value;
+    else out += EscapeAttributeText(value, asciiOnly);
+    out += '"';
+}
+
 bool HasHighBytes(std::string_view bytes)
 {
     for (char c : bytes) {
@@ -106,7 +115,11 @@ std::optional<std::string> BuildBytes(const Table& table, bool asciiOnly, std::s
     out += "/></METADATA><ROWDATA>";
 
     std::vector<ValueType> types;
-    for (const FieldDef& field : table.fields) types.push_back(ValueTypeOf(field.kind));
+    std::vector<std::string> starts;  // ` NAME="`
+    for (std::size_t i = 0; i < table.fields.size(); ++i) {
+        types.push_back(ValueTypeOf(table.fields[i].kind));
+        starts.push_back(" " + names[i] + "=\"");
+    }
     // Room for the rows at the size of the first one, so the text is seldom moved as it grows.
     const std::size_t head = out.size();
     std::string text;
@@ -120,13 +133,13 @@ std::optional<std::string> BuildBytes(const Table& table, bool asciiOnly, std::s
                 return fail("valor que o arquivo não pode guardar no campo " + table.fields[i].name
                             + " (registro " + std::to_string(r + 1) + ")");
             if (value.Type() == ValueType::Text) {
-                AppendAttribute(out, names[i], value.AsText(), asciiOnly);  // no copy
+                AppendRowValue(out, starts[i], value.AsText(), asciiOnly);  // no copy
                 continue;
             }
             if (!FormatStoredValue(table.fields[i], value, text))
                 return fail("valor que o arquivo não pode guardar no campo " + table.fields[i].name
                             + " (registro " + std::to_string(r + 1) + ")");
-            AppendAttribute(out, names[i], text, asciiOnly);
+            AppendRowValue(out, starts[i], text, asciiOnly);
         }
         out += "/>";
         if (r == 0) out.reserve(head + (out.size() - head) * table.rows.size() * 5 / 4 + 64);

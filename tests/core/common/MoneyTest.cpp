@@ -47,3 +47,17 @@ TEST(Money, ArithmeticAndOrderAreExact)
     EXPECT_EQ(Money::FromScaled(INT64_MIN).ToText(), "-922337203685477,5808");
     EXPECT_EQ(Money::FromCents(150).ToText('.'), "1.5");
 }
+
+TEST(Money, CharactersAreTheText)
+{
+    for (const std::int64_t scaled : {std::int64_t{0}, std::int64_t{1}, std::int64_t{-1}, std::int64_t{10000},
+                                      std::int64_t{-12345600}, std::int64_t{50}, INT64_MAX, INT64_MIN}) {
+        const Money amount = Money::FromScaled(scaled);
+        char text[Money::kMaxTextLength];
+        for (const char separator : {',', '.'}) {
+            EXPECT_EQ(std::string(text, amount.ToChars(text, separator)), amount.ToText(separator)) << scaled;
+        }
+    }
+    EXPECT_EQ(Money::FromScaled(INT64_MIN).ToText('.'), "-922337203685477.5808");
+    EXPECT_EQ(Money::FromScaled(-12345600).ToText(), "-1234,56");
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "common/DateTime.h"
 #include "data/Cursor.h"
 #include "data/TableFile.h"
@@ -500,6 +502,53 @@ TEST(Cursor, IndexOrderSortsByTheFieldListAndKeepsTheCurrentRow)
     EXPECT_EQ(cursor.IndexFieldNames(), "ID_DOM;DATA;TIPO");
     ASSERT_TRUE(cursor.SetIndexFieldNames("").ok());
     EXPECT_EQ(Keys(cursor), (std::vector<int>{1, 2, 3, 4, 5}));  // stored order
+}
+
+TEST(Cursor, PostedRowsTakeTheirPlaceInTheOrderAndTheFilter)
+{
+    Cursor cursor;
+    cursor.OpenTable(Occurrences({{5, 1, 70, "2011-03"}, {5, 2, 70, "2011-01"}, {6, 3, 70, "2011-02"},
+                                  {5, 4, 70, "2011-03"}, {5, 5, 70, "2011-02"}}));
+    ASSERT_TRUE(cursor.SetIndexFieldNames("ID_DOM;MES").ok());
+    ASSERT_TRUE(cursor.SetFilter("ID_DOM = 5").ok());
+    EXPECT_EQ(Keys(cursor), (std::vector<int>{2, 5, 1, 4}));
+    const auto post = [&](std::optional<int> id, int dom, std::optional<std::string> mes) {
+        if (id) {
+            ASSERT_TRUE(cursor.Locate("ID", {Value::Int(*id)}));
+            ASSERT_TRUE(cursor.Edit().ok());
+        } else {
+            ASSERT_TRUE(cursor.Insert().ok());
+        }
+        cursor.SetInteger("ID_DOM", dom);
+        cursor.SetValue("MES", mes ? Value::Text(*mes) : Value());
+        ASSERT_TRUE(cursor.Post().ok());
+    };
+    struct Step {
+        std::optional<int> id;  // the row edited; none: a new row
+        int dom;
+        std::optional<std::string> mes;
+        std::vector<int> view;  // the view after the post
+        int current;            // the current row after it
+    };
+    const std::vector<Step> steps = {
+        {std::nullopt, 5, "2011-02", {2, 5, 6, 1, 4}, 6},  // after the rows of the same key
+        {4, 5, "2011-01", {2, 4, 5, 6, 1}, 4},             // among equal keys, by stored place
+        {1, 6, "2011-03", {2, 4, 5, 6}, 6},                // out of the filter: the last row
+        {std::nullopt, 6, "2011-01", {2, 4, 5, 6}, 6},     // not in the filter: nothing moves
+        {std::nullopt, 5, std::nullopt, {8, 2, 4, 5, 6}, 8},  // a null key comes first
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        post(steps[i].id, steps[i].dom, steps[i].mes);
+        EXPECT_EQ(cursor.AsInteger("ID"), steps[i].current) << "step " << i;
+        std::vector<int> view;
+        const int current = cursor.RecNo();
+        for (cursor.First(); !cursor.Eof(); cursor.Next()) view.push_back(cursor.AsInteger("ID"));
+        EXPECT_EQ(view, steps[i].view) << "step " << i;
+        EXPECT_EQ(view.at(static_cast<std::size_t>(current - 1)), steps[i].current) << "step " << i;
+        ASSERT_TRUE(cursor.Locate("ID", {Value::Int(steps[i].current)}));
+    }
+    ASSERT_TRUE(cursor.SetFilter("").ok());
+    EXPECT_EQ(Keys(cursor), (std::vector<int>{8, 2, 4, 5, 6, 7, 3, 1}));
 }
 
 TEST(Cursor, LocateFindsTheFirstRowWithEveryKeyValue)
