@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the table reader. Whatever it accepts must write back and read again
-// to the same table: a table the program loads must also be one it can save.
+// Feeds arbitrary bytes to the table reader. Its quick path for plain rows must read exactly as
+// the full XML parse does, and whatever it accepts must write back and read again to the same
+// table: a table the program loads must also be one it can save.
 
 #include <cstdint>
 #include <cstdlib>
@@ -8,11 +9,25 @@
 
 #include "data/TableFile.h"
 
+namespace {
+
+bool SameTable(const kelvora::Table& a, const kelvora::Table& b)
+{
+    return a.fields == b.fields && a.rows == b.rows && a.params == b.params && a.autoIncValue == b.autoIncValue;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace kelvora;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const TableReadResult first = ReadTableBytes(bytes, "fuzz.xml");
+    const TableReadResult parsed = ReadTableBytesWithParser(bytes, "fuzz.xml");
+    if (first.ok() != parsed.ok()) std::abort();  // the two ways disagree
+    if (!first.ok() && !(first.error->line == parsed.error->line && first.error->reason == parsed.error->reason))
+        std::abort();
+    if (first.ok() && !SameTable(first.table, parsed.table)) std::abort();
     if (!first.ok()) {
         if (first.error->reason.empty()) std::abort();  // every refusal says why
         return 0;
@@ -27,10 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const TableReadResult second = ReadTableBytes(*written, "fuzz-again.xml");
     if (!second.ok()) std::abort();  // saved but cannot be read back
-    const Table& a = first.table;
-    const Table& b = second.table;
-    if (!(a.fields == b.fields) || !(a.rows == b.rows) || !(a.params == b.params)
-        || a.autoIncValue != b.autoIncValue)
-        std::abort();  // the round trip changed the table
+    if (!SameTable(first.table, second.table)) std::abort();  // the round trip changed the table
     return 0;
 }

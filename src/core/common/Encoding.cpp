@@ -1,6 +1,7 @@
 #include "common/Encoding.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -86,15 +87,32 @@ bool EncodeCp1252(char32_t cp, char& out)
 
 std::size_t Cp1252ToUtf8Growth(std::string_view bytes)
 {
+    // Every byte from 0x80 takes two bytes or more; 0x80..0x9F two or three, as their code
+    // point says. Counted eight bytes at a time first (tables run to megabytes), the rare
+    // 0x80..0x9F looked at one by one only when there are any.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
     std::size_t growth = 0;
+    bool anyControl = false;
     std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        pos += AsciiPrefixLength(bytes.substr(pos));
-        if (pos == bytes.size()) break;
-        const auto b = static_cast<std::uint8_t>(bytes[pos++]);
-        // 0xA0..0xFF take two bytes; 0x80..0x9F two or three, as their code point says.
-        if (b >= 0xA0) growth += 1;
-        else if (b >= 0x80) growth += kHighControls[b - 0x80] < 0x800 ? 1 : 2;
+    for (; pos + 8 <= bytes.size(); pos += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + pos, 8);
+        const std::uint64_t high = word & kHighBits;
+        if (high == 0) continue;
+        growth += static_cast<std::size_t>(std::popcount(high));
+        // A byte 100xxxxx: its top three bits, less 100, are zero.
+        const std::uint64_t top = (word & 0xE0E0E0E0E0E0E0E0ULL) ^ kHighBits;
+        anyControl = anyControl || ((top - 0x0101010101010101ULL) & ~top & kHighBits) != 0;
+    }
+    for (; pos < bytes.size(); ++pos) {
+        const auto b = static_cast<std::uint8_t>(bytes[pos]);
+        growth += b >> 7;
+        anyControl = anyControl || (b >= 0x80 && b < 0xA0);
+    }
+    if (!anyControl) return growth;
+    for (const char c : bytes) {
+        const auto b = static_cast<std::uint8_t>(c);
+        if (b >= 0x80 && b < 0xA0 && kHighControls[b - 0x80] >= 0x800) growth += 1;
     }
     return growth;
 }

@@ -32,6 +32,10 @@ TableReadResult ReadTableFile(const std::filesystem::path& file);
 // The same over bytes already in memory; `fileLabel` names them in errors.
 TableReadResult ReadTableBytes(std::string_view bytes, const std::string& fileLabel);
 
+// The same read with the full XML parser only, not the quicker path taken for plain rows: for
+// checks that both read every file alike.
+TableReadResult ReadTableBytesWithParser(std::string_view bytes, const std::string& fileLabel);
+
 // The exact bytes of the file form of `table` (Windows-1252). Characters Windows-1252 cannot
 // hold are written as numeric character references, so nothing is lost. Fails (empty result
 // and `error` set) only for a field name Windows-1252 cannot hold, which an attribute name

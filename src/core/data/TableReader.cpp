@@ -12,15 +12,10 @@
 
 #include "common/Encoding.h"
 #include "common/Formats.h"
+#include "data/RowScanner.h"
 #include "data/TableFile.h"
 #include "data/TableRowsReader.h"
 #include "data/TableValueText.h"
-
-// How many bytes of rows a piece takes at least (see ReadInPieces). Fuzzing builds make it
-// tiny, so that every cut is tried.
-#ifndef KELVORA_TABLE_PIECE_BYTES
-#define KELVORA_TABLE_PIECE_BYTES (64 * 1024)
-#endif
 
 namespace kelvora {
 
@@ -77,7 +72,9 @@ public:
     // The reader takes the bytes over; they become UTF-8 where they lie.
     Reader(FileBytes bytes, const std::string& label) : bytes_(std::move(bytes)), label_(label) {}
 
-    TableReadResult Run();
+    // `plainRowsFirst`: try ReadPlainRows before the full parse (false only for checks that
+    // the two read alike).
+    TableReadResult Run(bool plainRowsFirst = true);
 
 private:
     FileBytes bytes_;         // the file's bytes, then the document as UTF-8 (parsers work on
@@ -105,7 +102,7 @@ private:
     }
 
     bool Decode();
-    bool ReadInPieces();
+    bool ReadPlainRows();
     void ReadWhole();
     bool ReadFields(const pugi::xml_node& fields);
     bool ReadField(const pugi::xml_node& node);
@@ -157,12 +154,12 @@ bool Reader::Decode()
     return true;
 }
 
-TableReadResult Reader::Run()
+TableReadResult Reader::Run(bool plainRowsFirst)
 {
     if (!Decode()) return std::move(result_);
-    if (!ReadInPieces()) {
-        // Anything out of the ordinary, faults included, is read the plain way, which also
-        // says where a fault is.
+    if (!plainRowsFirst || !ReadPlainRows()) {
+        // Anything out of the ordinary, faults included, is read with the full parse, which
+        // also says where a fault is.
         result_ = TableReadResult();
         ReadWhole();
     }
@@ -170,26 +167,25 @@ TableReadResult Reader::Run()
 }
 
 // The rows of a table's file take almost all of it. Parsed whole, the document tree of a
-// large file takes several times the file's size in memory, all new to the process; parsed a
-// piece of rows at a time, it stays small and in the processor's cache. This reads the file
-// the same way as ReadWhole where the rows are plain ROW elements, and gives up (false) on
-// anything else, and on any fault, leaving it to ReadWhole.
-bool Reader::ReadInPieces()
+// large file takes several times the file's size in memory, all new to the process, and
+// building it costs more than reading the rows. This parses only the document around the rows;
+// the rows, where they are plain ROW elements, are read straight from the text (RowScanner).
+// Anything else, and any fault, gives up (false), leaving the file to ReadWhole.
+bool Reader::ReadPlainRows()
 {
-    constexpr std::size_t kPieceBytes = KELVORA_TABLE_PIECE_BYTES;
     const std::string_view document = Document();
     const std::size_t open = document.find("<ROWDATA>");
     const std::size_t close = document.rfind("</ROWDATA>");
     if (open == std::string_view::npos || close == std::string_view::npos || close < open + 9)
         return false;
     const std::size_t begin = open + 9;
-    // pugixml ends a document at a zero byte; that must be seen in the document as a whole.
+    // The XML parser ends a document at a zero byte; that must be seen in the document as a
+    // whole.
     if (std::memchr(document.data(), '\0', document.size())) return false;
 
     // The document without its rows; its ROWDATA must be the element found above (not, say,
-    // text inside a comment), so the rows are all of that element's content. Here and for the
-    // pieces, the text ends in a zero, as in a buffer pugixml copies, so that a text cut short
-    // fails the same way.
+    // text inside a comment), so the rows are all of that element's content. The text ends in
+    // a zero, as in a buffer the parser copies, so that a text cut short fails the same way.
     std::string outlineText;
     outlineText.reserve(begin + document.size() - close + 1);
     outlineText.append(document.substr(0, begin)).append(document.substr(close)).push_back('\0');
@@ -208,31 +204,13 @@ bool Reader::ReadInPieces()
     std::vector<int> changeLog;
     if (!ReadFields(fields) || !ReadParams(metadata.child("PARAMS"), changeLog)) return false;
 
-    // Pieces end before a "<ROW". One that ends inside anything (a value, a comment) does not
-    // parse; with these options every other construct (text, a comment, a document type...)
-    // shows as a node of its own, and is refused, as is an element with content.
-    constexpr unsigned kPieceOptions = pugi::parse_default | pugi::parse_fragment | pugi::parse_comments
-                                       | pugi::parse_pi | pugi::parse_declaration | pugi::parse_doctype;
     TableRowsReader rows(result_.table.fields);
-    pugi::xml_document piece;
-    std::string pieceText;  // a copy, so the document stays as read for ReadWhole
-    for (std::size_t from = begin; from < close;) {
-        std::size_t to = close;
-        if (close - from > kPieceBytes) {
-            to = document.find("<ROW", from + kPieceBytes);
-            if (to == std::string_view::npos || to > close) to = close;
-        }
-        pieceText.assign(document.substr(from, to - from)).push_back('\0');
-        if (!piece.load_buffer_inplace(pieceText.data(), pieceText.size(), kPieceOptions,
-                                       pugi::encoding_utf8))
-            return false;
-        for (const pugi::xml_node& node : piece.children()) {
-            if (node.type() != pugi::node_element || std::strcmp(node.name(), "ROW") != 0
-                || node.first_child())
-                return false;
-            if (rows.Add(node)) return false;
-        }
-        from = to;
+    RowScanner scanner(document.substr(begin, close - begin));
+    std::vector<RowAttribute> attributes;
+    for (;;) {
+        const RowScanner::Step step = scanner.Next(attributes);
+        if (step == RowScanner::Step::End) break;
+        if (step == RowScanner::Step::Unusual || rows.Add(attributes)) return false;
     }
     result_.table.rows = rows.Finish(changeLog);
     // Keys are never reused: the next key is past every key present, whatever the file
@@ -271,7 +249,7 @@ void Reader::ReadWhole()
     std::vector<int> changeLog;
     if (ReadFields(fields) && ReadParams(metadata.child("PARAMS"), changeLog)
         && ReadRows(rowData, changeLog)) {
-        result_.table.SettleAutoIncValue();  // as in ReadInPieces
+        result_.table.SettleAutoIncValue();  // as in ReadPlainRows
     }
 }
 
@@ -400,12 +378,26 @@ bool Reader::ReadRows(const pugi::xml_node& rowData, const std::vector<int>& cha
 
 }  // namespace
 
-TableReadResult ReadTableBytes(std::string_view bytes, const std::string& fileLabel)
+namespace {
+
+TableReadResult ReadBytes(std::string_view bytes, const std::string& fileLabel, bool plainRowsFirst)
 {
     FileBytes copy(bytes.size());
     std::memcpy(copy.data.get(), bytes.data(), bytes.size());
     copy.size = bytes.size();
-    return Reader(std::move(copy), fileLabel).Run();
+    return Reader(std::move(copy), fileLabel).Run(plainRowsFirst);
+}
+
+}  // namespace
+
+TableReadResult ReadTableBytes(std::string_view bytes, const std::string& fileLabel)
+{
+    return ReadBytes(bytes, fileLabel, true);
+}
+
+TableReadResult ReadTableBytesWithParser(std::string_view bytes, const std::string& fileLabel)
+{
+    return ReadBytes(bytes, fileLabel, false);
 }
 
 TableReadResult ReadTableFile(const std::filesystem::path& file)

@@ -26,15 +26,6 @@ bool SameBytes(std::string_view a, std::string_view b)
     return true;
 }
 
-// True when the attribute name `name` (which ends in a zero) is the field name `field`.
-bool IsName(const char* name, const std::string& field)
-{
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        if (name[i] != field[i]) return false;  // a shorter name differs at its zero
-    }
-    return name[field.size()] == '\0';
-}
-
 }  // namespace
 
 // Eight bytes at a time, mixed by multiplication: the texts are short.
@@ -96,24 +87,30 @@ TableRowsReader::TableRowsReader(const std::vector<FieldDef>& fields)
 
 std::optional<std::string> TableRowsReader::Add(const pugi::xml_node& node)
 {
+    attributes_.clear();
+    for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
+         attribute = attribute.next_attribute())
+        attributes_.push_back({attribute.name(), attribute.value()});
+    return Add(attributes_);
+}
+
+std::optional<std::string> TableRowsReader::Add(const std::vector<RowAttribute>& attributes)
+{
     const std::size_t width = fields_.size();
     Row row(width);
     int state = 0;
     std::fill(seen_.begin(), seen_.end(), 0);
     std::size_t expected = 0;  // this program writes a row's values in field order
-    for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
-         attribute = attribute.next_attribute()) {
-        const char* const name = attribute.name();
-        const std::string_view value = attribute.value();
+    for (const auto& [name, value] : attributes) {
         std::size_t index = expected;
-        if (expected >= width || !IsName(name, fields_[expected].name)) {
-            if (std::string_view(name) == "RowState") {
+        if (expected >= width || !SameBytes(name, fields_[expected].name)) {
+            if (name == "RowState") {
                 if (!ParseInt32Text(value, state) || state < 0)
                     return "RowState inválido: \"" + std::string(value) + "\"";
                 continue;
             }
             const auto found = std::find_if(fields_.begin(), fields_.end(),
-                                             [&](const FieldDef& field) { return IsName(name, field.name); });
+                                             [&](const FieldDef& field) { return SameBytes(name, field.name); });
             if (found == fields_.end()) return "valor de um campo não declarado: " + std::string(name);
             index = static_cast<std::size_t>(found - fields_.begin());
         }

@@ -11,6 +11,7 @@
 
 #include <pugixml.hpp>
 
+#include "data/RowScanner.h"
 #include "data/Table.h"
 
 namespace kelvora {
@@ -24,6 +25,8 @@ public:
     // Reads one ROW element (attribute values are UTF-8, escapes undone). On a fault, the
     // reason, in Portuguese; the caller names the line.
     std::optional<std::string> Add(const pugi::xml_node& row);
+    // The same for a row's attributes, in their order.
+    std::optional<std::string> Add(const std::vector<RowAttribute>& attributes);
 
     // The rows as they stand once the change log of the file (PARAMS CHANGE_LOG, triples of
     // row number, number of the row it replaces, what happened) is applied: older versions and
@@ -57,6 +60,7 @@ private:
     std::vector<unsigned char> seen_;         // the fields of the current row read so far
     Texts texts_;
     std::vector<const Value*> lastText_;      // per field, the text value read last (in texts_)
+    std::vector<RowAttribute> attributes_;    // of the ROW element being read
 };
 
 }  // namespace kelvora
