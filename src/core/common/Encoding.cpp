@@ -1,7 +1,6 @@
 #include "common/Encoding.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -99,7 +98,8 @@ std::size_t Cp1252ToUtf8Growth(std::string_view bytes)
         std::memcpy(&word, bytes.data() + pos, 8);
         const std::uint64_t high = word & kHighBits;
         if (high == 0) continue;
-        growth += static_cast<std::size_t>(std::popcount(high));
+        // One bit per byte with a high bit, summed into the top byte.
+        growth += static_cast<std::size_t>(((high >> 7) * 0x0101010101010101ULL) >> 56);
         // A byte 100xxxxx: its top three bits, less 100, are zero.
         const std::uint64_t top = (word & 0xE0E0E0E0E0E0E0E0ULL) ^ kHighBits;
         anyControl = anyControl || ((top - 0x0101010101010101ULL) & ~top & kHighBits) != 0;

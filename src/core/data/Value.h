@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -19,13 +18,14 @@ enum class ValueType : std::uint8_t { Null, Integer, Text, Money, Date, Float };
 //
 // Sixteen bytes: a table holds one per field of every row. Being immutable, copies of a text
 // share its characters (counted, freed with the last copy), so the same text in many rows is
-// stored once.
+// stored once. The count is a plain number, not an atomic one (which cost a fifth of reading a
+// table): values, like the tables that hold them, belong to one thread.
 class Value {
 public:
     Value() = default;  // null
     Value(const Value& other) : type_(other.type_), bits_(other.bits_)
     {
-        if (type_ == ValueType::Text) bits_.text->uses.fetch_add(1, std::memory_order_relaxed);
+        if (type_ == ValueType::Text) ++bits_.text->uses;
     }
     Value(Value&& other) noexcept : type_(other.type_), bits_(other.bits_)
     {
@@ -89,7 +89,7 @@ public:
 
 private:
     struct SharedText {
-        std::atomic<std::size_t> uses{1};
+        std::size_t uses = 1;
         std::string text;  // UTF-8
     };
     union Bits {
@@ -107,7 +107,7 @@ private:
     }
     static void Release(SharedText* text)
     {
-        if (text->uses.fetch_sub(1, std::memory_order_acq_rel) == 1) delete text;
+        if (--text->uses == 0) delete text;
     }
     static const std::string& EmptyText();
 
