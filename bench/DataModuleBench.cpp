@@ -89,14 +89,14 @@ void OpenAllCursors(benchmark::State& state)
     }
 }
 
-void PugixmlParseAll(benchmark::State& state)
+void PugixmlParse(benchmark::State& state, pugi::xml_encoding encoding)
 {
     const std::vector<std::filesystem::path> files = CursorFiles();
     for (auto _ : state) {
         std::vector<std::unique_ptr<pugi::xml_document>> documents;
         for (const auto& file : files) {
             documents.push_back(std::make_unique<pugi::xml_document>());
-            if (!documents.back()->load_file(file.c_str())) {
+            if (!documents.back()->load_file(file.c_str(), pugi::parse_default, encoding)) {
                 state.SkipWithError("pugixml could not parse a file");
                 break;
             }
@@ -107,6 +107,13 @@ void PugixmlParseAll(benchmark::State& state)
         state.ResumeTiming();
     }
 }
+
+void PugixmlParseAll(benchmark::State& state) { PugixmlParse(state, pugi::encoding_auto); }
+
+// The files are Windows-1252 and name no encoding, so pugixml takes them as UTF-8 and leaves
+// accented letters as they are; read as Latin-1 (the same cost as Windows-1252), their text is
+// converted, as the program must.
+void PugixmlParseAllLatin1(benchmark::State& state) { PugixmlParse(state, pugi::encoding_latin1); }
 
 // ---- the same two, each iteration in a new process ----
 
@@ -373,6 +380,8 @@ int main(int argc, char** argv)
     KeepFreedMemory();
     benchmark::RegisterBenchmark("OpenAllCursors", OpenAllCursors)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PugixmlParseAll", PugixmlParseAll)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PugixmlParseAllLatin1", PugixmlParseAllLatin1)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("SaveFolha", SaveFolha)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PugixmlSaveFolha", PugixmlSaveFolha)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PugixmlSaveFolhaAtomic", PugixmlSaveFolhaAtomic)
@@ -397,6 +406,8 @@ int main(int argc, char** argv)
     std::printf("\nRatios (ours / pugixml, mean real time per iteration; aim: 2x or less)\n");
     PrintRatio(reporter, "open all ten cursors / parse the same ten files", "OpenAllCursors",
                "PugixmlParseAll");
+    PrintRatio(reporter, "open all ten cursors / parse them, text read as Latin-1", "OpenAllCursors",
+               "PugixmlParseAllLatin1");
     PrintRatio(reporter, "write tblFOLHA / bare pugixml save", "SaveFolha", "PugixmlSaveFolha");
     PrintRatio(reporter, "write tblFOLHA / pugixml save with the same atomic write",
                "SaveFolha", "PugixmlSaveFolhaAtomic");
