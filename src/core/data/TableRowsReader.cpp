@@ -101,7 +101,9 @@ std::optional<std::string> TableRowsReader::Add(const std::vector<RowAttribute>&
     int state = 0;
     std::fill(seen_.begin(), seen_.end(), 0);
     std::size_t expected = 0;  // this program writes a row's values in field order
-    for (const auto& [name, value] : attributes) {
+    for (const RowAttribute& attribute : attributes) {
+        const std::string_view name = attribute.name;
+        const std::string_view value = attribute.value;
         std::size_t index = expected;
         if (expected >= width || !SameBytes(name, fields_[expected].name)) {
             if (name == "RowState") {
