@@ -1,14 +1,67 @@
 #include "registration/PersonFields.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 #include "common/CursorLink.h"
 #include "common/FederativeUnits.h"
 #include "registration/SexChange.h"
 
 namespace kelvora::gui {
+
+QGridLayout* PersonDataArea(QWidget* window, int width, int height, const QString& heading)
+{
+    auto* data = new QWidget(window);
+    data->setObjectName(QStringLiteral("pDados"));
+    data->setGeometry(0, 0, width, height);
+    auto* grid = new QGridLayout(data);
+    grid->setContentsMargins(12, 8, 12, 8);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(4);
+    grid->setColumnStretch(1, 3);
+    grid->setColumnStretch(3, 3);
+    grid->setColumnStretch(5, 2);
+    grid->setColumnMinimumWidth(1, 150);
+    grid->setColumnMinimumWidth(3, 150);
+    grid->setColumnMinimumWidth(5, 120);
+
+    auto* title = new QLabel(heading, data);
+    title->setAlignment(Qt::AlignCenter);
+    title->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; font-size: 13px; }"));
+    grid->addWidget(title, 0, 0, 1, 6);
+    return grid;
+}
+
+QComboBox* SexList(CursorLink& link, QWidget* parent)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QStringLiteral("dbSex"));
+    for (const std::string& item : kSexItems) combo->addItem(QString::fromStdString(item));
+    link.BindCombo(combo, "SEXO");
+    return combo;
+}
+
+QComboBox* CivilStatusList(CursorLink& link, QWidget* parent)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QStringLiteral("dbESTCIV"));
+    ShowCivilStatusItems(combo, {}, {});
+    link.BindCombo(combo, "ESTCIVIL");
+    return combo;
+}
+
+QToolButton* HelpButton(const QString& toolTip, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QStringLiteral("lbHelp"));
+    button->setText(QStringLiteral("?"));
+    button->setToolTip(toolTip);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
 
 QLabel* FieldLabel(const QString& caption, QWidget* parent)
 {
@@ -76,6 +129,21 @@ void ShowCivilStatusItems(QComboBox* estCivil, const std::string& estCivilValue,
     estCivil->clear();
     for (const std::string& item : CivilStatusItems(CivilStatusFormFor(estCivilValue, sexo)))
         estCivil->addItem(QString::fromStdString(item));
+}
+
+void KeepSexInStep(CursorLink& link, QComboBox* sex, QComboBox* estCivil, QLineEdit* nac)
+{
+    QObject::connect(sex, &QComboBox::activated, sex, [&link, sex, estCivil, nac] {
+        ApplySexChange(link, sex, estCivil, nac);
+    });
+    QObject::connect(&link, &CursorLink::recordChanged, estCivil,
+                     [&link, estCivil] { ShowRecordCivilStatus(link, estCivil); });
+}
+
+void ShowRecordCivilStatus(CursorLink& link, QComboBox* estCivil)
+{
+    ShowCivilStatusItems(estCivil, link.cursor().AsText("ESTCIVIL"), link.cursor().AsText("SEXO"));
+    link.Refresh();
 }
 
 }  // namespace kelvora::gui

@@ -43,18 +43,8 @@ TfCadDom::TfCadDom(AppContext& context, TfHCal& calendar, PageDisplay& pages, Ur
     setObjectName(QStringLiteral("fCadDom"));
     setFixedSize(kWidth, kButtonLine + 50);
 
-    auto* data = new QWidget(this);
-    data->setObjectName(QStringLiteral("pDados"));
-    data->setGeometry(0, 0, kWidth, kButtonLine);
-    auto* grid = new QGridLayout(data);
-    grid->setContentsMargins(12, 8, 12, 8);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(4);
-
-    auto* heading = new QLabel(QStringLiteral("DADOS DO EMPREGADO"), data);
-    heading->setAlignment(Qt::AlignCenter);
-    heading->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; font-size: 13px; }"));
-    grid->addWidget(heading, 0, 0, 1, 6);
+    QGridLayout* grid = PersonDataArea(this, kWidth, kButtonLine, QStringLiteral("DADOS DO EMPREGADO"));
+    QWidget* data = grid->parentWidget();
 
     CursorLink& link = *link_;
     pNomeEmp = new QLabel(data);
@@ -67,15 +57,9 @@ TfCadDom::TfCadDom(AppContext& context, TfHCal& calendar, PageDisplay& pages, Ur
     bSel->setObjectName(QStringLiteral("bSel"));
     bSel->setAutoDefault(false);
     bSel->setFocusPolicy(Qt::NoFocus);
-    dbSex = new QComboBox(data);
-    dbSex->setObjectName(QStringLiteral("dbSex"));
-    for (const std::string& item : kSexItems) dbSex->addItem(QString::fromStdString(item));
-    link.BindCombo(dbSex, "SEXO");
+    dbSex = SexList(link, data);
     dbNAC = UpperEdit(link, "dbNAC", "NAC", data);
-    dbESTCIV = new QComboBox(data);
-    dbESTCIV->setObjectName(QStringLiteral("dbESTCIV"));
-    ShowCivilStatusItems(dbESTCIV, {}, {});
-    link.BindCombo(dbESTCIV, "ESTCIVIL");
+    dbESTCIV = CivilStatusList(link, data);
     dbRG = UpperEdit(link, "dbRG", "CTPS", data, kDigits);
     dbORG = UpperEdit(link, "dbORG", "CTPS_SERIE", data);
     dbUFRG = UfList(link, "dbUFRG", "CTPS_UF", data);
@@ -131,32 +115,17 @@ TfCadDom::TfCadDom(AppContext& context, TfHCal& calendar, PageDisplay& pages, Ur
     lbAqui = LinkLabel(QStringLiteral("<a href=\"nit\" style=\"color: blue;\">aqui.</a>"), "lbAqui", note2);
     lbAqui->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     note2Layout->addWidget(lbAqui);
-    auto* lbHelp = new QToolButton(note2);
-    lbHelp->setObjectName(QStringLiteral("lbHelp"));
-    lbHelp->setText(QStringLiteral("?"));
-    lbHelp->setToolTip(QStringLiteral("O que é o NIT"));
-    lbHelp->setFocusPolicy(Qt::NoFocus);
+    QToolButton* lbHelp = HelpButton(QStringLiteral("O que é o NIT"), note2);
     note2Layout->addWidget(lbHelp);
     note2Layout->addStretch();
     grid->addWidget(note2, 11, 0, 1, 6);
     grid->setRowStretch(12, 1);
-    grid->setColumnStretch(1, 3);
-    grid->setColumnStretch(3, 3);
-    grid->setColumnStretch(5, 2);
-    grid->setColumnMinimumWidth(1, 150);
-    grid->setColumnMinimumWidth(3, 150);
-    grid->setColumnMinimumWidth(5, 120);
 
     BuildButtonRow(kButtonLine + 10, kWidth);
     FinishControls(dbNOME, {});
     inputFilter_->LetClicksThrough(bSel);
 
-    connect(dbSex, &QComboBox::activated, this,
-            [this] { ApplySexChange(*link_, dbSex, dbESTCIV, dbNAC); });
-    connect(link_, &CursorLink::recordChanged, this, [this] {
-        ShowCivilStatusItems(dbESTCIV, cursor_.AsText("ESTCIVIL"), cursor_.AsText("SEXO"));
-        link_->Refresh();
-    });
+    KeepSexInStep(*link_, dbSex, dbESTCIV, dbNAC);
     connect(bSel, &QPushButton::clicked, this, &TfCadDom::ShowList);
     connect(dbDataNasc, &DateFieldEdit::calendarRequested, this, &TfCadDom::PickBirthDate);
     connect(lbAqui, &QLabel::linkActivated, this, &TfCadDom::OpenNitSite);
@@ -173,8 +142,7 @@ void TfCadDom::Opening()
 {
     openedOnId_ = cursor_.AsInteger("ID");
     pNomeEmp->setText(QStringLiteral(" ") + QString::fromStdString(context_.DM.tblEMP.AsText("NOME")));
-    ShowCivilStatusItems(dbESTCIV, cursor_.AsText("ESTCIVIL"), cursor_.AsText("SEXO"));
-    link_->Refresh();
+    ShowRecordCivilStatus(*link_, dbESTCIV);
     if (newMode_ || cursor_.IsEmpty()) New();
 }
 

@@ -32,30 +32,14 @@ TfCadEmp::TfCadEmp(AppContext& context, PageDisplay& pages, UrlOpener& urls, QWi
     setObjectName(QStringLiteral("fCadEmp"));
     setFixedSize(kWidth, kDataHeight + 50);
 
-    auto* data = new QWidget(this);
-    data->setObjectName(QStringLiteral("pDados"));
-    data->setGeometry(0, 0, kWidth, kDataHeight);
-    auto* grid = new QGridLayout(data);
-    grid->setContentsMargins(12, 8, 12, 8);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(4);
-
-    auto* heading = new QLabel(QStringLiteral("DADOS DO EMPREGADOR"), data);
-    heading->setAlignment(Qt::AlignCenter);
-    heading->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; font-size: 13px; }"));
-    grid->addWidget(heading, 0, 0, 1, 6);
+    QGridLayout* grid = PersonDataArea(this, kWidth, kDataHeight, QStringLiteral("DADOS DO EMPREGADOR"));
+    QWidget* data = grid->parentWidget();
 
     CursorLink& link = *link_;
     dbNOME = UpperEdit(link, "dbNOME", "NOME", data);
-    dbSex = new QComboBox(data);
-    dbSex->setObjectName(QStringLiteral("dbSex"));
-    for (const std::string& item : kSexItems) dbSex->addItem(QString::fromStdString(item));
-    link.BindCombo(dbSex, "SEXO");
+    dbSex = SexList(link, data);
     dbNAC = UpperEdit(link, "dbNAC", "NAC", data);
-    dbESTCIV = new QComboBox(data);
-    dbESTCIV->setObjectName(QStringLiteral("dbESTCIV"));
-    ShowCivilStatusItems(dbESTCIV, {}, {});
-    link.BindCombo(dbESTCIV, "ESTCIVIL");
+    dbESTCIV = CivilStatusList(link, data);
     dbPROF = UpperEdit(link, "dbPROF", "PROFISSAO", data);
     dbRG = UpperEdit(link, "dbRG", "RG", data);
     dbORG = UpperEdit(link, "dbORG", "ORGAO_RG", data);
@@ -70,11 +54,7 @@ TfCadEmp::TfCadEmp(AppContext& context, PageDisplay& pages, UrlOpener& urls, QWi
     DBEdit2 = UpperEdit(link, "DBEdit2", "TELEFONE", data);
 
     lbClickCEI = LinkLabel(QStringLiteral("[Clique aqui para obter o CEI]"), "lbClickCEI", data);
-    lbHelp = new QToolButton(data);
-    lbHelp->setObjectName(QStringLiteral("lbHelp"));
-    lbHelp->setText(QStringLiteral("?"));
-    lbHelp->setToolTip(QStringLiteral("O que é o CEI"));
-    lbHelp->setFocusPolicy(Qt::NoFocus);
+    lbHelp = HelpButton(QStringLiteral("O que é o CEI"), data);
 
     const auto row = [&](int r, std::initializer_list<std::pair<QString, QWidget*>> cells,
                          int lastSpan = 1) {
@@ -110,12 +90,6 @@ TfCadEmp::TfCadEmp(AppContext& context, PageDisplay& pages, UrlOpener& urls, QWi
     row(7, {{QStringLiteral("Bairro:"), dbBAIRRO}, {QStringLiteral("Cidade:"), dbCID},
             {QStringLiteral("UF:"), dbUF}});
     row(8, {{QStringLiteral("CEP:"), DBEdit1}, {QStringLiteral("Telefone(s):"), DBEdit2}}, 3);
-    grid->setColumnStretch(1, 3);
-    grid->setColumnStretch(3, 3);
-    grid->setColumnStretch(5, 2);
-    grid->setColumnMinimumWidth(1, 150);
-    grid->setColumnMinimumWidth(3, 150);
-    grid->setColumnMinimumWidth(5, 120);
 
     BuildButtonRow(kDataHeight + 10, kWidth);
     // The window works with one employer: no list, and "Novo" and "Excluir" only by their keys.
@@ -123,12 +97,7 @@ TfCadEmp::TfCadEmp(AppContext& context, PageDisplay& pages, UrlOpener& urls, QWi
     bNew->hide();
     FinishControls(dbNOME, {lbClickCEI, lbHelp});
 
-    connect(dbSex, &QComboBox::activated, this,
-            [this] { ApplySexChange(*link_, dbSex, dbESTCIV, dbNAC); });
-    connect(link_, &CursorLink::recordChanged, this, [this] {
-        ShowCivilStatusItems(dbESTCIV, cursor_.AsText("ESTCIVIL"), cursor_.AsText("SEXO"));
-        link_->Refresh();
-    });
+    KeepSexInStep(*link_, dbSex, dbESTCIV, dbNAC);
     connect(lbHelp, &QToolButton::clicked, this, &TfCadEmp::ShowCeiHelp);
     lbClickCEI->setText(QStringLiteral("<a href=\"cei\" style=\"color: blue;\">"
                                        "[Clique aqui para obter o CEI]</a>"));
@@ -138,8 +107,7 @@ TfCadEmp::TfCadEmp(AppContext& context, PageDisplay& pages, UrlOpener& urls, QWi
 
 void TfCadEmp::Opening()
 {
-    ShowCivilStatusItems(dbESTCIV, cursor_.AsText("ESTCIVIL"), cursor_.AsText("SEXO"));
-    link_->Refresh();
+    ShowRecordCivilStatus(*link_, dbESTCIV);
     if (cursor_.IsEmpty()) New();
 }
 
