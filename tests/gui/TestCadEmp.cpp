@@ -59,7 +59,7 @@ private slots:
     void firstUseOpensInsertingAndUnlocked()
     {
         Fixture f;
-        QVERIFY(f.started);
+        QVERIFY(f.ok);
         f.Show();
         QCOMPARE(f.fCadEmp.windowTitle(), QStringLiteral("Orvalen"));
         QCOMPARE(f.Emp().State(), CursorState::Insert);

@@ -77,7 +77,7 @@ private slots:
     void withoutAContractThePanelOffersToCreateOne()
     {
         Fixture f;
-        QVERIFY(f.started);
+        QVERIFY(f.ok);
         f.Show();
         QCOMPARE(f.fContrato1.windowTitle(), QStringLiteral("Contratação de empregado doméstico"));
         QVERIFY(f.Find<QWidget>("pSemC")->isVisible());

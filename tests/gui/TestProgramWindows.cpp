@@ -44,7 +44,7 @@ private slots:
     void theEmployerButtonOpensTheEmployerRecord()
     {
         Program p;
-        QVERIFY(p.started);
+        QVERIFY(p.ok);
         QVERIFY(KeyOpens(p.fMain, Qt::Key_A, QStringLiteral("fCadEmp")));
         QVERIFY(p.messages.Texts().empty());
     }
@@ -52,7 +52,7 @@ private slots:
     void theRegistrationAndPayButtonsOpenTheirWindows()
     {
         Program p;
-        QVERIFY(p.started);
+        QVERIFY(p.ok);
         Cursor& emp = p.DM().tblEMP;
         QVERIFY(emp.Insert() && emp.SetText("NOME", "ANA") && emp.SetText("SEXO", "FEM.") && emp.Post());
         Cursor& dom = p.DM().tblDOM;

@@ -66,7 +66,7 @@ private slots:
     void theButtonsRefuseWhatCannotBeDoneYet()
     {
         Fixture f;
-        QVERIFY(f.started);
+        QVERIFY(f.ok);
         QVERIFY(!f.tasks.EmployeeButton());
         f.tasks.ContractButton();
         QCOMPARE(f.messages.Texts(),
@@ -84,7 +84,7 @@ private slots:
     void aNewUsersFirstSession()
     {
         Fixture f;
-        QVERIFY(f.started);
+        QVERIFY(f.ok);
 
         // [A] The employer: the record opens inserting, unlocked.
         test::WhenShown(QStringLiteral("fCadEmp"), [&](QWidget* w) {

@@ -65,6 +65,19 @@ public:
                && termination.Post() && context->DM.SaveTable(termination);
     }
 
+    // Selects the first employer and the employee `idDom` as the main window does; false when
+    // there is no such employee.
+    bool SelectEmployee(int idDom)
+    {
+        Selection& selection = context->selection;
+        context->DM.tblEMP.First();
+        selection.SelectEmployer();
+        if (!context->DM.tblDOM.Locate("ID", {Value::Int(idDom)})) return false;
+        selection.SelectEmployee();
+        selection.PositionCurrentRows();
+        return true;
+    }
+
     TempFolder folder;
     AppPaths paths;
     bool ok = false;  // the seed tables were written and the context started

@@ -2,55 +2,32 @@
 
 #include "app/AppContext.h"
 #include "app/ConfigurationFile.h"
-#include "data/SeedTables.h"
-#include "support/ScriptedMessages.h"
-#include "support/TempFolder.h"
+#include "support/ContextFolder.h"
 
 using namespace kelvora;
 
 namespace {
 
 // A program folder with empty tables, opened through the context like the program does.
-class SelectionTest : public ::testing::Test {
+class SelectionTest : public ::testing::Test, public test::ContextFolder {
 protected:
-    SelectionTest()
-    {
-        paths.appDir = folder.Path();
-        paths.configurationFile = folder.Path() / "bin" / "kelvora.ini";
-        std::filesystem::create_directories(folder.Path() / "bin");
-        EXPECT_TRUE(WriteSeedTables(paths.SeedDir()).empty());
-        context = std::make_unique<AppContext>(paths, clock, messages);
-        EXPECT_TRUE(context->Start());
-    }
+    SelectionTest() { EXPECT_TRUE(ok); }
 
     void AddEmployer(const std::string& nome, const std::string& sexo)
     {
-        Cursor& emp = context->DM.tblEMP;
-        ASSERT_TRUE(emp.Insert());
-        ASSERT_TRUE(emp.SetText("NOME", nome));
-        ASSERT_TRUE(emp.SetText("SEXO", sexo));
-        ASSERT_TRUE(emp.Post());
+        ASSERT_NE(ProgramFolder::AddEmployer(nome, sexo), 0);
     }
 
     int AddEmployee(const std::string& nome)
     {
-        Cursor& dom = context->DM.tblDOM;
-        EXPECT_TRUE(dom.Insert());
-        const int id = dom.AsInteger("ID");
-        EXPECT_TRUE(dom.SetText("NOME", nome));
-        EXPECT_TRUE(dom.SetText("SEXO", "Feminino"));
-        EXPECT_TRUE(dom.Post());
+        const int id = ProgramFolder::AddEmployee(nome);
+        EXPECT_NE(id, 0);
         return id;
     }
 
     void AddContract(int idDom, DateTime admission, Money salary)
     {
-        Cursor& contract = context->DM.tblCONTRATO;
-        ASSERT_TRUE(contract.Insert());
-        ASSERT_TRUE(contract.SetInteger("ID_DOM", idDom));
-        ASSERT_TRUE(contract.SetDate("ADMISSAO", admission));
-        ASSERT_TRUE(contract.SetMoney("SALARIO", salary));
-        ASSERT_TRUE(contract.Post());
+        ASSERT_TRUE(ProgramFolder::AddContract(idDom, admission, salary));
     }
 
     void AddOccurrence(int idDom, DateTime date, int type, Money value)
@@ -67,30 +44,11 @@ protected:
 
     void AddTermination(int idDom, DateTime date, const std::string& code)
     {
-        Cursor& termination = context->DM.tblRESCISAO;
-        ASSERT_TRUE(termination.Insert());
-        ASSERT_TRUE(termination.SetInteger("ID_DOM", idDom));
-        ASSERT_TRUE(termination.SetDate("DATA", date));
-        ASSERT_TRUE(termination.SetText("CODMOTIVO", code));
-        ASSERT_TRUE(termination.Post());
+        ASSERT_TRUE(ProgramFolder::AddTermination(idDom, date, code));
     }
 
     // Selects the first employer and the employee `idDom` as the main window does.
-    void Select(int idDom)
-    {
-        Selection& s = context->selection;
-        context->DM.tblEMP.First();
-        s.SelectEmployer();
-        ASSERT_TRUE(context->DM.tblDOM.Locate("ID", {Value::Int(idDom)}));
-        s.SelectEmployee();
-        s.PositionCurrentRows();
-    }
-
-    test::TempFolder folder;
-    AppPaths paths;
-    FixedClock clock{EncodeDate(2011, 7, 5) + 0.5};
-    test::ScriptedMessages messages;
-    std::unique_ptr<AppContext> context;
+    void Select(int idDom) { ASSERT_TRUE(SelectEmployee(idDom)); }
 };
 
 const Money kSalary = Money::FromReais(1000);

@@ -6,25 +6,17 @@
 #include <optional>
 #include <string>
 
-#include "app/AppContext.h"
-#include "data/SeedTables.h"
-#include "support/ScriptedMessages.h"
-#include "support/TempFolder.h"
+#include "support/ContextFolder.h"
 
 namespace kelvora::test {
 
 // A program folder with empty tables opened through a context, one employer, and helpers to add
 // an employee with a contract and occurrences, then select the employee as the main window does.
-class OccurrenceFixture : public ::testing::Test {
+class OccurrenceFixture : public ::testing::Test, public ContextFolder {
 protected:
     OccurrenceFixture()
     {
-        paths.appDir = folder.Path();
-        paths.configurationFile = folder.Path() / "bin" / "kelvora.ini";
-        std::filesystem::create_directories(folder.Path() / "bin");
-        EXPECT_TRUE(WriteSeedTables(paths.SeedDir()).empty());
-        context = std::make_unique<AppContext>(paths, clock, messages);
-        EXPECT_TRUE(context->Start());
+        EXPECT_TRUE(ok);
         Cursor& emp = context->DM.tblEMP;
         EXPECT_TRUE(emp.Insert());
         EXPECT_TRUE(emp.SetText("NOME", "JOSÉ & FILHOS"));
@@ -45,12 +37,8 @@ protected:
 
     int AddEmployee(const std::string& nome, const std::string& sexo = "Feminino")
     {
-        Cursor& dom = context->DM.tblDOM;
-        EXPECT_TRUE(dom.Insert());
-        const int id = dom.AsInteger("ID");
-        EXPECT_TRUE(dom.SetText("NOME", nome));
-        EXPECT_TRUE(dom.SetText("SEXO", sexo));
-        EXPECT_TRUE(dom.Post());
+        const int id = ProgramFolder::AddEmployee(nome, sexo);
+        EXPECT_NE(id, 0);
         return id;
     }
 
@@ -92,24 +80,11 @@ protected:
 
     void AddTermination(DateTime date, const std::string& code)
     {
-        Cursor& termination = context->DM.tblRESCISAO;
-        ASSERT_TRUE(termination.Insert());
-        ASSERT_TRUE(termination.SetInteger("ID_DOM", context->selection.CurrentEmployee));
-        ASSERT_TRUE(termination.SetDate("DATA", date));
-        ASSERT_TRUE(termination.SetText("CODMOTIVO", code));
-        ASSERT_TRUE(termination.Post());
+        ASSERT_TRUE(ProgramFolder::AddTermination(context->selection.CurrentEmployee, date, code));
         context->selection.RefreshContractState();
     }
 
-    void Select(int idDom)
-    {
-        Selection& s = context->selection;
-        context->DM.tblEMP.First();
-        s.SelectEmployer();
-        ASSERT_TRUE(context->DM.tblDOM.Locate("ID", {Value::Int(idDom)}));
-        s.SelectEmployee();
-        s.PositionCurrentRows();
-    }
+    void Select(int idDom) { ASSERT_TRUE(SelectEmployee(idDom)); }
 
     // The rows of the selected employee as "type start end", in date order.
     std::vector<std::string> Rows()
@@ -123,12 +98,6 @@ protected:
         }
         return rows;
     }
-
-    TempFolder folder;
-    AppPaths paths;
-    FixedClock clock{EncodeDate(2011, 7, 5) + 0.5};
-    ScriptedMessages messages;
-    std::unique_ptr<AppContext> context;
 };
 
 inline DateTime D(int day, int month, int year)

@@ -9,7 +9,7 @@ using namespace kelvora;
 TEST(ContractRecordTest, ANewContractHasTheDefaultsAndNothingElse)
 {
     test::ContextFolder f;
-    ASSERT_TRUE(f.started);
+    ASSERT_TRUE(f.ok);
     Cursor& contract = f.DM().tblCONTRATO;
     ASSERT_TRUE(CreateContract(contract, 7));
     EXPECT_EQ(contract.State(), CursorState::Insert);
@@ -24,7 +24,7 @@ TEST(ContractRecordTest, ANewContractHasTheDefaultsAndNothingElse)
 TEST(ContractRecordTest, DiasExpFollowsTheChosenTerm)
 {
     test::ContextFolder f;
-    ASSERT_TRUE(f.started);
+    ASSERT_TRUE(f.ok);
     Cursor& contract = f.DM().tblCONTRATO;
     ASSERT_TRUE(CreateContract(contract, 1));
     const std::pair<std::string, std::optional<int>> cases[] = {

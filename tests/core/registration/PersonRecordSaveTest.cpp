@@ -10,7 +10,7 @@ namespace {
 
 class PersonRecordSaveTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(f.started); }
+    void SetUp() override { ASSERT_TRUE(f.ok); }
 
     // The employer's controls as the window shows them: every edit and combo with its field.
     std::vector<ControlText> EmployerControls()
