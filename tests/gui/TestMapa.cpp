@@ -24,16 +24,7 @@ const char* const kVacationMessage =
 struct Fixture : test::WindowFixture {
     Fixture()
     {
-        Cursor& dom = DM().tblDOM;
-        dom.Insert();
-        dom.SetText("NOME", "MARIA DA SILVA");
-        dom.SetText("SEXO", "Feminino");
-        dom.Post();
-        Cursor& contract = DM().tblCONTRATO;
-        contract.Insert();
-        contract.SetInteger("ID_DOM", 1);
-        contract.SetDate("ADMISSAO", EncodeDate(2010, 2, 1));
-        contract.Post();
+        AddContract(AddEmployee("MARIA DA SILVA"), EncodeDate(2010, 2, 1), Money::FromReais(1000));
         context->selection.SelectEmployee();
         context->selection.PositionCurrentRows();
     }
