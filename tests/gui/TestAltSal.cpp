@@ -136,14 +136,7 @@ private slots:
     void theModeIsKeptBetweenOpeningsAndTheReceiptGoesToThePages()
     {
         Fixture f;
-        Cursor& rows = f.DM().tblOCORRENCIAS;
-        rows.Insert();
-        rows.SetInteger("ID_DOM", 1);
-        rows.SetDate("DATA", EncodeDate(2011, 6, 10));
-        rows.SetInteger("TIPO", kSalaryAdvance);
-        rows.SetMoney("VALOR", Money::FromReais(80));
-        rows.Post();
-        f.DM().SaveTable(rows);
+        QVERIFY(f.AddValueOccurrence(1, EncodeDate(2011, 6, 10), kSalaryAdvance, Money::FromReais(80)));
 
         f.WithAltSal("ADN", [](QWidget*) {});
         QString newCaption;
@@ -166,14 +159,7 @@ private slots:
         f.DM().tblCONTRATO.Edit();
         f.DM().tblCONTRATO.SetText("CARGO", "5132-10 - COZINHEIRO(A) NO SERVIÇO DOMÉSTICO");
         f.DM().tblCONTRATO.Post();
-        Cursor& rows = f.DM().tblOCORRENCIAS;
-        rows.Insert();
-        rows.SetInteger("ID_DOM", 1);
-        rows.SetDate("DATA", EncodeDate(2011, 6, 20));
-        rows.SetInteger("TIPO", kSalaryChange);
-        rows.SetMoney("VALOR", Money::FromReais(1200));
-        rows.Post();
-        f.DM().SaveTable(rows);
+        QVERIFY(f.AddValueOccurrence(1, EncodeDate(2011, 6, 20), kSalaryChange, Money::FromReais(1200)));
         QStringList annotations;
         f.WithAltSal("ALT", [&](QWidget* window) {
             test::WhenShown("fCTPS1", [&](QWidget* card) {
@@ -190,14 +176,7 @@ private slots:
     void theHistoryFollowsTheBoxesAndAMissingLineTemplateIsReported()
     {
         Fixture f;
-        Cursor& rows = f.DM().tblOCORRENCIAS;
-        rows.Insert();
-        rows.SetInteger("ID_DOM", 1);
-        rows.SetDate("DATA", EncodeDate(2011, 6, 10));
-        rows.SetInteger("TIPO", kSalaryAdvance);
-        rows.SetMoney("VALOR", Money::FromReais(80));
-        rows.Post();
-        f.DM().SaveTable(rows);
+        QVERIFY(f.AddValueOccurrence(1, EncodeDate(2011, 6, 10), kSalaryAdvance, Money::FromReais(80)));
         gui::TfHistorico fHistorico(*f.context, f.pages);
         fHistorico.show();
         gui::SaveWindowPictureIfAsked(fHistorico, QStringLiteral("fHistorico"));

@@ -57,6 +57,16 @@ public:
                && context->DM.SaveTable(contract);
     }
 
+    // An occurrence with a value (an advance, a salary change...), saved.
+    bool AddValueOccurrence(int idDom, DateTime date, int type, Money value)
+    {
+        Cursor& occurrences = context->DM.tblOCORRENCIAS;
+        return occurrences.Insert() && occurrences.SetInteger("ID_DOM", idDom)
+               && occurrences.SetDate("DATA", date) && occurrences.SetInteger("TIPO", type)
+               && occurrences.SetMoney("VALOR", value) && occurrences.Post()
+               && context->DM.SaveTable(occurrences);
+    }
+
     bool AddTermination(int idDom, DateTime date, const std::string& codMotivo)
     {
         Cursor& termination = context->DM.tblRESCISAO;

@@ -32,14 +32,7 @@ protected:
 
     void AddOccurrence(int idDom, DateTime date, int type, Money value)
     {
-        Cursor& occurrences = context->DM.tblOCORRENCIAS;
-        ASSERT_TRUE(occurrences.Insert());
-        ASSERT_TRUE(occurrences.SetInteger("ID_DOM", idDom));
-        ASSERT_TRUE(occurrences.SetDate("DATA", date));
-        ASSERT_TRUE(occurrences.SetInteger("TIPO", type));
-        ASSERT_TRUE(occurrences.SetMoney("VALOR", value));
-        ASSERT_TRUE(occurrences.Post());
-        ASSERT_TRUE(context->DM.SaveTable(occurrences));
+        ASSERT_TRUE(AddValueOccurrence(idDom, date, type, value));
     }
 
     void AddTermination(int idDom, DateTime date, const std::string& code)
