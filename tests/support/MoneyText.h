@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "common/Money.h"
+#include "common/Rate.h"
 
 namespace kelvora::test {
 
@@ -13,6 +16,13 @@ inline Money M(const char* text)
     Money value;
     EXPECT_TRUE(Money::FromText(text, value)) << text;
     return value;
+}
+
+// A rate written as a fraction literal in a table of cases (0,075 for 7,5 %), taken to the exact
+// hundred-millionths the program keeps.
+inline Rate R(double fraction)
+{
+    return Rate::FromScaled(std::llround(fraction * static_cast<double>(Rate::kScale)));
 }
 
 }  // namespace kelvora::test

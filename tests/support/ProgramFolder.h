@@ -10,7 +10,7 @@
 
 namespace kelvora::test {
 
-// A program folder in a temporary folder (bin/, empty seed tables) and a context started over
+// A program folder in a temporary folder (bin/, empty seed tables, the installed rules file) and a context started over
 // it as the program starts its own, with rows added through the data module's cursors. Header
 // only, so the core tests and the window tests share it without a build change.
 class ProgramFolder {
@@ -21,6 +21,10 @@ public:
         paths.configurationFile = folder.Path() / "bin" / "kelvora.ini";
         std::filesystem::create_directories(folder.Path() / "bin");
         ok = WriteSeedTables(paths.SeedDir()).empty();
+        // The law of each month, as installed beside the tax tables.
+        std::filesystem::create_directories(paths.ConfDir());
+        std::filesystem::copy_file(std::filesystem::path(KELVORA_SOURCE_DIR) / "install/conf/Legislacao.dat",
+                                   paths.ConfDir() / "Legislacao.dat");
         context = std::make_unique<AppContext>(paths, clock, messages);
         ok = ok && context->Start();
     }

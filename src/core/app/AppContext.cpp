@@ -1,6 +1,7 @@
 #include "app/AppContext.h"
 
 #include "app/DataFolderCheck.h"
+#include "common/Formats.h"
 
 namespace kelvora {
 
@@ -12,6 +13,8 @@ AppContext::AppContext(AppPaths paths, const Clock& clock, Messages& messages)
       documents(paths.appDir, [this] { return ReadCommonDocumentData(DM, selection, this->clock); }),
       paths_(std::move(paths))
 {
+    const DateTime today = clock.Today();
+    guideCompetence = MonthYearText(MonthOf(today), YearOf(today));
 }
 
 bool AppContext::Start()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppPaths.h"
+#include "app/MonthLaw.h"
 #include "app/Selection.h"
 #include "common/Calendar.h"
 #include "common/Clock.h"
@@ -34,6 +35,10 @@ public:
     HolidayCalendar holidays;
     TaxTables taxTables;        // loaded by each calculation for its competence month
     ConfiguredRates rates;      // read from the configuration at every activation
+    FileNotices fileNotices;    // problems of the rules and tax-table files already shown
+    // The competence of the collection guides, "mm/yyyy": the current month at the start, then
+    // the month last selected in the pay window (the FGTS guide proposes it).
+    std::string guideCompetence;
     DocumentService documents;
 
 private:

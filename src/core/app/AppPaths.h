@@ -10,7 +10,9 @@ struct AppPaths {
     std::filesystem::path appDir;             // the program folder
     std::filesystem::path configurationFile;  // the executable's name with ".ini"
 
-    std::filesystem::path DataDir() const { return appDir / "dados"; }
+    std::filesystem::path dataDirOverride;    // a data folder elsewhere (the command line's --pasta); empty: AppDir/dados
+
+    std::filesystem::path DataDir() const { return dataDirOverride.empty() ? appDir / "dados" : dataDirOverride; }
     std::filesystem::path SeedDir() const { return appDir / "dados_ini"; }
     std::filesystem::path ConfDir() const { return appDir / "conf"; }
     std::filesystem::path TemplatesDir() const { return appDir / "modelos"; }

@@ -125,6 +125,20 @@ double ConfigurationFile::ReadFloat(std::string_view section, std::string_view k
     return defaultValue;
 }
 
+Rate ConfigurationFile::ReadRate(std::string_view section, std::string_view key,
+                                 Rate defaultValue) const
+{
+    Rate value = defaultValue;
+    if (const auto text = ini_.Find(section, key); text && Rate::FromFractionText(Trim(std::string(*text)), value))
+        return value;
+    return defaultValue;
+}
+
+FileWriteResult ConfigurationFile::WriteRate(std::string_view section, std::string_view key, Rate value)
+{
+    return Write(section, key, value.FractionText());
+}
+
 FileWriteResult ConfigurationFile::Write(std::string_view section, std::string_view key,
                                          std::string_view value)
 {
@@ -169,17 +183,17 @@ std::string ConfigurationFile::URL2() const { return ReadString(kSection, kURL2)
 std::string ConfigurationFile::Controle() const { return ReadString(kSection, kControle); }
 std::string ConfigurationFile::Chave() const { return ReadString(kSection, kChave); }
 int ConfigurationFile::Dom() const { return ReadInteger(kSection, kDom, 0); }
-double ConfigurationFile::INSSAliquotaEmpregador() const
+Rate ConfigurationFile::INSSAliquotaEmpregador() const
 {
-    return ReadFloat(kSection, kINSSAliquotaEmpregador, kDefaultINSSAliquotaEmpregador);
+    return ReadRate(kSection, kINSSAliquotaEmpregador, kDefaultINSSAliquotaEmpregador);
 }
-double ConfigurationFile::FGTSAliquota() const
+Rate ConfigurationFile::FGTSAliquota() const
 {
-    return ReadFloat(kSection, kFGTSAliquota, kDefaultFGTSAliquota);
+    return ReadRate(kSection, kFGTSAliquota, kDefaultFGTSAliquota);
 }
-double ConfigurationFile::FGTSAliquotaMulta() const
+Rate ConfigurationFile::FGTSAliquotaMulta() const
 {
-    return ReadFloat(kSection, kFGTSAliquotaMulta, kDefaultFGTSAliquotaMulta);
+    return ReadRate(kSection, kFGTSAliquotaMulta, kDefaultFGTSAliquotaMulta);
 }
 std::string ConfigurationFile::URL_NIT() const
 {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/Rate.h"
+
 #include "app/IniFile.h"
 
 namespace kelvora {
@@ -40,9 +42,9 @@ public:
 
     // Defaults of the keys that have one other than empty or 0.
     static constexpr int kDefaultMostraBoasVindas = 1;
-    static constexpr double kDefaultINSSAliquotaEmpregador = 0.12;
-    static constexpr double kDefaultFGTSAliquota = 0.08;
-    static constexpr double kDefaultFGTSAliquotaMulta = 0.4;
+    static constexpr Rate kDefaultINSSAliquotaEmpregador = Rate::Percent(12);
+    static constexpr Rate kDefaultFGTSAliquota = Rate::Percent(8);
+    static constexpr Rate kDefaultFGTSAliquotaMulta = Rate::Percent(40);
     // The social-security institute's public page on registering with it (where a worker
     // obtains a NIT). The CEI of household employers has been replaced by the employer's
     // registration in eSocial, under the CPF: its public page is where a CEI used to be obtained.
@@ -68,11 +70,15 @@ public:
                            std::string_view defaultValue = {}) const;
     int ReadInteger(std::string_view section, std::string_view key, int defaultValue) const;
     double ReadFloat(std::string_view section, std::string_view key, double defaultValue) const;
+    // A rate written as a fraction ("0,12", "0.08"), read exactly; the default when the key is
+    // missing or its text is not such a number.
+    Rate ReadRate(std::string_view section, std::string_view key, Rate defaultValue) const;
 
     [[nodiscard]] FileWriteResult WriteString(std::string_view section, std::string_view key,
                                               std::string_view value);
     [[nodiscard]] FileWriteResult WriteInteger(std::string_view section, std::string_view key,
                                                int value);
+    [[nodiscard]] FileWriteResult WriteRate(std::string_view section, std::string_view key, Rate value);
     [[nodiscard]] FileWriteResult WriteFloat(std::string_view section, std::string_view key,
                                              double value);
 
@@ -84,9 +90,9 @@ public:
     std::string Controle() const;  // version marker of the tables; empty = none yet
     std::string Chave() const;     // install key; empty = not generated yet
     int Dom() const;               // id of the last selected employee; 0 = none
-    double INSSAliquotaEmpregador() const;  // employer's INSS rate, a fraction
-    double FGTSAliquota() const;            // FGTS deposit rate, a fraction
-    double FGTSAliquotaMulta() const;       // FGTS fine rate on dismissal, a fraction
+    Rate INSSAliquotaEmpregador() const;  // employer's INSS rate, written as a fraction ("0,12")
+    Rate FGTSAliquota() const;            // FGTS deposit rate, a fraction
+    Rate FGTSAliquotaMulta() const;       // FGTS fine rate on dismissal, a fraction
     std::string URL_NIT() const;  // page for registering a NIT
     std::string URL_CEI() const;  // page for obtaining a CEI
 

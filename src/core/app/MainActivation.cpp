@@ -54,7 +54,7 @@ ActivationOutcome ActivateMainWindow(AppContext& context, std::mt19937& random,
     selection.RefreshContractState();
     Keep(outcome.writeError,
          configuration.WriteInteger(kGlobal, ConfigurationFile::kDom, selection.CurrentEmployee));
-    Keep(outcome.writeError, configuration.WriteFloat(kGlobal, ConfigurationFile::kINSSAliquotaEmpregador,
+    Keep(outcome.writeError, configuration.WriteRate(kGlobal, ConfigurationFile::kINSSAliquotaEmpregador,
                                                       context.rates.employerINSS));
 
     const bool hasEmployee = selection.CurrentEmployee > 0;

@@ -83,9 +83,9 @@ std::string FormatMoneyF(Money amount, int decimals) { return MoneyFixed(amount,
 std::string FormatNumberN(double value, int decimals) { return NumberFixed(value, decimals, true); }
 std::string FormatNumberF(double value, int decimals) { return NumberFixed(value, decimals, false); }
 
-std::string FormatPercent(double percent)
+std::string FormatPercent(Rate rate)
 {
-    return FormatNumberN(percent, 2) + "%";
+    return rate.PercentText(2) + "%";
 }
 
 std::string PadNumber(long value, int width)

@@ -5,6 +5,7 @@
 
 #include "common/DateTime.h"
 #include "common/Money.h"
+#include "common/Rate.h"
 
 namespace kelvora {
 
@@ -28,8 +29,8 @@ std::string FormatNumberN(double value, int decimals = 2);
 std::string FormatMoneyF(Money amount, int decimals = 2);
 std::string FormatNumberF(double value, int decimals = 2);
 
-// "%.2n%%": a percentage with two decimals and the sign ("7,50%").
-std::string FormatPercent(double percent);
+// "%.2n%%": a rate as a percentage with two decimals and the sign ("7,50%").
+std::string FormatPercent(Rate rate);
 
 // "%.Nd": an integer left-padded with zeros to at least `width` digits ("%.2d" of 5 is "05").
 std::string PadNumber(long value, int width);

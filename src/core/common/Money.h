@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -37,17 +38,38 @@ public:
 
     constexpr bool IsZero() const { return scaled_ == 0; }
 
-    constexpr Money operator-() const { return Money(-scaled_); }
-    constexpr Money operator+(Money other) const { return Money(scaled_ + other.scaled_); }
-    constexpr Money operator-(Money other) const { return Money(scaled_ - other.scaled_); }
-    constexpr Money operator*(std::int64_t factor) const { return Money(scaled_ * factor); }
-    constexpr Money& operator+=(Money other) { scaled_ += other.scaled_; return *this; }
-    constexpr Money& operator-=(Money other) { scaled_ -= other.scaled_; return *this; }
+    // Checked: a result that money cannot hold throws std::overflow_error instead of wrapping.
+    constexpr Money operator-() const { return Money(0) - *this; }
+    constexpr Money operator+(Money other) const
+    {
+        std::int64_t sum = 0;
+        const bool overflowed = __builtin_add_overflow(scaled_, other.scaled_, &sum);
+        return Checked(overflowed, sum);
+    }
+    constexpr Money operator-(Money other) const
+    {
+        std::int64_t difference = 0;
+        const bool overflowed = __builtin_sub_overflow(scaled_, other.scaled_, &difference);
+        return Checked(overflowed, difference);
+    }
+    constexpr Money operator*(std::int64_t factor) const
+    {
+        std::int64_t product = 0;
+        const bool overflowed = __builtin_mul_overflow(scaled_, factor, &product);
+        return Checked(overflowed, product);
+    }
+    constexpr Money& operator+=(Money other) { return *this = *this + other; }
+    constexpr Money& operator-=(Money other) { return *this = *this - other; }
 
     constexpr auto operator<=>(const Money&) const = default;
 
 private:
     constexpr explicit Money(std::int64_t scaled) : scaled_(scaled) {}
+    static constexpr Money Checked(bool overflowed, std::int64_t scaled)
+    {
+        if (overflowed) throw std::overflow_error("valor fora do alcance");
+        return Money(scaled);
+    }
 
     std::int64_t scaled_ = 0;
 };

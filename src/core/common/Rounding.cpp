@@ -1,35 +1,88 @@
 #include "common/Rounding.h"
 
-#include <cmath>
+#include <cstdint>
+#include <stdexcept>
 
 namespace kelvora {
 
 namespace {
 
-// Nearest integer, ties to even, in extended precision whatever rounding mode is in force.
-long long RoundHalfEven(long double cents)
+using Wide = __int128;
+
+// numerator ÷ denominator to the nearest integer, a tie going to the even integer.
+Wide DivideHalfEven(Wide numerator, Wide denominator)
 {
-    const long double floor = std::floor(cents);
-    const long double diff = cents - floor;
-    long long result = static_cast<long long>(floor);
-    if (diff > 0.5L || (diff == 0.5L && (result % 2 != 0))) ++result;
-    return result;
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    Wide quotient = numerator / denominator;
+    Wide remainder = numerator % denominator;  // same sign as the numerator
+    const Wide twice = 2 * (remainder < 0 ? -remainder : remainder);
+    const int direction = numerator < 0 ? -1 : 1;
+    if (twice > denominator || (twice == denominator && quotient % 2 != 0)) quotient += direction;
+    return quotient;
+}
+
+Money FromWideCents(Wide cents)
+{
+    constexpr Wide kMaxCents = INT64_MAX / 100;
+    if (cents > kMaxCents || cents < -kMaxCents) throw std::overflow_error("valor fora do alcance");
+    return Money::FromCents(static_cast<std::int64_t>(cents));
 }
 
 }  // namespace
 
 Money CentRoundedQuotient(Money amount, long divisor)
 {
-    const long double cents = static_cast<long double>(amount.Scaled()) * 100.0L
-                              / static_cast<long double>(divisor) / 10000.0L;
-    return Money::FromCents(RoundHalfEven(cents));
+    // Ten-thousandths to cents: divide by 100 as well.
+    return FromWideCents(DivideHalfEven(amount.Scaled(), Wide{divisor} * 100));
 }
 
-Money CentRoundedProduct(double rate, Money amount)
+Money CentRoundedProduct(Rate rate, Money amount)
 {
-    const long double cents = 100.0L * static_cast<long double>(rate)
-                              * static_cast<long double>(amount.Scaled()) / 10000.0L;
-    return Money::FromCents(RoundHalfEven(cents));
+    // Hundred-millionths times ten-thousandths are 10^-12 reais; a cent is 10^10 of them.
+    const Wide product = Wide{rate.Scaled()} * Wide{amount.Scaled()};
+    return FromWideCents(DivideHalfEven(product, Wide{10'000'000'000LL}));
+}
+
+Money ProductToFourDecimals(Rate rate, Money amount)
+{
+    const Wide scaled = DivideHalfEven(Wide{rate.Scaled()} * Wide{amount.Scaled()}, Wide{Rate::kScale});
+    if (scaled > INT64_MAX || scaled < -INT64_MAX) throw std::overflow_error("valor fora do alcance");
+    return Money::FromScaled(static_cast<std::int64_t>(scaled));
+}
+
+Money CentRoundedShare(Money amount, Money numerator, Money denominator)
+{
+    const Wide product = Wide{amount.Scaled()} * Wide{numerator.Scaled()};
+    return FromWideCents(DivideHalfEven(product, Wide{denominator.Scaled()} * 100));
+}
+
+Rate RateToFourDecimals(Money part, Money whole)
+{
+    if (whole.IsZero()) return Rate();
+    // Ten-thousandths of the fraction, half away from zero.
+    Wide numerator = Wide{part.Scaled()} * 10000;
+    Wide denominator = whole.Scaled();
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    Wide units = numerator / denominator;
+    const Wide remainder = numerator % denominator;
+    if (2 * (remainder < 0 ? -remainder : remainder) >= denominator) units += numerator < 0 ? -1 : 1;
+    return Rate::FromScaled(static_cast<std::int64_t>(units * (Rate::kScale / 10000)));
+}
+
+Rate RateRoundedToFourDecimals(Rate rate)
+{
+    constexpr std::int64_t kUnit = Rate::kScale / 10000;
+    std::int64_t units = rate.Scaled() / kUnit;
+    const std::int64_t rest = rate.Scaled() % kUnit;
+    if (2 * rest >= kUnit) ++units;
+    if (2 * rest <= -kUnit) --units;
+    return Rate::FromScaled(units * kUnit);
 }
 
 }  // namespace kelvora

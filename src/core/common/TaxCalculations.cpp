@@ -1,7 +1,6 @@
 #include "common/TaxCalculations.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 
 #include "common/Rounding.h"
@@ -18,36 +17,36 @@ std::size_t BracketOf(const std::vector<TaxBracket>& brackets, Money base)
     return k;
 }
 
-// contribution ÷ base as a fraction with four decimals.
-double EffectiveRate(Money contribution, Money base)
-{
-    const long double tenThousandths = static_cast<long double>(contribution.Scaled()) * 10000.0L
-                                       / static_cast<long double>(base.Scaled());
-    return static_cast<double>(std::llround(tenThousandths)) / 10000.0;
-}
-
 // Each bracket's rate on the part of the base inside it. The first bracket also takes a negative
 // base whole, as the flat rule does.
-Money ProgressiveSum(const std::vector<TaxBracket>& brackets, Money base)
+std::vector<INSSSlice> ProgressiveSlices(const std::vector<TaxBracket>& brackets, Money base)
 {
-    Money sum;
+    std::vector<INSSSlice> slices;
     Money lower;
     for (std::size_t k = 0; k < brackets.size(); ++k) {
         const Money upper = std::min(base, brackets[k].limit);
         const Money part = upper - lower;
-        if (k == 0 || part > Money()) sum += CentRoundedProduct(brackets[k].rate, part);
+        if (k == 0 || part > Money())
+            slices.push_back({lower, upper, brackets[k].rate, CentRoundedProduct(brackets[k].rate, part)});
         if (base <= brackets[k].limit) break;
         lower = std::max(lower, brackets[k].limit);
     }
+    return slices;
+}
+
+Money SumOf(const std::vector<INSSSlice>& slices)
+{
+    Money sum;
+    for (const INSSSlice& slice : slices) sum += slice.value;
     return sum;
 }
 
 }  // namespace
 
-Money CalcINSS(const TaxTables& tables, Money& base, double& rate)
+Money CalcINSS(const TaxTables& tables, Money& base, Rate& rate)
 {
     const std::vector<TaxBracket>& brackets = tables.inss.brackets;
-    rate = 0.0;
+    rate = Rate();
     if (brackets.empty()) return Money();
     std::size_t k = BracketOf(brackets, base);
     if (k == brackets.size()) {  // above the ceiling: the contribution stops there
@@ -58,21 +57,31 @@ Money CalcINSS(const TaxTables& tables, Money& base, double& rate)
         rate = brackets[k].rate;
         return CentRoundedProduct(rate, base);
     }
-    const Money contribution = ProgressiveSum(brackets, base);
-    rate = base.IsZero() ? brackets[0].rate : EffectiveRate(contribution, base);
+    const Money contribution = SumOf(ProgressiveSlices(brackets, base));
+    rate = base.IsZero() ? brackets[0].rate : RateToFourDecimals(contribution, base);
     return contribution;
+}
+
+std::vector<INSSSlice> INSSSlices(const TaxTables& tables, Money base)
+{
+    const std::vector<TaxBracket>& brackets = tables.inss.brackets;
+    if (brackets.empty()) return {};
+    Rate rate;
+    const Money contribution = CalcINSS(tables, base, rate);
+    if (tables.inssProgressive) return ProgressiveSlices(brackets, base);
+    return {{Money(), base, rate, contribution}};
 }
 
 Money INSSValue(const TaxTables& tables, Money& base)
 {
-    double rate = 0.0;
+    Rate rate;
     return CalcINSS(tables, base, rate);
 }
 
-Money CalcIRPF(const TaxTables& tables, Money& base, double& rate, Money& deduction, int dependants)
+Money CalcIRPF(const TaxTables& tables, Money& base, Rate& rate, Money& deduction, int dependants)
 {
     base -= tables.dependantDeduction * dependants;
-    rate = 0.0;
+    rate = Rate();
     deduction = Money();
     const std::vector<TaxBracket>& brackets = tables.irpf.brackets;
     if (brackets.empty()) return Money();
@@ -84,7 +93,7 @@ Money CalcIRPF(const TaxTables& tables, Money& base, double& rate, Money& deduct
 
 Money IRPFValue(const TaxTables& tables, Money& base, int dependants)
 {
-    double rate = 0.0;
+    Rate rate;
     Money deduction;
     return CalcIRPF(tables, base, rate, deduction, dependants);
 }

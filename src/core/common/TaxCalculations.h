@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "common/Money.h"
 #include "common/TaxTables.h"
 
@@ -15,7 +17,19 @@ namespace kelvora {
 // and `rate` is the effective rate (contribution ÷ base, to four decimals; for a zero base the
 // first bracket's rate). A caller that applies `rate` to another base must, when
 // tables.inssProgressive, call INSSValue on that base instead.
-Money CalcINSS(const TaxTables& tables, Money& base, double& rate);
+Money CalcINSS(const TaxTables& tables, Money& base, Rate& rate);
+
+// One slice of a progressive INSS (or the whole base of a flat one): the part of the base between
+// `from` and `to` (reais) at `rate`, contributing `value` (cent-rounded).
+struct INSSSlice {
+    Money from, to;
+    Rate rate;
+    Money value;
+};
+
+// The slices that make up CalcINSS on `base` (capped as CalcINSS caps it): one per bracket reached
+// for a progressive table, one for the whole base for a flat one. Their values add up to CalcINSS.
+std::vector<INSSSlice> INSSSlices(const TaxTables& tables, Money base);
 
 // CalcINSS without the rate.
 Money INSSValue(const TaxTables& tables, Money& base);
@@ -24,7 +38,7 @@ Money INSSValue(const TaxTables& tables, Money& base);
 // dependants of the employee. The bracket is the first whose limit is not below the reduced base,
 // or the last one (the base is never capped); the result is the cent-rounded rate times the base
 // minus the bracket's deduction, not floored at zero. `rate` and `deduction` are the bracket's.
-Money CalcIRPF(const TaxTables& tables, Money& base, double& rate, Money& deduction, int dependants);
+Money CalcIRPF(const TaxTables& tables, Money& base, Rate& rate, Money& deduction, int dependants);
 
 // CalcIRPF without rate and deduction.
 Money IRPFValue(const TaxTables& tables, Money& base, int dependants);

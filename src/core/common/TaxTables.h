@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/Money.h"
+#include "common/Rate.h"
 
 namespace kelvora {
 
@@ -15,7 +16,7 @@ constexpr Money kNoUpperLimit = Money::FromScaled(10'000'000'000'000'000);
 
 struct TaxBracket {
     Money limit;        // reais, inclusive upper bound of the bracket; kNoUpperLimit when it has none
-    double rate = 0.0;  // a fraction (0,075 for 7,5 %)
+    Rate rate;          // exact (7,5 % is 0,075)
     Money deduction;    // reais taken off the IRPF computed in this bracket; zero for INSS
 };
 

@@ -5,7 +5,6 @@
 #include <iterator>
 #include <optional>
 
-#include "common/DecimalText.h"
 #include "common/Encoding.h"
 #include "common/SplitText.h"
 
@@ -25,8 +24,17 @@ const TableFileKind kINSS = {kINSSTableFile, 2, "ERRO Tabela INSS Codigo: 2213"}
 
 // Values that stand for a number that cannot be read, so that a damaged file shows in the results.
 const Money kUnreadableAmount = Money::FromReais(-10);
-constexpr double kUnreadablePercent = -10.0;
 const Money kUnreadableDependantDeduction = Money::FromReais(-1000);
+
+// What a sane table holds: rates from 0 to 100 %, amounts from zero to below a billion reais. A
+// line outside them is refused whole, so that no absurd value reaches the arithmetic.
+const Rate kMaxRate = Rate::Percent(100);
+const Money kAmountCeiling = Money::FromReais(1'000'000'000);
+
+bool SaneAmount(Money amount)
+{
+    return amount >= Money() && amount < kAmountCeiling;
+}
 
 // Collects the problems of one file.
 class ProblemLog {
@@ -35,6 +43,7 @@ public:
         : fileName_(fileName), problems_(problems) {}
 
     void Add(int line, const std::string& what) { problems_.push_back({fileName_, line, what}); }
+    std::size_t Count() const { return problems_.size(); }
 
 private:
     const char* fileName_;
@@ -121,37 +130,51 @@ std::optional<LineInForce> FindLineInForce(const std::vector<std::string>& lines
     return std::nullopt;
 }
 
-// The brackets of the line in force, from field 2 on, at most kMaxTaxBrackets of them.
+// The brackets of the line in force, from field 2 on. A line with any fault (a bracket that cannot
+// be read, more than kMaxTaxBrackets brackets, a value outside the sane ranges, limits out of
+// order) is refused: its faults are reported and the table stays empty, so that no month is
+// computed from half a table.
 std::vector<TaxBracket> ReadBrackets(const TableFileKind& kind, const LineInForce& line,
                                      Messages& messages, ProblemLog& log)
 {
+    const std::size_t problemsBefore = log.Count();
     std::vector<TaxBracket> brackets;
-    const std::size_t last = std::min(line.fields.size(), std::size_t{kMaxTaxBrackets} + 1);
-    if (line.fields.size() > last)
-        log.Add(line.number, "mais de " + std::to_string(kMaxTaxBrackets) + " faixas; só as "
-                                 + std::to_string(kMaxTaxBrackets) + " primeiras foram lidas");
+    if (line.fields.size() > std::size_t{kMaxTaxBrackets} + 1)
+        log.Add(line.number, "mais de " + std::to_string(kMaxTaxBrackets) + " faixas");
     std::vector<std::string> items;
-    for (std::size_t f = 1; f < last; ++f) {
+    for (std::size_t f = 1; f < line.fields.size(); ++f) {
         const int number = static_cast<int>(f);
+        const std::string bracketName = "faixa " + std::to_string(number);
         if (static_cast<std::size_t>(SplitText(line.fields[f], items, ';')) != kind.bracketItems) {
-            log.Add(line.number, "faixa " + std::to_string(number) + " deveria ter "
-                                     + std::to_string(kind.bracketItems) + " itens e tem "
-                                     + std::to_string(items.size()) + "; faixa ignorada");
+            log.Add(line.number, bracketName + " deveria ter " + std::to_string(kind.bracketItems)
+                                     + " itens e tem " + std::to_string(items.size()));
             continue;
         }
         TaxBracket bracket;
         bracket.limit = ReadAmount(items[0], kUnreadableAmount, "limite", number, line.number, log);
-        double fraction = kUnreadablePercent / 100.0;
-        if (!ReadPercentText(items[1], fraction))
-            log.Add(line.number, "faixa " + std::to_string(number) + ": alíquota \"" + items[1] + "\" ilegível");
-        bracket.rate = fraction;
-        if (kind.bracketItems == 3)
+        if (!Rate::FromPercentText(items[1], bracket.rate))
+            log.Add(line.number, bracketName + ": alíquota \"" + items[1] + "\" ilegível");
+        else if (bracket.rate < Rate() || bracket.rate > kMaxRate)
+            log.Add(line.number, bracketName + ": alíquota \"" + items[1] + "\" fora de 0 a 100 %");
+        if (kind.bracketItems == 3) {
             bracket.deduction = ReadAmount(items[2], kUnreadableAmount, "dedução", number, line.number, log);
+            if (bracket.deduction != kUnreadableAmount && !SaneAmount(bracket.deduction))
+                log.Add(line.number, bracketName + ": dedução \"" + items[2] + "\" fora do razoável");
+        }
         if (bracket.limit < Money::FromReais(-2)) messages.PlainMessage(kind.badLimitMessage);
-        if (bracket.limit == Money::FromReais(-1)) bracket.limit = kNoUpperLimit;
+        if (bracket.limit == Money::FromReais(-1)) {
+            bracket.limit = kNoUpperLimit;
+        } else if (bracket.limit != kUnreadableAmount && !SaneAmount(bracket.limit)) {
+            log.Add(line.number, bracketName + ": limite \"" + items[0] + "\" fora do razoável");
+        }
         if (!brackets.empty() && bracket.limit <= brackets.back().limit)
-            log.Add(line.number, "faixa " + std::to_string(number) + ": o limite não é maior que o da faixa anterior");
+            log.Add(line.number, bracketName + ": o limite não é maior que o da faixa anterior");
         brackets.push_back(bracket);
+    }
+    if (log.Count() != problemsBefore) {
+        log.Add(line.number, "linha recusada; o cálculo deste mês fica sem esta tabela até que "
+                             "o arquivo seja corrigido ou atualizado");
+        return {};
     }
     return brackets;
 }
@@ -184,11 +207,25 @@ void LoadIRPF(const std::string& key, const std::filesystem::path& confFolder, T
     if (!line) return;
     tables.irpf.validFrom = line->keyItems[0];
     const std::string deductionText = line->keyItems.size() > 1 ? line->keyItems[1] : "";
-    if (!Money::FromText(deductionText, tables.dependantDeduction)) {
+    // Without its dependant deduction the line cannot be used: read as a number, the gap would
+    // raise the base for every dependant instead of lowering it.
+    bool deductionRead = Money::FromText(deductionText, tables.dependantDeduction);
+    if (!deductionRead) {
         tables.dependantDeduction = kUnreadableDependantDeduction;
-        log.Add(line->number, "dedução por dependente \"" + deductionText + "\" ilegível");
+        log.Add(line->number, deductionText.empty() ? std::string("falta a dedução por dependente")
+                                                    : "dedução por dependente \"" + deductionText + "\" ilegível");
+    } else if (!SaneAmount(tables.dependantDeduction)) {
+        deductionRead = false;
+        log.Add(line->number, "dedução por dependente \"" + deductionText + "\" fora do razoável");
     }
     tables.irpf.brackets = ReadBrackets(kIRPF, *line, messages, log);
+    if (!deductionRead) {
+        if (!tables.irpf.brackets.empty())
+            log.Add(line->number, "linha recusada; o cálculo deste mês fica sem esta tabela até que "
+                                  "o arquivo seja corrigido ou atualizado");
+        tables.irpf.brackets.clear();
+        tables.dependantDeduction = Money();
+    }
 }
 
 void LoadINSS(const std::string& key, const std::filesystem::path& confFolder, TaxTables& tables,

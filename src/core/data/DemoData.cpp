@@ -185,7 +185,7 @@ void DemoMaker::AddOccurrence(int id, DateTime start, DateTime end, int type,
 void DemoMaker::AddMonth(int id, int year, int month, Money salary, bool vacationMonth)
 {
     const std::string key = CompetenceKey(year, month);
-    const Money inss = CentRoundedProduct(0.08, salary);
+    const Money inss = CentRoundedProduct(Rate::Percent(8), salary);
     std::string marker = "O";
 
     AddPayLine(id, key, "-SB-", "", salary);
@@ -218,10 +218,10 @@ void DemoMaker::AddMonth(int id, int year, int month, Money salary, bool vacatio
     if (vacationMonth) {
         AddPayLine(id, key, "PDFR", "Diferença de férias", Money::FromCents(Between(0, 9999)));
     }
-    if (Chance(0.5)) AddPayLine(id, key, "PEX1", "Horas extras", CentRoundedProduct(0.1, salary));
+    if (Chance(0.5)) AddPayLine(id, key, "PEX1", "Horas extras", CentRoundedProduct(Rate::Percent(10), salary));
     if (Chance(0.3)) AddPayLine(id, key, "PEX2", "Gratificação", Money::FromReais(Between(20, 150)));
 
-    const Money employer = CentRoundedProduct(0.12, salary);
+    const Money employer = CentRoundedProduct(Rate::Percent(12), salary);
     folha_.Row()
         .Set("ID_DOM", Value::Int(id))
         .Set("MES", Value::Text(key))
@@ -241,13 +241,13 @@ void DemoMaker::AddMonth(int id, int year, int month, Money salary, bool vacatio
                    absences);
     }
     if (month % 4 == 0) {
-        const Money advance = CentRoundedProduct(0.4, salary);
+        const Money advance = CentRoundedProduct(Rate::Percent(40), salary);
         AddOccurrence(id, EncodeDate(year, month, 15), EncodeDate(year, month, 15), 80,
                       "Adiantamento salarial", advance);
         AddPayLine(id, key, "DADS", "Adiantamento salarial", advance);
     }
-    AddPayLine(id, key, "DVTR", "Vale transporte", CentRoundedProduct(0.06, salary));
-    if (Chance(0.9)) AddPayLine(id, key, "DSND", "Mensalidade sindical", CentRoundedProduct(0.01, salary));
+    AddPayLine(id, key, "DVTR", "Vale transporte", CentRoundedProduct(Rate::Percent(6), salary));
+    if (Chance(0.9)) AddPayLine(id, key, "DSND", "Mensalidade sindical", CentRoundedProduct(Rate::Percent(1), salary));
     if (Chance(0.5)) AddPayLine(id, key, "DEX1", "Empréstimo", Money::FromReais(Between(50, 300)));
     if (Chance(0.3)) AddPayLine(id, key, "DEX2", "Farmácia", Money::FromCents(Between(1000, 20000)));
 }
@@ -262,7 +262,7 @@ std::int32_t DemoMaker::AddVacation(int id, int year, Money salary, int& startMo
     const Money pay = CentRoundedQuotient(salary * days, 30);
     const Money third = CentRoundedQuotient(pay, 3);
     const Money sold = abono ? CentRoundedQuotient(salary * 10, 30) : Money();
-    const Money inss = CentRoundedProduct(0.08, pay + third);
+    const Money inss = CentRoundedProduct(Rate::Percent(8), pay + third);
     const Money advance = advance13 ? CentRoundedQuotient(salary, 2) : Money();
     ferias_.Row()
         .Set("ID_DOM", Value::Int(id))
@@ -296,7 +296,7 @@ void DemoMaker::AddThirteenth(int id, int year, Money salary, bool withVacation,
                               std::int32_t vacationId)
 {
     const Money half = CentRoundedQuotient(salary, 2);
-    const Money inss = CentRoundedProduct(0.08, salary);
+    const Money inss = CentRoundedProduct(Rate::Percent(8), salary);
     decterc_.Row()
         .Set("ID_DOM", Value::Int(id))
         .Set("ANO", Value::Int(year))
@@ -312,9 +312,9 @@ void DemoMaker::AddThirteenth(int id, int year, Money salary, bool withVacation,
         .Set("SEM_INSS1", Value::Text("N"))
         .Set("SEM_INSS2", Value::Text("N"))
         .Set("IRRF", Value::Cash(Money()))
-        .Set("FGTS_PARC1", Value::Cash(CentRoundedProduct(0.08, half)))
-        .Set("FGTS_PARC2", Value::Cash(CentRoundedProduct(0.08, salary - half)))
-        .Set("INSS_PAT", Value::Cash(CentRoundedProduct(0.12, salary)));
+        .Set("FGTS_PARC1", Value::Cash(CentRoundedProduct(Rate::Percent(8), half)))
+        .Set("FGTS_PARC2", Value::Cash(CentRoundedProduct(Rate::Percent(8), salary - half)))
+        .Set("INSS_PAT", Value::Cash(CentRoundedProduct(Rate::Percent(12), salary)));
 }
 
 void DemoMaker::AddEmployee(int id)
@@ -358,7 +358,7 @@ void DemoMaker::AddEmployee(int id)
 
     for (int year = kFirstYear; year < kFirstYear + kYears; ++year) {
         if (year > kFirstYear) {
-            salary = salary + CentRoundedProduct(Between(30, 80) / 1000.0, salary);
+            salary = salary + CentRoundedProduct(Rate::FromScaled(Between(30, 80) * (Rate::kScale / 1000)), salary);
             AddOccurrence(id, EncodeDate(year, 1, 1), EncodeDate(year, 1, 1), 70,
                           "Alteração salarial", salary);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Money.h"
+#include "common/Rate.h"
 
 namespace kelvora {
 
@@ -15,6 +16,11 @@ struct FgtsBreakdown {
     Money decTercParcela2;     // "Déc. Terceiro - Parcela 2"
     Money total;               // "TOTAL": the FGTS base
     Money fgts;                // "FGTS": the deposit
+    Rate fgtsRate;             // the FGTS rate of the month (8 %)
+    Rate indemnityRate;        // the indemnity fund's rate (3,2 %)
+    bool withIndemnity = false;  // from competence 2015-10: the indemnity fund is collected too
+    Money indenizacao;         // "Indenização compensatória (3,2%)": the indemnity fund
+    Money totalRecolher;       // "Total a recolher": FGTS + indemnity
 };
 
 }  // namespace kelvora

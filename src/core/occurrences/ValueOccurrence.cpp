@@ -1,6 +1,8 @@
 #include "occurrences/ValueOccurrence.h"
 
 #include "app/AppContext.h"
+#include "occurrences/OccurrenceTypes.h"
+#include "registration/LawChecks.h"
 
 namespace kelvora {
 
@@ -22,11 +24,14 @@ ValueConclusion ConcludeValueOccurrence(AppContext& context)
         context.messages.ShowMsg("Informe a data.");
         return ValueConclusion::KeepOpen;
     }
+    const bool salaryChange = row.AsInteger("TIPO") == kSalaryChange;
+    const DateTime date = row.AsDate("DATA");
     const CursorResult posted = row.Post();
     if (!posted) {
         context.messages.ShowMsg(posted.message);
         return ValueConclusion::KeepOpen;
     }
+    if (salaryChange) WarnBelowMinimumWage(context, amount, date);
     return ValueConclusion::Stored;
 }
 

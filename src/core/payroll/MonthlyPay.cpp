@@ -172,7 +172,7 @@ PaySaveOutcome MonthlyPay::Save(int fieldBeingLeft)
             return {PaySaveStatus::MissingLegend, n};
         }
     }
-    WritePaySheetRows(context_, month_, rows, taxes_);
+    WritePaySheetRows(context_, month_, rows, taxes_, deductINSS_);
     LoadSheet();
     Refresh();
     unsaved_ = false;
@@ -264,6 +264,8 @@ bool MonthlyPay::LeaveValueField(int line)
 
 bool MonthlyPay::MonthHasFgts() const
 {
+    // From 2015-10 FGTS is due for every contract, whatever its option says.
+    if (taxes_.rules.fgtsMandatory) return true;
     const Cursor& contract = context_.DM.tblCONTRATO;
     if (contract.IsEmpty() || contract.AsText("COM_FGTS") != "S") return false;
     const DateTime nextMonth = month_.month == 12 ? EncodeDate(month_.year + 1, 1, 1)
@@ -295,6 +297,7 @@ PaySheetView MonthlyPay::View() const
     view.fgtsEnabled = stored_ && MonthHasFgts();
     view.occurrencesMarked = month_.MarkerDue();
     view.vacationShown = taxes_.vacationInMonth;
+    view.singleGuide = taxes_.rules.SingleGuide();
     view.monthPanel = month_.panelText;
     view.salaryLabel = month_.SalaryLabel();
     view.taxes = TaxPanelTexts(taxes_);

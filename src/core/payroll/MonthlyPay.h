@@ -34,6 +34,7 @@ struct PaySheetView {
     bool fgtsEnabled = false;     // bFGTS: a sheet and the month covered by the FGTS option
     bool occurrencesMarked = false;  // bOcr yellow: the marker has two or three letters
     bool vacationShown = false;   // the vacation section uncovered
+    bool singleGuide = false;     // from competence 2015-10: "DAE" instead of the GPS and DARF
     std::string monthPanel;       // pMes
     std::string salaryLabel;      // Label7
     PayTaxPanel taxes;

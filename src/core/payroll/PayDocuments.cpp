@@ -7,7 +7,9 @@
 #include "common/Formats.h"
 #include "documents/PlaceholderValue.h"
 #include "payroll/MonthlyPay.h"
+#include "payroll/PayStatements.h"
 #include "payroll/PayTaxes.h"
+#include "common/Rounding.h"
 
 namespace kelvora {
 
@@ -37,6 +39,8 @@ public:
     }
 
     Money Total() const { return total_; }
+    // The lines a legend token took, in order.
+    const std::vector<int>& Taken() const { return taken_; }
 
 private:
     void TakeNextLine(std::string& line)
@@ -46,6 +50,7 @@ private:
         keptText_.clear();
         keptValue_ = Money();
         if (next_ <= last_) {
+            taken_.push_back(next_);
             const PayReceiptData::Line& taken = data_.lines[next_++];
             if (taken.value >= Money::FromCents(1)) {
                 legend = taken.legend;
@@ -64,9 +69,26 @@ private:
     std::string keptText_ = "--?" "?--";  // what a value token prints before any legend token
     Money keptValue_;                  // the value of the line taken, added once by its value token
     Money total_;
+    std::vector<int> taken_;
 };
 
 }  // namespace
+
+Money ReceiptFgts(const PayReceiptData& data, Money walkedCredits)
+{
+    if (!data.fgts) return Money();
+    Money base = walkedCredits - data.lines[kLineDFLT].value;
+    Money instalment;
+    if (data.vacation) {
+        instalment = data.vacation->adiant13;
+        base += data.vacation->ferias + data.vacation->umTerco - CentRoundedQuotient(data.vacation->dobro * 4, 3);
+    } else {
+        instalment = data.fgts->firstInstalment;
+    }
+    instalment += data.fgts->secondInstalment;
+    base = data.fgts->maternityPay + base + instalment;
+    return ProductToFourDecimals(data.fgts->rate, base);
+}
 
 void FillPayReceipt(DocumentLines& lines, const PayReceiptData& data)
 {
@@ -114,25 +136,22 @@ void FillPayReceipt(DocumentLines& lines, const PayReceiptData& data)
     ReplacePlaceholder(text, "{ADIANT}", money(&PayVacation::adiant13));
     ReplacePlaceholder(text, "{DESCONTOS}", money(&PayVacation::descontos));
     ReplacePlaceholder(text, "{LIQUIDO}", money(&PayVacation::liquido));
-    ReplacePlaceholder(text, "{FGTS}", PV::Data(data.fgts ? MoneyText(*data.fgts) : " --- "));
+    Money walkedCredits;
+    for (int n : credits.Taken())
+        if (n == kLinePSAL || n == kLinePDFR || n == kLinePATM) walkedCredits += data.lines[n].value;
+    ReplacePlaceholder(text, "{FGTS}",
+                       PV::Data(data.fgts ? MoneyText(ReceiptFgts(data, walkedCredits)) : " --- "));
     lines = SplitLines(text);
 }
 
-DateTime GpsDueDate(int year, int month)
-{
-    const int nextYear = month == 12 ? year + 1 : year;
-    const int nextMonth = month == 12 ? 1 : month + 1;
-    return NextBusinessDay(EncodeDate(nextYear, nextMonth, 15));
-}
-
-void FillPayGps(DocumentLines& lines, Money totalINSS, int year, int month)
+void FillPayGps(DocumentLines& lines, Money totalINSS, int year, int month, const LawRules& rules)
 {
     std::string text = JoinLines(lines);
     const std::string total = FormatMoneyN(totalINSS);
     ReplacePlaceholder(text, "{Valor}", PV::Data(total));
     ReplacePlaceholder(text, "{Total}", PV::Data(total));
     ReplacePlaceholder(text, "{Compet}", PV::Data(MonthYearText(month, year)));
-    ReplacePlaceholder(text, "{Vencimento}", PV::Data(DateText(GpsDueDate(year, month))));
+    ReplacePlaceholder(text, "{Vencimento}", PV::Data(DateText(rules.GuideDueDate(year, month))));
     lines = SplitLines(text);
 }
 
@@ -158,7 +177,12 @@ PayReceiptData PayReceiptDataOf(const MonthlyPay& pay, DateTime today)
         data.lines[n] = {ShownLegend(n, pay.Lines()[n]), pay.Lines()[n].value};
     }
     data.vacation = month.vacationBegins;
-    if (pay.MonthHasFgts()) data.fgts = pay.Taxes().fgtsDeposit;
+    if (pay.MonthHasFgts()) {
+        const PayTaxes& taxes = pay.Taxes();
+        data.fgts = PayReceiptData::Fgts{taxes.fgtsRate, taxes.maternityPay,
+                                         month.vacationBegins ? Money() : taxes.thirteenthFirst,
+                                         taxes.thirteenthSecond};
+    }
     data.today = today;
     return data;
 }
@@ -176,7 +200,13 @@ void RegisterPayDocumentFillers(AppContext& context, const MonthlyPay& pay)
         FillPayReceipt(lines, data);
     });
     context.documents.RegisterFiller(kPayGpsCode, [&pay](DocumentLines& lines) {
-        FillPayGps(lines, pay.Taxes().totalINSS, pay.Month().year, pay.Month().month);
+        FillPayGps(lines, pay.Taxes().totalINSS, pay.Month().year, pay.Month().month, pay.Taxes().rules);
+    });
+    context.documents.RegisterFiller(kPayDaeCode, [&pay](DocumentLines& lines) {
+        FillPayDae(lines, pay.Taxes(), pay.Month().year, pay.Month().month);
+    });
+    context.documents.RegisterFiller(kPayMemoryCode, [&pay](DocumentLines& lines) {
+        FillPayMemory(lines, pay.Month(), pay.Lines(), pay.Taxes(), pay.DeductINSS());
     });
     context.documents.RegisterFiller(kPayDarfCode, [&pay](DocumentLines& lines) {
         FillPayDarf(lines, pay.Taxes().irpf);

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "common/DateTime.h"
+#include "common/Legislation.h"
 #include "common/Money.h"
+#include "common/Rate.h"
 #include "documents/DocumentLines.h"
 #include "payroll/PayLines.h"
 #include "payroll/PayVacation.h"
@@ -35,9 +37,21 @@ struct PayReceiptData {
     };
     std::array<Line, kPayLineCount + 1> lines;  // [1..13]
     std::optional<PayVacation> vacation;        // the vacation beginning in the month
-    std::optional<Money> fgts;     // the month's FGTS deposit; none when the month has no FGTS
+    // What the receipt's own FGTS is computed from; none when the month has no FGTS.
+    struct Fgts {
+        Rate rate;                 // the FGTS rate of the month
+        Money maternityPay;        // the month's maternity pay
+        Money firstInstalment;     // the thirteenth's instalment paid in the month (without a vacation)
+        Money secondInstalment;    // December: the second instalment
+    };
+    std::optional<Fgts> fgts;
     DateTime today = 0;            // the receipt's date
 };
+
+// The receipt's FGTS: the rate times the credits the "{CLEG}" rows printed among the salary, the
+// vacation difference and the medical certificate, less the absences, plus the maternity pay,
+// the vacation's FGTS part and the thirteenth's instalments; kept to four decimals.
+Money ReceiptFgts(const PayReceiptData& data, Money walkedCredits);
 
 // The pay receipt ("CCH"). Walks the template line by line: "{MMMM}", "{Dia5DoMes}",
 // "{Dia5DoMesCorr}", "{Mes}"; each "{CLEG}" takes the next credit line with a value (lines 1 to
@@ -47,12 +61,10 @@ struct PayReceiptData {
 // (" --- " without FGTS).
 void FillPayReceipt(DocumentLines& lines, const PayReceiptData& data);
 
-// The due date of the GPS of a month: the first business day from the 15th of the next month.
-DateTime GpsDueDate(int year, int month);
-
 // The GPS of the month ("GPS2"): "{Valor}" and "{Total}" the total INSS, "{Compet}" "03/2011",
-// "{Vencimento}" the due date.
-void FillPayGps(DocumentLines& lines, Money totalINSS, int year, int month);
+// "{Vencimento}" the due date of the month's law (the 15th until 2015-05, then the 7th; the
+// first business day from it).
+void FillPayGps(DocumentLines& lines, Money totalINSS, int year, int month, const LawRules& rules);
 
 // The DARF of the month ("DARF"): "{V_IRPF}" and "{V_TOTIRPF}" the IRPF withheld; "{Data}" and
 // "{PerAp}" empty.
@@ -61,7 +73,7 @@ void FillPayDarf(DocumentLines& lines, Money irpf);
 // The receipt's data from the pay window's state after its last tax calculation.
 PayReceiptData PayReceiptDataOf(const MonthlyPay& pay, DateTime today);
 
-// Registers the three fillers with the context's documents; each reads `pay` at the moment of
+// Registers the fillers of the receipt, the GPS, the DARF, the DAE statement and the explanation with the context's documents; each reads `pay` at the moment of
 // the request. The receipt in December, for a month with FGTS, warns when the year's
 // thirteenth-salary row or its second instalment is missing.
 void RegisterPayDocumentFillers(AppContext& context, const MonthlyPay& pay);

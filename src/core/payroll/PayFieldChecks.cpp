@@ -7,7 +7,7 @@ namespace kelvora {
 
 Money VoucherLimit(Money salary)
 {
-    return CentRoundedProduct(0.06, salary);
+    return CentRoundedProduct(Rate::Percent(6), salary);
 }
 
 std::string VoucherLimitMessage(Money limit)

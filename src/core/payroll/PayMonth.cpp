@@ -36,6 +36,7 @@ PayMonth PrepareMonth(AppContext& context, int year, int month)
     m.month = month;
     m.key = CompetenceKey(year, month);
     m.competenceText = PadNumber(month, 2) + "/" + PadNumber(year, 4);
+    context.guideCompetence = m.competenceText;
     m.nextMonthNumber = month == 12 ? (year + 1) * 100 + 1 : year * 100 + month + 1;
     m.panelText = " " + MonthNames[month] + "/" + PadNumber(year, 4);
     m.daysInMonth = DaysInMonth(year, month);

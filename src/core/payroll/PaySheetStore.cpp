@@ -24,6 +24,7 @@ struct NewRow {
     Money valor;
     std::int32_t param1 = 0;
     Money base;
+    std::int32_t param2 = 0;
     std::optional<Money> inssTotal;  // INSSTOTAL; null when not given
     std::string descricao;           // null when empty
 };
@@ -37,6 +38,7 @@ void InsertRow(AppContext& context, const std::string& monthKey, const NewRow& r
     rows.SetText("LEGENDA", row.legenda);
     rows.SetMoney("VALOR", row.valor);
     rows.SetInteger("PARAM1", row.param1);
+    if (row.param2 != 0) rows.SetInteger("PARAM2", row.param2);
     rows.SetMoney("BASE", row.base);
     if (row.inssTotal) rows.SetValue("INSSTOTAL", StoredAmount(*row.inssTotal));
     if (!row.descricao.empty()) rows.SetText("DESCRICAO", row.descricao);
@@ -62,8 +64,10 @@ StoredPaySheet LoadPaySheet(AppContext& context, const std::string& monthKey)
         line.base = rows.AsMoney("BASE");
         if (IsFreeLine(number)) line.legendText = rows.AsText("DESCRICAO");
     }
+    // Sheets of earlier versions had no "DPRV" row when the box was off; newer ones always have
+    // it, with PARAM2 = kEmployerPaysEmployeeINSS when the box is off.
     sheet.deductINSS = LocateRow(rows, employee, monthKey, PayLineKindOf(kLineDPRV).code)
-                       && rows.AsMoney("VALOR") > Money();
+                       && rows.AsInteger("PARAM2") != kEmployerPaysEmployeeINSS;
     return sheet;
 }
 
@@ -84,7 +88,7 @@ void DeletePaySheetRows(AppContext& context, const std::string& monthKey, bool w
 }
 
 void WritePaySheetRows(AppContext& context, const PayMonth& month, const PayLines& lines,
-                       const PayTaxes& taxes)
+                       const PayTaxes& taxes, bool deductINSS)
 {
     DeletePaySheetRows(context, month.key, false);  // the first insert writes the file
     NewRow sheetMarker;
@@ -99,13 +103,17 @@ void WritePaySheetRows(AppContext& context, const PayMonth& month, const PayLine
     }
     for (int number = 1; number <= kPayLineCount; ++number) {
         const PayLine& line = lines[number];
-        if (number != kLinePSAL && line.value < Money::FromCents(1)) continue;
+        // "DPRV" is kept even at zero: it carries the month's total INSS and the box's state.
+        if (number != kLinePSAL && number != kLineDPRV && line.value < Money::FromCents(1)) continue;
         NewRow row;
         row.legenda = PayLineKindOf(number).code;
         row.valor = line.value;
         row.param1 = line.param1;
         row.base = line.base;
-        if (number == kLineDPRV) row.inssTotal = taxes.totalINSS;
+        if (number == kLineDPRV) {
+            row.inssTotal = taxes.totalINSS;
+            if (!deductINSS) row.param2 = kEmployerPaysEmployeeINSS;
+        }
         if (number == kLinePSAL) row.inssTotal = taxes.fgtsBase;
         row.descricao = Trim(ShownLegend(number, line));
         InsertRow(context, month.key, row);

@@ -13,6 +13,8 @@ class AppContext;
 // The stored pay sheet of the current employee for one month: the rows of tblFOLHA with the
 // employee's ID_DOM and MES = the month key. A sheet is stored when its row "-SB-" exists.
 inline constexpr const char* kSheetMarkerLegend = "-SB-";
+// PARAM2 of the "DPRV" row when the employer does not deduct the employee's INSS from the pay.
+inline constexpr int kEmployerPaysEmployeeINSS = 1;
 
 // A sheet as read back from its rows.
 struct StoredPaySheet {
@@ -30,11 +32,12 @@ StoredPaySheet LoadPaySheet(AppContext& context, const std::string& monthKey);
 void DeletePaySheetRows(AppContext& context, const std::string& monthKey, bool writeFile = true);
 
 // Replaces the sheet of the month by new rows: "-SB-" (the month's salary), the occurrence marker
-// when due, then one row per line whose value is at least one cent, and always "PSAL". Each row
+// when due, then one row per line whose value is at least one cent, and always "PSAL" and "DPRV"
+// (the latter with PARAM2 kEmployerPaysEmployeeINSS when `deductINSS` is off). Each row
 // carries the line's value, days (PARAM1) and base and its legend as shown, trimmed; "DPRV" also
 // the month's total INSS and "PSAL" the FGTS base, in INSSTOTAL. The values are the lines'
 // `value`s (the caller reads them from the fields).
 void WritePaySheetRows(AppContext& context, const PayMonth& month, const PayLines& lines,
-                       const PayTaxes& taxes);
+                       const PayTaxes& taxes, bool deductINSS);
 
 }  // namespace kelvora

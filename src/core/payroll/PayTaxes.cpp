@@ -1,58 +1,31 @@
 #include "payroll/PayTaxes.h"
 
-#include <cmath>
-
 #include "app/AppContext.h"
+#include "app/MonthLaw.h"
 #include "common/DocumentTexts.h"
 #include "common/Formats.h"
 #include "common/Rounding.h"
 #include "common/TaxCalculations.h"
-#include "common/TaxTablesLoader.h"
 
 namespace kelvora {
 
 namespace {
 
-double ToFourDecimals(double rate)
-{
-    return std::round(rate * 10000.0) / 10000.0;
-}
-
-// `contribution` × part ÷ whole, to the cent: the share of a contribution on `whole` that falls
-// on `part` (part < whole).
-Money ShareOf(Money contribution, Money part, Money whole)
-{
-    std::int64_t product = 0;
-    if (!__builtin_mul_overflow(contribution.Scaled(), part.Scaled(), &product)) {
-        return CentRoundedQuotient(Money::FromScaled(product), whole.Scaled());
-    }
-    // Amounts far beyond any ceiling: the share as a rate.
-    const long double share = static_cast<long double>(part.Scaled()) / whole.Scaled();
-    return CentRoundedProduct(static_cast<double>(share), contribution);
-}
-
 // The employee's INSS on B when the contribution base X = B + P was looked up in the table (X
 // capped, B ≤ X). A flat table: B times the bracket's rate to four decimals. A progressive
 // table: the progressive contribution on X, of which B's share when maternity pay made X larger.
-Money EmployeeINSS(const TaxTables& tables, Money contributionOnX, Money x, Money b, double rate)
+Money EmployeeINSS(const TaxTables& tables, Money contributionOnX, Money x, Money b, Rate rate)
 {
-    if (!tables.inssProgressive) return CentRoundedProduct(ToFourDecimals(rate), b);
+    if (!tables.inssProgressive) return CentRoundedProduct(rate, b);
     if (b >= x) return contributionOnX;
     if (x.IsZero()) return Money();
-    return ShareOf(contributionOnX, b, x);
+    return CentRoundedShare(contributionOnX, b, x);
 }
 
 int Dependants(AppContext& context)
 {
     const Cursor& employee = context.DM.tblDOM;
     return employee.IsEmpty() ? 0 : employee.AsInteger("NUM_DEP");
-}
-
-void LoadMonthTables(AppContext& context, const std::string& key)
-{
-    const TaxTablesLoadResult result =
-        LoadTaxTables(key, context.Paths().ConfDir(), context.taxTables, context.messages);
-    for (const TaxTableProblem& problem : result.problems) context.messages.ShowMsg(problem.Text());
 }
 
 }  // namespace
@@ -77,98 +50,130 @@ ThirteenthOfMonth ThirteenthInMonth(AppContext& context, int year, int month,
     return result;
 }
 
-PayTaxes CalculateTaxes(AppContext& context, const PayMonth& month, PayLines& lines,
-                        bool deductINSS, bool sheetStored)
+PayTaxes ComputePayTaxes(const PayTaxInputs& in, const PayLines& lines, const TaxTables& tables,
+                         const LawRules& rules)
 {
-    LoadMonthTables(context, month.key);
-    const TaxTables& tables = context.taxTables;
     PayTaxes t;
-    t.employerRate = context.rates.employerINSS;
-    t.fgtsRate = context.rates.fgts;
+    t.rules = rules;
+    t.employerRate = rules.employerINSS;
+    t.gilratRate = rules.gilrat;
+    t.fgtsRate = rules.fgts;
+    t.fgtsIndemnityRate = rules.fgtsIndemnity;
 
     t.remuneration = lines[kLinePSAL].value + lines[kLinePDFR].value + lines[kLinePATM].value;
     t.absences = lines[kLineDFLT].value;
     Money b = t.remuneration - t.absences;
     Money f = b;
-    Money i = b;
+    const Money taxableIncome = b;
 
-    t.maternityPay = CentRoundedQuotient(month.salary * month.counts.maternityDays, month.daysInMonth);
+    t.maternityPay = CentRoundedQuotient(in.salary * in.maternityDays, in.daysInMonth);
     Money x = b + t.maternityPay;
-    double rate = 0.0;
+    Rate rate;
     const Money contributionOnX = CalcINSS(tables, x, rate);
+    t.contributionBase = x;
+    t.inssSlices = INSSSlices(tables, x);
     if (b > x) b = x;
     t.inssBase = b;
-    t.inssRate = rate;
-    t.employeeINSS = EmployeeINSS(tables, contributionOnX, x, b, rate);
+    // A flat table's rate is applied to B with four decimals of the fraction, as the sheet shows it.
+    t.inssRate = tables.inssProgressive ? rate : RateRoundedToFourDecimals(rate);
+    t.employeeINSS = EmployeeINSS(tables, contributionOnX, x, b, t.inssRate);
 
-    t.employerINSSBase = t.maternityPay + b;
+    // Under the single guide the employer's parts are due on the employee's contribution base,
+    // which the ceiling caps; before it, on the maternity pay plus B.
+    t.employerINSSBase = rules.SingleGuide() ? x : t.maternityPay + b;
     t.employerINSS = CentRoundedProduct(t.employerRate, t.employerINSSBase);
+    t.gilrat = CentRoundedProduct(t.gilratRate, t.employerINSSBase);
 
     f += t.maternityPay;
 
-    i -= t.employeeINSS;
-    const Money irpf = CalcIRPF(tables, i, t.irpfRate, t.irpfDeduction, Dependants(context));
-    // A negative result is no withholding (the line would otherwise add to the net pay).
-    t.irpf = irpf > Money() ? irpf : Money();
-    t.irpfBase = i;
+    t.incomeTax = MonthlyIncomeTax(tables, rules, taxableIncome, t.employeeINSS, in.dependants);
+    t.irpf = t.incomeTax.tax;
+    t.irpfBase = t.incomeTax.base;
+    t.irpfRate = t.incomeTax.rate;
+    t.irpfDeduction = t.incomeTax.parcel;
 
-    std::optional<Money> advanceWithVacation;
-    const std::optional<PayVacation> vacation = FindVacationBeginning(context, month.year, month.month);
-    if (vacation) {
+    if (in.vacation) {
+        const PayVacation& vacation = *in.vacation;
         t.vacationInMonth = true;
-        Money base = vacation->baseInss;
+        Money base = vacation.baseInss;
         t.vacationINSS = CalcINSS(tables, base, t.vacationRate);
         t.vacationINSSBase = base;
         t.vacationEmployerINSS = CentRoundedProduct(t.employerRate, base);
-        t.vacationFgtsPart = vacation->ferias + vacation->umTerco
-                             - CentRoundedQuotient(vacation->dobro * 4, 3);
+        t.vacationGilrat = CentRoundedProduct(t.gilratRate, base);
+        t.vacationFgtsPart = vacation.ferias + vacation.umTerco - CentRoundedQuotient(vacation.dobro * 4, 3);
         f += t.vacationFgtsPart;
-        if (vacation->comAd13) advanceWithVacation = vacation->adiant13;
     }
 
-    t.totalINSS = t.employerINSS + t.employeeINSS + t.vacationINSS + t.vacationEmployerINSS;
+    t.totalINSS = t.employeeINSS + t.vacationINSS + t.EmployerShare();
 
+    t.thirteenthFirst = in.thirteenthFirst;
+    t.thirteenthSecond = in.thirteenthSecond;
+    t.fgtsBase = f;
+    t.fgtsDeposit = CentRoundedProduct(t.fgtsRate, t.FgtsTotal());
+    t.fgtsIndemnity = CentRoundedProduct(t.fgtsIndemnityRate, t.FgtsTotal());
+    return t;
+}
+
+void SetTaxLines(PayLines& lines, const PayTaxes& taxes, bool deductINSS)
+{
+    lines[kLineDPRV].value = deductINSS ? taxes.employeeINSS : Money();
+    lines[kLineDPRV].base = taxes.inssBase;
+    lines[kLineDIRP].value = taxes.irpf;
+    lines[kLineDIRP].base = taxes.irpfBase;
+}
+
+PayTaxes CalculateTaxes(AppContext& context, const PayMonth& month, PayLines& lines,
+                        bool deductINSS, bool sheetStored)
+{
+    const LawRules rules = LoadMonthLaw(context, month.year, month.month);
+
+    PayTaxInputs in;
+    in.year = month.year;
+    in.month = month.month;
+    in.salary = month.salary;
+    in.daysInMonth = month.daysInMonth;
+    in.maternityDays = month.counts.maternityDays;
+    in.dependants = Dependants(context);
+    in.vacation = FindVacationBeginning(context, month.year, month.month);
+
+    std::optional<Money> advanceWithVacation;
+    if (in.vacation && in.vacation->comAd13) advanceWithVacation = in.vacation->adiant13;
     const ThirteenthOfMonth thirteenth =
         ThirteenthInMonth(context, month.year, month.month, advanceWithVacation);
-    t.thirteenthFirst = thirteenth.first;
-    t.thirteenthSecond = thirteenth.second;
+    in.thirteenthFirst = thirteenth.first;
+    in.thirteenthSecond = thirteenth.second;
     if (month.month == 12 && !thirteenth.rowFound && sheetStored) {
         context.messages.ShowMsg(kNoThirteenthWarning);
     }
 
-    t.fgtsBase = f;
-    t.fgtsDeposit = CentRoundedProduct(t.fgtsRate, t.FgtsTotal());
-
-    lines[kLineDPRV].value = deductINSS ? t.employeeINSS : Money();
-    lines[kLineDPRV].base = t.inssBase;
-    lines[kLineDIRP].value = t.irpf;
-    lines[kLineDIRP].base = t.irpfBase;
-    return t;
+    const PayTaxes taxes = ComputePayTaxes(in, lines, context.taxTables, rules);
+    SetTaxLines(lines, taxes, deductINSS);
+    return taxes;
 }
 
 PayTaxPanel TaxPanelTexts(const PayTaxes& t)
 {
     PayTaxPanel p;
     p.domINSSBase = FormatMoneyN(t.inssBase);
-    p.domINSSAliq = FormatPercent(t.inssRate * 100.0);
+    p.domINSSAliq = FormatPercent(t.inssRate);
     p.domINSS = FormatMoneyN(t.employeeINSS);
     p.empINSSBase = FormatMoneyN(t.employerINSSBase);
-    p.empINSSAliq = FormatPercent(t.employerRate * 100.0);
+    p.empINSSAliq = FormatPercent(t.employerRate);
     p.empINSS = FormatMoneyN(t.employerINSS);
     p.totINSS = FormatMoneyN(t.totalINSS);
     if (t.IRPFDue()) {
         p.irpfBase = FormatMoneyN(t.irpfBase);
-        p.irpfAliq = FormatNumberN(t.irpfRate * 100.0, 2);
+        p.irpfAliq = t.irpfRate.PercentText(2);
         p.irpfDed = FormatMoneyN(t.irpfDeduction);
         p.irpf = FormatMoneyN(t.irpf);
         p.totIRPF = p.irpf;
     }
     if (t.vacationInMonth) {
         p.domFerBase = FormatMoneyN(t.vacationINSSBase);
-        p.domFerAliq = FormatPercent(t.vacationRate * 100.0);
+        p.domFerAliq = FormatPercent(t.vacationRate);
         p.domFer = FormatMoneyN(t.vacationINSS);
         p.empFerBase = p.domFerBase;
-        p.empFerAliq = FormatPercent(t.employerRate * 100.0);
+        p.empFerAliq = FormatPercent(t.employerRate);
         p.empFer = FormatMoneyN(t.vacationEmployerINSS);
     }
     return p;
@@ -176,8 +181,14 @@ PayTaxPanel TaxPanelTexts(const PayTaxes& t)
 
 FgtsBreakdown FgtsBreakdownOf(const PayTaxes& t)
 {
-    return {t.remuneration,    t.absences,         t.maternityPay,   t.vacationFgtsPart,
-            t.thirteenthFirst, t.thirteenthSecond, t.FgtsTotal(),    t.fgtsDeposit};
+    FgtsBreakdown b{t.remuneration,    t.absences,         t.maternityPay,   t.vacationFgtsPart,
+                    t.thirteenthFirst, t.thirteenthSecond, t.FgtsTotal(),    t.fgtsDeposit};
+    b.fgtsRate = t.fgtsRate;
+    b.indemnityRate = t.fgtsIndemnityRate;
+    b.withIndemnity = !t.fgtsIndemnityRate.IsZero();
+    b.indenizacao = t.fgtsIndemnity;
+    b.totalRecolher = t.fgtsDeposit + t.fgtsIndemnity;
+    return b;
 }
 
 }  // namespace kelvora

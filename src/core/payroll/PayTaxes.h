@@ -1,8 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "common/IncomeTax.h"
+#include "common/Legislation.h"
 #include "common/Money.h"
+#include "common/Rate.h"
+#include "common/TaxCalculations.h"
+#include "common/TaxTables.h"
 #include "fgts/FgtsBreakdown.h"
 #include "payroll/PayLines.h"
 #include "payroll/PayMonth.h"
@@ -11,49 +18,82 @@ namespace kelvora {
 
 class AppContext;
 
-// The result of the tax calculation of one month (money in reais, rates as fractions).
+// Everything besides the lines that the taxes of a month are computed from.
+struct PayTaxInputs {
+    int year = 0;
+    int month = 0;                       // 1..12
+    Money salary;                        // reais: the salary in force at the month's end
+    int daysInMonth = 30;
+    int maternityDays = 0;               // days of maternity leave in the month
+    int dependants = 0;                  // the employee's dependants for the IRRF
+    std::optional<PayVacation> vacation; // the vacation beginning in the month
+    Money thirteenthFirst;               // the thirteenth's instalment paid in the month (or the
+                                         // advance paid with the vacation), before December's
+    Money thirteenthSecond;              // December: the second instalment
+};
+
+// The result of the tax calculation of one month (money in reais). Every figure of the pay
+// window, its guides, its statement and its explanation comes from here.
 struct PayTaxes {
+    LawRules rules;              // the law of the month (rates, guide, due day)
+
     Money remuneration;          // R: PSAL + PDFR + PATM (the free credit lines are outside every base)
     Money absences;              // A: line DFLT
     Money maternityPay;          // P: salary for the maternity-leave days
 
+    Money contributionBase;      // X: B + P capped at the INSS ceiling (the table's lookup)
+    std::vector<INSSSlice> inssSlices;  // the employee's contribution on X, slice by slice
     Money inssBase;              // B: R - A, capped at the INSS ceiling
-    double inssRate = 0.0;       // r: the bracket's rate (a progressive table: the effective rate)
+    Rate inssRate;               // r: the bracket's rate (a progressive table: the effective rate)
     Money employeeINSS;          // Ce, whether or not it is deducted from the pay
-    double employerRate = 0.0;   // the configured employer rate
-    Money employerINSSBase;      // Be: P + B
+    Rate employerRate;           // the employer's rate of the month
+    Money employerINSSBase;      // Be: P + B (from 2015-10 X, the capped base)
     Money employerINSS;          // Cp
+    Rate gilratRate;             // accident insurance rate (zero before 2015-10)
+    Money gilrat;                // on Be
 
-    Money irpfBase;              // I: the uncapped R - A, less Ce and the dependants' deduction
-    double irpfRate = 0.0;       // the IRPF bracket's rate
+    IncomeTaxResult incomeTax;   // every step of the IRRF
+    Money irpfBase;              // I: the uncapped R - A less the deductions used
+    Rate irpfRate;               // the IRPF bracket's rate
     Money irpfDeduction;         // the IRPF bracket's deduction
     Money irpf;                  // T (line DIRP); zero or more
 
     bool vacationInMonth = false;  // a vacation begins in the month
     Money vacationINSSBase;      // its BASEINSS, capped at the ceiling; zero without one
-    double vacationRate = 0.0;   // the rate of its bracket
+    Rate vacationRate;           // the rate of its bracket
     Money vacationINSS;          // Cv
     Money vacationEmployerINSS;  // Cvp
+    Money vacationGilrat;        // GILRAT on the vacation base (from 2015-10)
     Money vacationFgtsPart;      // FERIAS + UMTERCO - DOBRO x 4/3
 
-    Money totalINSS;             // Cp + Ce + Cv + Cvp: stored on row DPRV, printed on the GPS
+    Money totalINSS;             // Cp + Ce + Cv + Cvp (+ both GILRATs): stored on row DPRV
     Money fgtsBase;              // F: B before the ceiling + P + the vacation part (stored on PSAL)
     Money thirteenthFirst;       // thirteenth-salary instalment of the month before December's
                                  // addition (the advance paid with the vacation, or VALOR_PARC1)
     Money thirteenthSecond;      // VALOR_PARC2 in December; zero in other months
-    double fgtsRate = 0.0;       // the configured FGTS rate
+    Rate fgtsRate;               // the FGTS rate of the month
     Money fgtsDeposit;           // G: rate x (F + both instalments)
+    Rate fgtsIndemnityRate;      // the indemnity fund's rate (zero before 2015-10)
+    Money fgtsIndemnity;         // that rate x (F + both instalments)
 
     // The IRPF is withheld (and the DARF offered) from one cent on.
     bool IRPFDue() const { return irpf >= Money::FromCents(1); }
     Money FgtsTotal() const { return fgtsBase + thirteenthFirst + thirteenthSecond; }
+    // The employer's part of the month's INSS: Cp + GILRAT + the vacation's employer parts.
+    Money EmployerShare() const { return employerINSS + gilrat + vacationEmployerINSS + vacationGilrat; }
 };
 
-// Loads the tax tables of the month and computes the employee's and employer's INSS, the IRPF,
-// the vacation contributions, the total INSS, the FGTS base and deposit from the lines; sets
-// line DPRV (Ce when `deductINSS`, else zero; base B) and line DIRP (T; base I). In December
-// without a thirteenth-salary row, and only when `sheetStored`, shows
-// "AVISO: Não há registro de pagamento do décimo terceiro salário.".
+// The taxes of a month from its lines, tables and law, without any data folder: the calculation
+// the pay window, the command line and the tests share.
+PayTaxes ComputePayTaxes(const PayTaxInputs& inputs, const PayLines& lines, const TaxTables& tables,
+                         const LawRules& rules);
+
+// Line DPRV gets Ce when `deductINSS` (else zero) and the base B; line DIRP gets T and the base I.
+void SetTaxLines(PayLines& lines, const PayTaxes& taxes, bool deductINSS);
+
+// Loads the tax tables and law of the month and computes its taxes for the current employee,
+// then sets the tax lines. In December without a thirteenth-salary row, and only when
+// `sheetStored`, shows "AVISO: Não há registro de pagamento do décimo terceiro salário.".
 PayTaxes CalculateTaxes(AppContext& context, const PayMonth& month, PayLines& lines,
                         bool deductINSS, bool sheetStored);
 
@@ -84,7 +124,7 @@ struct PayTaxPanel {
 };
 PayTaxPanel TaxPanelTexts(const PayTaxes& taxes);
 
-// The eight amounts of the FGTS breakdown window, from the month's last tax calculation.
+// The amounts of the FGTS breakdown window, from the month's last tax calculation.
 FgtsBreakdown FgtsBreakdownOf(const PayTaxes& taxes);
 
 }  // namespace kelvora

@@ -4,6 +4,7 @@
 #include "common/Clock.h"
 #include "common/Formats.h"
 #include "common/Messages.h"
+#include "registration/LawChecks.h"
 #include "data/TDM.h"
 
 namespace kelvora {
@@ -57,16 +58,13 @@ RecordSaveOutcome SaveEmployerRecord(TDM& dm, Messages& messages,
     return outcome;
 }
 
-std::optional<std::string> HireAgeRefusal(std::optional<DateTime> birth, DateTime now)
+std::optional<std::string> HireAgeRefusal(std::optional<DateTime> birth, DateTime now, int minimumAge)
 {
-    if (!birth) return "A data de nascimento precisa ser informada";
-    if (now < IncMonth(DateOnly(*birth), 16 * 12))
-        return "A contratação de menores de 16 anos de idade é proibida por lei";
-    return std::nullopt;
+    return MinimumAgeRefusal(birth, now, minimumAge);
 }
 
 RecordSaveOutcome SaveEmployeeRecord(TDM& dm, Selection& selection, Messages& messages,
-                                     const Clock& clock,
+                                     const Clock& clock, int minimumAge,
                                      const std::vector<ControlText>& controls)
 {
     RecordSaveOutcome outcome;
@@ -76,7 +74,7 @@ RecordSaveOutcome SaveEmployeeRecord(TDM& dm, Selection& selection, Messages& me
     if (!Editing(dom)) return outcome;
     std::optional<DateTime> birth;
     if (!dom.IsNull("DATANASC")) birth = dom.AsDate("DATANASC");
-    if (const auto refusal = HireAgeRefusal(birth, clock.Now())) {
+    if (const auto refusal = HireAgeRefusal(birth, clock.Now(), minimumAge)) {
         messages.ShowMsg(*refusal);
         return outcome;
     }

@@ -29,12 +29,13 @@ RecordSaveOutcome SaveEmployerRecord(TDM& dm, Messages& messages,
 // "A data de nascimento precisa ser informada" without a birth date; "A contratação de menores
 // de 16 anos ..." while `now` is before the 16th birthday (same day and month; 29 February
 // counts from 28 February in a common year); nothing when the employee may be hired.
-std::optional<std::string> HireAgeRefusal(std::optional<DateTime> birth, DateTime now);
+// `minimumAge`: the law's minimum age on `now` (16 until June 2008, then 18).
+std::optional<std::string> HireAgeRefusal(std::optional<DateTime> birth, DateTime now, int minimumAge);
 
 // "Salvar" of the employee record: the contract guard, the empty required controls, the birth
-// date and age, then post and write tblDOM.
+// date and age (at least `minimumAge`, the law's on the current date), then post and write tblDOM.
 RecordSaveOutcome SaveEmployeeRecord(TDM& dm, Selection& selection, Messages& messages,
-                                     const Clock& clock,
+                                     const Clock& clock, int minimumAge,
                                      const std::vector<ControlText>& controls);
 
 }  // namespace kelvora

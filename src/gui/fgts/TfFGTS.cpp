@@ -46,10 +46,27 @@ TfFGTS::TfFGTS(QWidget* parent)
         grid->addWidget(amount, i + 1, 1);
         amounts_[static_cast<std::size_t>(i)] = amount;
     }
+    // From competence 2015-10 the month's guide also collects the indemnity fund.
+    const char* const extraCaptions[2] = {"Indenização compensatória", "Total a recolher"};
+    const char* const extraNames[2] = {"lbIndenizacao", "lbTotalRecolher"};
+    for (int i = 0; i < 2; ++i) {
+        auto* caption = new QLabel(QString::fromUtf8(extraCaptions[i]), this);
+        caption->setObjectName(QString::fromLatin1(extraNames[i]) + QStringLiteral("Caption"));
+        auto* amount = new QLabel(this);
+        amount->setObjectName(QString::fromLatin1(extraNames[i]));
+        amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        amount->setFrameShape(QFrame::Panel);
+        amount->setFrameShadow(QFrame::Sunken);
+        amount->setMinimumWidth(120);
+        grid->addWidget(caption, 9 + i, 0);
+        grid->addWidget(amount, 9 + i, 1);
+        extraCaptions_[static_cast<std::size_t>(i)] = caption;
+        extraAmounts_[static_cast<std::size_t>(i)] = amount;
+    }
     auto* close = new QPushButton(QStringLiteral("Fechar"), this);
     close->setObjectName(QStringLiteral("bFechar"));
     close->setAutoDefault(false);
-    grid->addWidget(close, 9, 1);
+    grid->addWidget(close, 11, 1);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -60,6 +77,14 @@ void TfFGTS::SetBreakdown(const FgtsBreakdown& b)
                              b.decTercParcela1, b.decTercParcela2, b.total, b.fgts};
     for (std::size_t i = 0; i < 8; ++i)
         amounts_[i]->setText(QString::fromStdString(MoneyText(values[i])));  // blank below a cent
+    const auto percent = [](Rate rate) { return QString::fromStdString(" (" + rate.PercentText(2) + "%)"); };
+    extraCaptions_[0]->setText(QStringLiteral("Indenização compensatória") + percent(b.indemnityRate));
+    extraAmounts_[0]->setText(QString::fromStdString(MoneyText(b.indenizacao)));
+    extraAmounts_[1]->setText(QString::fromStdString(MoneyText(b.totalRecolher)));
+    for (std::size_t i = 0; i < 2; ++i) {
+        extraCaptions_[i]->setVisible(b.withIndemnity);
+        extraAmounts_[i]->setVisible(b.withIndemnity);
+    }
 }
 
 void TfFGTS::ShowBreakdown(const FgtsBreakdown& breakdown)

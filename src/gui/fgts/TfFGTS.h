@@ -26,6 +26,8 @@ protected:
 
 private:
     std::array<QLabel*, 8> amounts_{};
+    std::array<QLabel*, 2> extraCaptions_{};  // indemnity fund and total, shown from 2015-10
+    std::array<QLabel*, 2> extraAmounts_{};
 };
 
 }  // namespace kelvora::gui

@@ -15,6 +15,7 @@
 #include "common/BgrColor.h"
 #include "payroll/HatchedCover.h"
 #include "payroll/PayDocuments.h"
+#include "payroll/PayStatements.h"
 #include "payroll/PayFieldChecks.h"
 
 namespace kelvora::gui {
@@ -300,7 +301,7 @@ QWidget* TfHol::BuildTaxPanel()
         totals->addWidget(figure, row, 1);
         return figure;
     };
-    lbTotINSS = total(0, QStringLiteral("Total do INSS a recolher (GPS)"), QStringLiteral("lbTotINSS"));
+    lbTotINSS = total(0, QStringLiteral("Total do INSS a recolher"), QStringLiteral("lbTotINSS"));
     column->addLayout(totals);
 
     auto* irpf = new QWidget(panel);
@@ -321,7 +322,7 @@ QWidget* TfHol::BuildTaxPanel()
     lbIRPF = irpfRow(4, QStringLiteral("IRRF"), QStringLiteral("lbIRPF"));
     column->addWidget(irpf);
     auto* irpfTotals = new QGridLayout;
-    auto* irpfTotalLabel = new QLabel(QStringLiteral("Total do IRRF a recolher (DARF)"), panel);
+    auto* irpfTotalLabel = new QLabel(QStringLiteral("Total do IRRF a recolher"), panel);
     irpfTotalLabel->setStyleSheet(QStringLiteral("font-weight: bold;"));
     irpfTotals->addWidget(irpfTotalLabel, 0, 0);
     lbTotIRPF = Figure(QStringLiteral("lbTotIRPF"), panel);
@@ -348,15 +349,18 @@ QWidget* TfHol::BuildButtons()
     bINSS = Button(QStringLiteral("bINSS"), QStringLiteral("INSS - Gerar GPS"), box);
     bIRPF = Button(QStringLiteral("bIRPF"), QStringLiteral("IRRF - Gerar DARF"), box);
     bFGTS = Button(QStringLiteral("bFGTS"), QStringLiteral("FGTS"), box);
+    // From competence 2015-10 the GPS and the DARF give way to the statement of the single guide.
+    bDAE = Button(QStringLiteral("bDAE"), QStringLiteral("DAE"), box);
+    bMemoria = Button(QStringLiteral("bMemoria"), QStringLiteral("Memória de cálculo"), box);
     bOcr = Button(QStringLiteral("bOcr"), QStringLiteral("Ocorrências"), box);
     bAlt = Button(QStringLiteral("bAlt"), QStringLiteral("Alt. salário"), box);
     bVale = Button(QStringLiteral("bVale"), QStringLiteral("Vales"), box);
     bAjuda = Button(QStringLiteral("bAjuda"), QStringLiteral(" Ajuda"), box);
     bFechar = Button(QStringLiteral("bFechar"), QStringLiteral("Fechar"), box);
-    const std::array<QPushButton*, 12> order = {bRec, bSave, bDel, bRecibo, bINSS, bIRPF,
-                                                bFGTS, bOcr, bAlt, bVale, bAjuda, bFechar};
+    const std::array<QPushButton*, 14> order = {bRec, bSave, bDel, bRecibo, bINSS, bIRPF, bDAE,
+                                                bFGTS, bMemoria, bOcr, bAlt, bVale, bAjuda, bFechar};
     for (std::size_t i = 0; i < order.size(); ++i) {
-        grid->addWidget(order[i], static_cast<int>(i / 6), static_cast<int>(i % 6));
+        grid->addWidget(order[i], static_cast<int>(i / 7), static_cast<int>(i % 7));
     }
     connect(bRec, &QPushButton::clicked, this, [this] { bRecClick(); });
     connect(bSave, &QPushButton::clicked, this, [this] { Salva(); });
@@ -367,6 +371,9 @@ QWidget* TfHol::BuildButtons()
             [this] { ShowPayDocument(kPayGpsCode, kPayGpsTemplate); });
     connect(bIRPF, &QPushButton::clicked, this,
             [this] { ShowPayDocument(kPayDarfCode, kPayDarfTemplate); });
+    connect(bDAE, &QPushButton::clicked, this, [this] { ShowPayDocument(kPayDaeCode, kPayDaeTemplate); });
+    connect(bMemoria, &QPushButton::clicked, this,
+            [this] { ShowPayDocument(kPayMemoryCode, kPayMemoryTemplate); });
     connect(bFGTS, &QPushButton::clicked, this, [this] { bFGTSClick(); });
     connect(bOcr, &QPushButton::clicked, this, [this] {
         AfterDataWindow([this] {
@@ -421,6 +428,11 @@ void TfHol::Render()
     bDel->setEnabled(view.sheetStored);
     bINSS->setEnabled(view.sheetStored);
     bIRPF->setEnabled(view.irpfEnabled);
+    bINSS->setVisible(!view.singleGuide);
+    bIRPF->setVisible(!view.singleGuide);
+    bDAE->setVisible(view.singleGuide);
+    bDAE->setEnabled(view.sheetStored);
+    bMemoria->setEnabled(view.sheetStored);
     bFGTS->setEnabled(view.fgtsEnabled);
     lbst1->setVisible(view.sheetStored);
     lbst1->setChecked(view.deductINSS);

@@ -133,6 +133,8 @@ private:
     QPushButton* bINSS;
     QPushButton* bIRPF;
     QPushButton* bFGTS;
+    QPushButton* bDAE;
+    QPushButton* bMemoria;
     QPushButton* bOcr;
     QPushButton* bAlt;
     QPushButton* bVale;

@@ -10,6 +10,7 @@
 
 #include "app/AppContext.h"
 #include "app/ConfigurationFile.h"
+#include "app/MonthLaw.h"
 #include "common/CalendarPick.h"
 #include "common/CursorLink.h"
 #include "common/DateFieldEdit.h"
@@ -159,8 +160,9 @@ bool TfCadDom::UnlockAllowed()
 void TfCadDom::Save()
 {
     if (!link_->CommitPending()) return;
-    const RecordSaveOutcome outcome = SaveEmployeeRecord(
-        context_.DM, context_.selection, context_.messages, context_.clock, link_->ControlTexts());
+    const int minimumAge = LoadLawAt(context_, context_.clock.Now()).minimumAge;
+    const RecordSaveOutcome outcome = SaveEmployeeRecord(context_.DM, context_.selection, context_.messages,
+                                                         context_.clock, minimumAge, link_->ControlTexts());
     MarkRequired(outcome.emptyRequired);
     if (!outcome.posted) return;
     recordChanged_ = true;

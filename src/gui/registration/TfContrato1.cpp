@@ -26,6 +26,7 @@
 #include "documents/WorkCardAnnotations.h"
 #include "registration/ContractRecord.h"
 #include "registration/ContractValidation.h"
+#include "registration/LawChecks.h"
 
 namespace kelvora::gui {
 
@@ -280,10 +281,16 @@ void TfContrato1::Save()
     if (!context_.selection.ContractEditGuard()) return;
     if (!link_->CommitPending()) return;
     Cursor& contract = context_.DM.tblCONTRATO;
-    if (!ValidateContract(ReadContractFacts(contract, SalaryText()), context_.messages).empty()) return;
+    const ContractFacts facts = ReadContractFacts(contract, SalaryText());
+    if (!ValidateContract(facts, context_.messages).empty()) return;
     if (!Editing()) return;
+    const Cursor& employee = context_.DM.tblDOM;
+    const std::optional<DateTime> birth =
+        employee.IsEmpty() || employee.IsNull("DATANASC") ? std::nullopt : std::optional(employee.AsDate("DATANASC"));
+    if (RefuseUnderageAdmission(context_, birth, *facts.admissao)) return;
     const CursorResult posted = contract.Post();
     if (!posted && !posted.message.empty()) context_.messages.ShowMsg(posted.message);
+    if (posted) WarnBelowMinimumWage(context_, SalaryFromText(facts.salaryText), *facts.admissao);
 }
 
 void TfContrato1::ShowWorkCard()

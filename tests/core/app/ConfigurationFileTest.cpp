@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "support/MoneyText.h"
+
 #include <filesystem>
 
 #include "app/ConfigurationFile.h"
 #include "support/TempFolder.h"
 
 namespace kelvora {
+using kelvora::test::R;
+
 namespace {
 
 using test::ReadFileBytes;
@@ -36,9 +40,9 @@ TEST_F(ConfigurationFileTest, AMissingFileGivesEveryDefault)
     EXPECT_EQ(config.Controle(), "");
     EXPECT_EQ(config.Chave(), "");
     EXPECT_EQ(config.Dom(), 0);
-    EXPECT_DOUBLE_EQ(config.INSSAliquotaEmpregador(), 0.12);
-    EXPECT_DOUBLE_EQ(config.FGTSAliquota(), 0.08);
-    EXPECT_DOUBLE_EQ(config.FGTSAliquotaMulta(), 0.4);
+    EXPECT_EQ(config.INSSAliquotaEmpregador(), R(0.12));
+    EXPECT_EQ(config.FGTSAliquota(), R(0.08));
+    EXPECT_EQ(config.FGTSAliquotaMulta(), R(0.4));
     EXPECT_EQ(config.URL_NIT(), Config::kDefaultURL_NIT);
     EXPECT_EQ(config.URL_CEI(), Config::kDefaultURL_CEI);
     EXPECT_FALSE(std::filesystem::exists(IniPath()));
@@ -57,9 +61,9 @@ TEST_F(ConfigurationFileTest, EveryKeyRoundTripsThroughTheFile)
         ASSERT_TRUE(config.WriteString(S, Config::kChave, "00A1B2-FFFFFE-000000-123ABC"));
         ASSERT_TRUE(config.WriteInteger(S, Config::kEmp, 3));
         ASSERT_TRUE(config.WriteInteger(S, Config::kDom, 42));
-        ASSERT_TRUE(config.WriteFloat(S, Config::kINSSAliquotaEmpregador, 0.12));
-        ASSERT_TRUE(config.WriteFloat(S, Config::kFGTSAliquota, 0.085));
-        ASSERT_TRUE(config.WriteFloat(S, Config::kFGTSAliquotaMulta, 0.5));
+        ASSERT_TRUE(config.WriteRate(S, Config::kINSSAliquotaEmpregador, R(0.12)));
+        ASSERT_TRUE(config.WriteRate(S, Config::kFGTSAliquota, R(0.085)));
+        ASSERT_TRUE(config.WriteRate(S, Config::kFGTSAliquotaMulta, R(0.5)));
         ASSERT_TRUE(config.WriteString(S, Config::kURL_NIT, "http://nit.example/"));
         ASSERT_TRUE(config.WriteString(S, Config::kURL_CEI, "http://cei.example/"));
     }
@@ -72,9 +76,9 @@ TEST_F(ConfigurationFileTest, EveryKeyRoundTripsThroughTheFile)
     EXPECT_EQ(config.Chave(), "00A1B2-FFFFFE-000000-123ABC");
     EXPECT_EQ(config.ReadInteger(Config::kSection, Config::kEmp, -1), 3);
     EXPECT_EQ(config.Dom(), 42);
-    EXPECT_DOUBLE_EQ(config.INSSAliquotaEmpregador(), 0.12);
-    EXPECT_DOUBLE_EQ(config.FGTSAliquota(), 0.085);
-    EXPECT_DOUBLE_EQ(config.FGTSAliquotaMulta(), 0.5);
+    EXPECT_EQ(config.INSSAliquotaEmpregador(), R(0.12));
+    EXPECT_EQ(config.FGTSAliquota(), R(0.085));
+    EXPECT_EQ(config.FGTSAliquotaMulta(), R(0.5));
     EXPECT_EQ(config.URL_NIT(), "http://nit.example/");
     EXPECT_EQ(config.URL_CEI(), "http://cei.example/");
 
@@ -91,7 +95,7 @@ TEST_F(ConfigurationFileTest, KeysAndSectionsMatchWithoutRegardToCase)
     folder.Write("kelvora.ini", "[GLOBAL]\r\ndom=5\r\nfgts_aliquota=0,09\r\n");
     Config config(IniPath());
     EXPECT_EQ(config.Dom(), 5);
-    EXPECT_DOUBLE_EQ(config.FGTSAliquota(), 0.09);
+    EXPECT_EQ(config.FGTSAliquota(), R(0.09));
     ASSERT_TRUE(config.WriteInteger(Config::kSection, Config::kDom, 6));
     EXPECT_EQ(ReadFileBytes(IniPath()), "[GLOBAL]\r\ndom=6\r\nfgts_aliquota=0,09\r\n");
 }
@@ -117,6 +121,19 @@ TEST_F(ConfigurationFileTest, FloatsUseTheDecimalComma)
         EXPECT_FALSE(ParseIniFloat(text, out)) << text;
         EXPECT_EQ(out, -1) << text;
     }
+}
+
+TEST_F(ConfigurationFileTest, RatesAreReadExactlyAndWrittenAsFractions)
+{
+    // A rate read through a double would be 0,07499999…: exact hundred-millionths instead.
+    folder.Write("kelvora.ini", "[Global]\r\nINSS_Aliquota_Empregador=0,075\r\nFGTS_Aliquota= 0.08 \r\n"
+                                "FGTS_Aliquota_Multa=40%\r\n");
+    Config config(IniPath());
+    EXPECT_EQ(config.INSSAliquotaEmpregador(), Rate::PercentHundredths(750));
+    EXPECT_EQ(config.FGTSAliquota(), Rate::Percent(8));
+    EXPECT_EQ(config.FGTSAliquotaMulta(), Rate::Percent(40));  // unreadable: the default
+    ASSERT_TRUE(config.WriteRate(Config::kSection, Config::kINSSAliquotaEmpregador, Rate::FromScaled(13'314'500)));
+    EXPECT_NE(ReadFileBytes(IniPath()).find("INSS_Aliquota_Empregador=0,133145\r\n"), std::string::npos);
 }
 
 TEST_F(ConfigurationFileTest, IntegersReadInDecimal)
@@ -145,7 +162,7 @@ TEST_F(ConfigurationFileTest, ADamagedFileIsReadSensibly)
     Config config(IniPath());
     EXPECT_EQ(config.ReadError(), "");
     EXPECT_EQ(config.MostraBoasVindas(), 1);
-    EXPECT_DOUBLE_EQ(config.INSSAliquotaEmpregador(), 0.12);
+    EXPECT_EQ(config.INSSAliquotaEmpregador(), R(0.12));
     EXPECT_EQ(config.Dom(), 0);
     EXPECT_EQ(config.URL0(), "http://ação.example");
 

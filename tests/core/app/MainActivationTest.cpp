@@ -80,9 +80,9 @@ TEST_F(MainActivationTest, KeepsTheKeyTheAddressesAndReadsTheRates)
     EXPECT_EQ(Global("Chave"), key);
     EXPECT_EQ(Global("URL_NIT"), "http://nit.example/");
     EXPECT_EQ(Global("INSS_Aliquota_Empregador"), "0,2");
-    EXPECT_EQ(program.context->rates.employerINSS, 0.2);
-    EXPECT_EQ(program.context->rates.fgts, 0.05);
-    EXPECT_EQ(program.context->rates.fgtsFine, 0.5);
+    EXPECT_EQ(program.context->rates.employerINSS, Rate::Percent(20));
+    EXPECT_EQ(program.context->rates.fgts, Rate::Percent(5));
+    EXPECT_EQ(program.context->rates.fgtsFine, Rate::Percent(50));
 }
 
 TEST_F(MainActivationTest, WithoutEmployerDomIsNotReadAndTheFirstEmployeeIsTaken)

@@ -33,9 +33,10 @@ TEST(Formats, PlainNumbersAndPercentages)
     EXPECT_EQ(FormatNumberN(7.5, 2), "7,50");
     EXPECT_EQ(FormatNumberF(0.125, 2), "0,13");
     EXPECT_EQ(FormatNumberF(-2.5, 0), "-3");
-    EXPECT_EQ(FormatPercent(8.0), "8,00%");
-    EXPECT_EQ(FormatPercent(27.5), "27,50%");
-    EXPECT_EQ(FormatPercent(0.08 * 100), "8,00%");
+    EXPECT_EQ(FormatPercent(Rate::Percent(8)), "8,00%");
+    EXPECT_EQ(FormatPercent(Rate::PercentHundredths(2750)), "27,50%");
+    EXPECT_EQ(FormatPercent(Rate::FromScaled(11'665'000)), "11,67%");  // 11,665 % half away from zero
+    EXPECT_EQ(FormatPercent(Rate::PercentHundredths(80)), "0,80%");
 }
 
 TEST(Formats, IntegersDatesAndCompetenceKeys)

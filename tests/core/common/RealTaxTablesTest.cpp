@@ -12,6 +12,7 @@
 
 using namespace kelvora;
 using kelvora::test::M;
+using kelvora::test::R;
 using kelvora::test::ScriptedMessages;
 
 // The installed tables, 1999 to January 2026, against figures worked out by hand from them.
@@ -77,16 +78,18 @@ TEST(RealTaxTables, INSSFigures)
         {"2023-05", "7507,49", "876,98", 0.1168, "7507,49"},
         {"2025-03", "8157,41", "951,63", 0.1167, "8157,41"},  // 113,85 + 114,83 + 167,63 + 555,32
         {"2026-01", "1500", "112,50", 0.075, "1500"},
-        // 1 621,00 × 7,5 % is 121,575: the rate 0,075 as a double lies just below it, so the first
-        // bracket gives 121,57; 121,57 + 115,37 + 174,17 + 576,98, which is also the exact 988,0914.
-        {"2026-01", "9000", "988,09", 0.1166, "8475,55"},
+        // 1 621,00 × 7,5 % is exactly 121,575, a tie that goes to the even cent: 121,58 + 115,37 +
+        // 174,17 + 576,98 (a binary rate 0,0749999… gave 121,57).
+        {"2026-01", "9000", "988,10", 0.1166, "8475,55"},
+        // The published maximum contribution of 2020: 78,38 (78,375) + 94,01 + 125,38 + 415,33.
+        {"2020-03", "7000", "713,10", 0.1169, "6101,06"},
     };
     for (const INSSCase& c : cases) {
         const TaxTables tables = Load(c.month);
         Money base = M(c.base);
-        double rate = 0.0;
+        Rate rate;
         EXPECT_EQ(CalcINSS(tables, base, rate), M(c.contribution)) << c.month << " " << c.base;
-        EXPECT_EQ(rate, c.rate) << c.month << " " << c.base;
+        EXPECT_EQ(rate, R(c.rate)) << c.month << " " << c.base;
         EXPECT_EQ(base, M(c.baseAfter)) << c.month << " " << c.base;
     }
 }

@@ -5,6 +5,7 @@
 
 using namespace kelvora;
 using kelvora::test::M;
+using kelvora::test::R;
 
 namespace {
 
@@ -13,12 +14,12 @@ namespace {
 TaxTables Tables2011()
 {
     TaxTables tables;
-    tables.inss.brackets = {{M("1106,90"), 0.08, {}}, {M("1844,83"), 0.09, {}}, {M("3689,66"), 0.11, {}}};
-    tables.irpf.brackets = {{M("1566,61"), 0.0, M("0")},
-                            {M("2347,85"), 0.075, M("117,49")},
-                            {M("3130,51"), 0.15, M("293,58")},
-                            {M("3911,63"), 0.225, M("528,37")},
-                            {kNoUpperLimit, 0.275, M("723,95")}};
+    tables.inss.brackets = {{M("1106,90"), R(0.08), {}}, {M("1844,83"), R(0.09), {}}, {M("3689,66"), R(0.11), {}}};
+    tables.irpf.brackets = {{M("1566,61"), R(0.0), M("0")},
+                            {M("2347,85"), R(0.075), M("117,49")},
+                            {M("3130,51"), R(0.15), M("293,58")},
+                            {M("3911,63"), R(0.225), M("528,37")},
+                            {kNoUpperLimit, R(0.275), M("723,95")}};
     tables.dependantDeduction = M("157,47");
     return tables;
 }
@@ -40,9 +41,9 @@ TEST(TaxCalculations, FlatINSSAppliesTheBracketRateToTheWholeBase)
     };
     for (const Case& c : cases) {
         Money base = M(c.base);
-        double rate = -1.0;
+        Rate rate;
         EXPECT_EQ(CalcINSS(tables, base, rate), M(c.contribution)) << c.base;
-        EXPECT_EQ(rate, c.rate) << c.base;
+        EXPECT_EQ(rate, R(c.rate)) << c.base;
         EXPECT_EQ(base, M(c.baseAfter)) << c.base;
 
         Money valueBase = M(c.base);
@@ -55,7 +56,7 @@ TEST(TaxCalculations, ProgressiveINSSSumsEachBracketOnItsPartOfTheBase)
 {
     TaxTables tables;
     tables.inssProgressive = true;
-    tables.inss.brackets = {{M("1000"), 0.075, {}}, {M("2000"), 0.09, {}}, {M("3000"), 0.12, {}}};
+    tables.inss.brackets = {{M("1000"), R(0.075), {}}, {M("2000"), R(0.09), {}}, {M("3000"), R(0.12), {}}};
     struct Case { const char* base; const char* contribution; double rate; const char* baseAfter; };
     const Case cases[] = {
         {"1000", "75", 0.075, "1000"},            // on the first limit
@@ -70,9 +71,9 @@ TEST(TaxCalculations, ProgressiveINSSSumsEachBracketOnItsPartOfTheBase)
     };
     for (const Case& c : cases) {
         Money base = M(c.base);
-        double rate = -1.0;
+        Rate rate;
         EXPECT_EQ(CalcINSS(tables, base, rate), M(c.contribution)) << c.base;
-        EXPECT_EQ(rate, c.rate) << c.base;
+        EXPECT_EQ(rate, R(c.rate)) << c.base;
         EXPECT_EQ(base, M(c.baseAfter)) << c.base;
     }
 }
@@ -80,11 +81,11 @@ TEST(TaxCalculations, ProgressiveINSSSumsEachBracketOnItsPartOfTheBase)
 TEST(TaxCalculations, INSSWithoutAnUpperLimitNeverCaps)
 {
     TaxTables tables;
-    tables.inss.brackets = {{M("1000"), 0.08, {}}, {kNoUpperLimit, 0.11, {}}};
+    tables.inss.brackets = {{M("1000"), R(0.08), {}}, {kNoUpperLimit, R(0.11), {}}};
     for (bool progressive : {false, true}) {
         tables.inssProgressive = progressive;
         Money base = M("1000000");
-        double rate = 0.0;
+        Rate rate;
         EXPECT_EQ(CalcINSS(tables, base, rate), progressive ? M("109970") : M("110000"));
         EXPECT_EQ(base, M("1000000"));
     }
@@ -110,10 +111,10 @@ TEST(TaxCalculations, IRPFTakesTheBracketOfTheBaseAfterTheDependantsDeduction)
     };
     for (const Case& c : cases) {
         Money base = M(c.base);
-        double rate = -1.0;
+        Rate rate;
         Money deduction = M("-1");
         EXPECT_EQ(CalcIRPF(tables, base, rate, deduction, c.dependants), M(c.tax)) << c.base;
-        EXPECT_EQ(rate, c.rate) << c.base;
+        EXPECT_EQ(rate, R(c.rate)) << c.base;
         EXPECT_EQ(deduction, M(c.deduction)) << c.base;
         EXPECT_EQ(base, M(c.baseAfter)) << c.base;
 
@@ -126,7 +127,7 @@ TEST(TaxCalculations, IRPFTakesTheBracketOfTheBaseAfterTheDependantsDeduction)
 TEST(TaxCalculations, IRPFIsNotFlooredAtZero)
 {
     TaxTables tables;
-    tables.irpf.brackets = {{kNoUpperLimit, 0.075, M("100")}};
+    tables.irpf.brackets = {{kNoUpperLimit, R(0.075), M("100")}};
     Money base = M("1000");
     EXPECT_EQ(IRPFValue(tables, base, 0), M("-25"));
 }
@@ -136,13 +137,13 @@ TEST(TaxCalculations, EmptyTablesGiveZero)
     TaxTables tables;  // as after a month with no line in force
     tables.inssProgressive = true;
     Money base = M("5000");
-    double rate = -1.0;
+    Rate rate;
     Money deduction = M("-1");
     EXPECT_EQ(CalcINSS(tables, base, rate), Money());
-    EXPECT_EQ(rate, 0.0);
+    EXPECT_EQ(rate, Rate());
     EXPECT_EQ(base, M("5000"));
     EXPECT_EQ(CalcIRPF(tables, base, rate, deduction, 2), Money());
-    EXPECT_EQ(rate, 0.0);
+    EXPECT_EQ(rate, Rate());
     EXPECT_EQ(deduction, Money());
     EXPECT_EQ(base, M("5000"));
 }

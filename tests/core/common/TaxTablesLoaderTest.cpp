@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/TaxCalculations.h"
 #include "common/TaxTablesLoader.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempFolder.h"
@@ -10,10 +11,14 @@
 
 using namespace kelvora;
 using kelvora::test::M;
+using kelvora::test::R;
 using kelvora::test::ScriptedMessages;
 using kelvora::test::TempFolder;
 
 namespace {
+
+const std::string kRefused =
+    "linha recusada; o cálculo deste mês fica sem esta tabela até que o arquivo seja corrigido ou atualizado";
 
 
 // A configuration folder holding the two files as given (bytes as on disk).
@@ -81,24 +86,24 @@ TEST(TaxTablesLoader, ReadsBracketsRatesAndDeductions)
     EXPECT_EQ(tables.dependantDeduction, M("150,69"));
     ASSERT_EQ(tables.irpf.brackets.size(), 3u);
     EXPECT_EQ(tables.irpf.brackets[0].limit, M("1499,15"));
-    EXPECT_EQ(tables.irpf.brackets[0].rate, 0.0);
+    EXPECT_EQ(tables.irpf.brackets[0].rate, Rate());
     EXPECT_EQ(tables.irpf.brackets[1].limit, M("2246,75"));
-    EXPECT_DOUBLE_EQ(tables.irpf.brackets[1].rate, 0.075);
+    EXPECT_EQ(tables.irpf.brackets[1].rate, Rate::PercentHundredths(750));
     EXPECT_EQ(tables.irpf.brackets[1].deduction, M("112,43"));
     EXPECT_EQ(tables.irpf.brackets[2].limit, kNoUpperLimit);  // "-1"
     EXPECT_EQ(kNoUpperLimit.Scaled(), 10'000'000'000'000'000);
-    EXPECT_DOUBLE_EQ(tables.irpf.brackets[2].rate, 0.275);
+    EXPECT_EQ(tables.irpf.brackets[2].rate, Rate::PercentHundredths(2750));
     EXPECT_EQ(tables.irpf.brackets[2].deduction, M("692,78"));
 
     ASSERT_EQ(tables.inss.brackets.size(), 3u);  // the trailing "|" adds no bracket
     EXPECT_FALSE(tables.inssProgressive);
     EXPECT_EQ(tables.inss.brackets[2].limit, M("3689,66"));
-    EXPECT_DOUBLE_EQ(tables.inss.brackets[2].rate, 0.11);
+    EXPECT_EQ(tables.inss.brackets[2].rate, Rate::Percent(11));
     EXPECT_EQ(tables.inss.brackets[2].deduction, Money());
 
     LoadTaxTables("2010-06", conf.folder.Path(), tables, messages);
     ASSERT_EQ(tables.inss.brackets.size(), 2u);  // the same without the trailing "|"
-    EXPECT_DOUBLE_EQ(tables.inss.brackets[0].rate, 0.0765);
+    EXPECT_EQ(tables.inss.brackets[0].rate, Rate::PercentHundredths(765));
     EXPECT_TRUE(messages.Entries().empty());
 }
 
@@ -110,8 +115,8 @@ TEST(TaxTablesLoader, RatesArePercentagesStoredAsFractions)
     LoadTaxTables("2011-01", conf.folder.Path(), tables, messages);
     for (const TaxTable* table : {&tables.irpf, &tables.inss}) {
         ASSERT_EQ(table->brackets.size(), 2u);
-        EXPECT_EQ(table->brackets[0].rate, 0.0765);  // exactly the nearest double
-        EXPECT_EQ(table->brackets[1].rate, 0.275);
+        EXPECT_EQ(table->brackets[0].rate, Rate::PercentHundredths(765));  // exactly 0,0765
+        EXPECT_EQ(table->brackets[1].rate, Rate::PercentHundredths(2750));
     }
 }
 
@@ -200,22 +205,23 @@ TEST(TaxTablesLoader, LimitsBelowMinusTwoShowTheirMessageOncePerBracket)
                                                           "ERRO Tabela IRPF Codigo: 1734",
                                                           "ERRO Tabela INSS Codigo: 2213",
                                                           "ERRO Tabela INSS Codigo: 2213"}));
-    ASSERT_EQ(tables.irpf.brackets.size(), 5u);  // loading goes on, each bracket as read
-    EXPECT_EQ(tables.irpf.brackets[0].limit, M("-3"));
-    EXPECT_EQ(tables.irpf.brackets[1].limit, M("-2"));
-    EXPECT_EQ(tables.irpf.brackets[2].limit, M("-1,5"));
-    EXPECT_EQ(tables.irpf.brackets[3].limit, M("-10"));  // unreadable
-    EXPECT_EQ(tables.irpf.brackets[4].limit, kNoUpperLimit);
-    ASSERT_EQ(tables.inss.brackets.size(), 3u);
-    EXPECT_EQ(tables.inss.brackets[2].limit, kNoUpperLimit);
+    // Negative limits are no table at all: the lines are refused, never computed.
+    EXPECT_TRUE(tables.irpf.brackets.empty());
+    EXPECT_TRUE(tables.inss.brackets.empty());
     EXPECT_EQ(ProblemTexts(result),
               (std::vector<std::string>{
+                  "Tabela_IRPF.dat, linha 1: faixa 1: limite \"-3\" fora do razoável",
+                  "Tabela_IRPF.dat, linha 1: faixa 2: limite \"-2\" fora do razoável",
+                  "Tabela_IRPF.dat, linha 1: faixa 3: limite \"-1,5\" fora do razoável",
                   "Tabela_IRPF.dat, linha 1: faixa 4: limite \"x\" ilegível",
                   "Tabela_IRPF.dat, linha 1: faixa 4: o limite não é maior que o da faixa anterior",
-                  "Tabela_INSS.dat, linha 1: faixa 2: o limite não é maior que o da faixa anterior"}));
+                  std::string("Tabela_IRPF.dat, linha 1: ") + kRefused,
+                  "Tabela_INSS.dat, linha 1: faixa 1: limite \"-5\" fora do razoável",
+                  "Tabela_INSS.dat, linha 1: faixa 2: o limite não é maior que o da faixa anterior",
+                  std::string("Tabela_INSS.dat, linha 1: ") + kRefused}));
 }
 
-TEST(TaxTablesLoader, UnreadableNumbersCountAsTheirFallbackAndAreReported)
+TEST(TaxTablesLoader, ALineWithAnUnreadableNumberIsRefusedAndReported)
 {
     const Conf conf("2011-01;abc|1499,15;zero;0|-1;27,5;1.000,00|\n"
                     "2010-01|1000;8|-1;11|\n",
@@ -224,42 +230,88 @@ TEST(TaxTablesLoader, UnreadableNumbersCountAsTheirFallbackAndAreReported)
     ScriptedMessages messages;
     const TaxTablesLoadResult result = LoadTaxTables("2011-01", conf.folder.Path(), tables, messages);
     EXPECT_TRUE(messages.Entries().empty());
-    EXPECT_EQ(tables.dependantDeduction, M("-1000"));
-    EXPECT_DOUBLE_EQ(tables.irpf.brackets.at(0).rate, -0.1);
-    EXPECT_EQ(tables.irpf.brackets.at(1).deduction, M("-10"));
-    EXPECT_DOUBLE_EQ(tables.inss.brackets.at(0).rate, -0.1);
+    EXPECT_EQ(tables.dependantDeduction, Money());
+    EXPECT_TRUE(tables.irpf.brackets.empty());
+    EXPECT_TRUE(tables.inss.brackets.empty());
     EXPECT_EQ(ProblemTexts(result),
               (std::vector<std::string>{
                   "Tabela_IRPF.dat, linha 1: dedução por dependente \"abc\" ilegível",
                   "Tabela_IRPF.dat, linha 1: faixa 1: alíquota \"zero\" ilegível",
                   "Tabela_IRPF.dat, linha 1: faixa 2: dedução \"1.000,00\" ilegível",
-                  "Tabela_INSS.dat, linha 1: faixa 1: alíquota \"8%\" ilegível"}));
-
-    const Conf noDeduction("2011-01|1499,15;0;0|\n", "2011-01|1106,90;8|\n");
-    LoadTaxTables("2011-01", noDeduction.folder.Path(), tables, messages);
-    EXPECT_EQ(tables.dependantDeduction, M("-1000"));
+                  std::string("Tabela_IRPF.dat, linha 1: ") + kRefused,
+                  "Tabela_INSS.dat, linha 1: faixa 1: alíquota \"8%\" ilegível",
+                  std::string("Tabela_INSS.dat, linha 1: ") + kRefused}));
 }
 
-TEST(TaxTablesLoader, BracketsWithTheWrongNumberOfItemsAreLeftOutAndReported)
+TEST(TaxTablesLoader, AnIRPFLineWithoutItsDependantDeductionIsRefused)
+{
+    // Read as a number, the missing deduction (-1000) would raise the base by 1 000 per dependant.
+    const Conf noDeduction("2011-01|1499,15;0;0|-1;27,5;692,78|\n", "2011-01|1106,90;8|\n");
+    TaxTables tables;
+    ScriptedMessages messages;
+    const TaxTablesLoadResult result = LoadTaxTables("2011-01", noDeduction.folder.Path(), tables, messages);
+    EXPECT_TRUE(tables.irpf.brackets.empty());
+    EXPECT_EQ(tables.dependantDeduction, Money());
+    Money base = M("3000");
+    EXPECT_EQ(IRPFValue(tables, base, 2), Money());
+    EXPECT_EQ(ProblemTexts(result),
+              (std::vector<std::string>{"Tabela_IRPF.dat, linha 1: falta a dedução por dependente",
+                                        std::string("Tabela_IRPF.dat, linha 1: ") + kRefused}));
+    EXPECT_EQ(tables.inss.brackets.size(), 1u);  // the other file is not affected
+}
+
+TEST(TaxTablesLoader, AbsurdValuesAreRefusedBeforeAnyArithmetic)
+{
+    struct Case { const char* irpf; const char* inss; const char* problem; };
+    const Case cases[] = {
+        {"2011-01;150,69|-1;999999999999999;0|", "2011-01|1000;8|",
+         "Tabela_IRPF.dat, linha 1: faixa 1: alíquota \"999999999999999\" ilegível"},
+        {"2011-01;150,69|-1;100,5;0|", "2011-01|1000;8|",
+         "Tabela_IRPF.dat, linha 1: faixa 1: alíquota \"100,5\" fora de 0 a 100 %"},
+        {"2011-01;900000000000000|-1;27,5;0|", "2011-01|1000;8|",
+         "Tabela_IRPF.dat, linha 1: dedução por dependente \"900000000000000\" fora do razoável"},
+        {"2011-01;150,69|-1;27,5;1000000000|", "2011-01|1000;8|",
+         "Tabela_IRPF.dat, linha 1: faixa 1: dedução \"1000000000\" fora do razoável"},
+        {kIRPF.c_str(), "2011-01|5000000000;8|", "Tabela_INSS.dat, linha 1: faixa 1: limite \"5000000000\" fora do razoável"},
+        {kIRPF.c_str(), "2011-01|1000;-8|", "Tabela_INSS.dat, linha 1: faixa 1: alíquota \"-8\" fora de 0 a 100 %"},
+    };
+    for (const Case& c : cases) {
+        const Conf conf(std::string(c.irpf) + "\n", std::string(c.inss) + "\n");
+        TaxTables tables;
+        ScriptedMessages messages;
+        const TaxTablesLoadResult result = LoadTaxTables("2011-01", conf.folder.Path(), tables, messages);
+        const std::vector<std::string> problems = ProblemTexts(result);
+        ASSERT_FALSE(problems.empty()) << c.problem;
+        EXPECT_EQ(problems.front(), c.problem);
+        EXPECT_EQ(problems.back().substr(problems.back().find("linha 1: ") + 9), kRefused) << c.problem;
+        // Whatever is left computes without overflow.
+        Money base = M("5000");
+        EXPECT_NO_THROW(IRPFValue(tables, base, 99)) << c.problem;
+        Money inssBase = M("5000");
+        EXPECT_NO_THROW(INSSValue(tables, inssBase)) << c.problem;
+    }
+}
+
+TEST(TaxTablesLoader, ALineWithBracketsOfTheWrongNumberOfItemsIsRefused)
 {
     const Conf conf("2011-01;150,69|1499,15;0;0||2246,75;7,5|-1;27,5;692,78;1|-1;27,5;692,78|\n",
                     "2011-01|1106,90;8;0|1844,83;9|3689,66;11|\n");
     TaxTables tables;
     ScriptedMessages messages;
     const TaxTablesLoadResult result = LoadTaxTables("2011-01", conf.folder.Path(), tables, messages);
-    ASSERT_EQ(tables.irpf.brackets.size(), 2u);
-    EXPECT_EQ(tables.irpf.brackets[1].limit, kNoUpperLimit);
-    ASSERT_EQ(tables.inss.brackets.size(), 2u);
-    EXPECT_EQ(tables.inss.brackets[0].limit, M("1844,83"));
+    EXPECT_TRUE(tables.irpf.brackets.empty());
+    EXPECT_TRUE(tables.inss.brackets.empty());
     EXPECT_EQ(ProblemTexts(result),
               (std::vector<std::string>{
-                  "Tabela_IRPF.dat, linha 1: faixa 2 deveria ter 3 itens e tem 0; faixa ignorada",
-                  "Tabela_IRPF.dat, linha 1: faixa 3 deveria ter 3 itens e tem 2; faixa ignorada",
-                  "Tabela_IRPF.dat, linha 1: faixa 4 deveria ter 3 itens e tem 4; faixa ignorada",
-                  "Tabela_INSS.dat, linha 1: faixa 1 deveria ter 2 itens e tem 3; faixa ignorada"}));
+                  "Tabela_IRPF.dat, linha 1: faixa 2 deveria ter 3 itens e tem 0",
+                  "Tabela_IRPF.dat, linha 1: faixa 3 deveria ter 3 itens e tem 2",
+                  "Tabela_IRPF.dat, linha 1: faixa 4 deveria ter 3 itens e tem 4",
+                  std::string("Tabela_IRPF.dat, linha 1: ") + kRefused,
+                  "Tabela_INSS.dat, linha 1: faixa 1 deveria ter 2 itens e tem 3",
+                  std::string("Tabela_INSS.dat, linha 1: ") + kRefused}));
 }
 
-TEST(TaxTablesLoader, ALineOfMoreThanTenBracketsLoadsTheFirstTenAndIsReportedOnce)
+TEST(TaxTablesLoader, ALineOfMoreThanTenBracketsIsRefused)
 {
     std::string inss = "# cabeçalho\n2011-01";
     for (int k = 1; k <= 12; ++k) inss += "|" + std::to_string(k * 100) + ";" + std::to_string(k);
@@ -267,11 +319,10 @@ TEST(TaxTablesLoader, ALineOfMoreThanTenBracketsLoadsTheFirstTenAndIsReportedOnc
     TaxTables tables;
     ScriptedMessages messages;
     const TaxTablesLoadResult result = LoadTaxTables("2011-01", conf.folder.Path(), tables, messages);
-    ASSERT_EQ(tables.inss.brackets.size(), 10u);
-    EXPECT_EQ(tables.inss.brackets.back().limit, M("1000"));
-    EXPECT_DOUBLE_EQ(tables.inss.brackets.back().rate, 0.10);
+    EXPECT_TRUE(tables.inss.brackets.empty());
     EXPECT_EQ(ProblemTexts(result),
-              std::vector<std::string>{"Tabela_INSS.dat, linha 2: mais de 10 faixas; só as 10 primeiras foram lidas"});
+              (std::vector<std::string>{"Tabela_INSS.dat, linha 2: mais de 10 faixas",
+                                        std::string("Tabela_INSS.dat, linha 2: ") + kRefused}));
 }
 
 TEST(TaxTablesLoader, LinesWithAMalformedKeyAreNeverChosen)
@@ -296,7 +347,7 @@ TEST(TaxTablesLoader, AFileThatCannotBeReadEmptiesItsTableAndIsReported)
     folder.Write(kINSSTableFile, "2011-01|1106,90;8|3689,66;11|\n");
     TaxTables tables;
     tables.irpf.validFrom = "2010-01";  // tables of an earlier month must not stay in force
-    tables.irpf.brackets = {{M("1000"), 0.15, M("10")}};
+    tables.irpf.brackets = {{M("1000"), R(0.15), M("10")}};
     tables.dependantDeduction = M("150");
     ScriptedMessages messages;
     const TaxTablesLoadResult result = LoadTaxTables("2011-01", folder.Path(), tables, messages);

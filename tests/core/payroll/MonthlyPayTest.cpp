@@ -24,7 +24,7 @@ TEST_F(MonthlyPayTest, TheWorkedMonthToTheCent)
     ASSERT_TRUE(p.SheetStored());
     const PayTaxes& t = p.Taxes();
     EXPECT_EQ(t.inssBase, M("1500"));
-    EXPECT_EQ(t.inssRate, 0.09);
+    EXPECT_EQ(t.inssRate, Rate::Percent(9));
     EXPECT_EQ(t.employeeINSS, M("135"));
     EXPECT_EQ(t.employerINSS, M("180"));
     EXPECT_EQ(t.totalINSS, M("315"));
@@ -156,7 +156,7 @@ TEST_F(MonthlyPayTest, MaternityPayEntersTheEmployerINSSAndTheFGTSButNotThePay)
     const PayTaxes& t = p.Taxes();
     EXPECT_EQ(t.maternityPay, M("532,26"));  // 11 of 31 days
     EXPECT_EQ(t.inssBase, M("967,74"));
-    EXPECT_EQ(t.inssRate, 0.09);             // the bracket of 967,74 + 532,26
+    EXPECT_EQ(t.inssRate, Rate::Percent(9));             // the bracket of 967,74 + 532,26
     EXPECT_EQ(t.employeeINSS, M("87,10"));
     EXPECT_EQ(t.employerINSSBase, M("1500"));
     EXPECT_EQ(t.employerINSS, M("180"));
@@ -172,7 +172,7 @@ TEST_F(MonthlyPayTest, AProgressiveTableGivesTheContributionOnTheBaseOrItsShare)
     MonthlyPay& whole = Pay(2011, 2);
     whole.Build();
     EXPECT_EQ(whole.Taxes().employeeINSS, M("125"));  // 8 % of 1000 + 9 % of 500
-    EXPECT_EQ(whole.Taxes().inssRate, 0.0833);        // shown as the effective rate
+    EXPECT_EQ(whole.Taxes().inssRate, R(0.0833));        // shown as the effective rate
     EXPECT_EQ(whole.Taxes().totalINSS, M("305"));
 
     // With maternity pay the contribution on 1500 is shared: 125 × 967,74 ÷ 1500 = 80,645,
@@ -205,8 +205,10 @@ TEST_F(MonthlyPayTest, WithoutTheINSSDeductionTheLineGoesButTheTotalStays)
     EXPECT_EQ(p.View().total, "1.500,00");
     ASSERT_EQ(p.Save().status, PaySaveStatus::Saved);
     const std::vector<std::string> rows = StoredRows("2011-03");
+    // The month's total INSS stays stored on "DPRV", with the box's state.
     EXPECT_EQ(rows, (std::vector<std::string>{"-SB- 1.500,00 0 0,00 -|",
-                                              "PSAL 1.500,00 0 0,00 1.500,00|Salário base"}));
+                                              "PSAL 1.500,00 0 0,00 1.500,00|Salário base",
+                                              "DPRV 0,00 0 1.500,00 315,00|INSS"}));
 
     MonthlyPay& again = Pay(2011, 3);
     EXPECT_FALSE(again.DeductINSS());
@@ -356,9 +358,12 @@ TEST_F(MonthlyPayTest, AZeroLineIsNotStoredExceptTheBaseSalary)
     EXPECT_EQ(p.Taxes().fgtsDeposit, M("120"));
     EXPECT_EQ(StoredRows("2011-04"),
               (std::vector<std::string>{"-SB- 1.500,00 0 0,00 -|", "OX 1,00 0 0,00 -|",
-                                        "PSAL 0,00 0 0,00 1.500,00|Salário base"}));
+                                        "PSAL 0,00 0 0,00 1.500,00|Salário base",
+                                        "DPRV 0,00 0 0,00 180,00|INSS"}));  // the month's INSS kept
     EXPECT_FALSE(p.View().lines[kLinePSAL].valueEnabled);
     EXPECT_FALSE(p.View().lines[kLinePSAL].legendEnabled);
+    // Read back, the box is as it was: on (nothing of the employee's to deduct).
+    EXPECT_TRUE(Pay(2011, 4).DeductINSS());
 }
 
 TEST_F(MonthlyPayTest, TheSaveRefusesAnInvalidValueAndAFreeLineWithoutLegend)

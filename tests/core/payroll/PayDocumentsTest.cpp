@@ -95,13 +95,15 @@ TEST(PayReceiptFill, TheVacationBlockAndTheFgtsOfTheMonth)
     vacation.adiant13 = M("750");
     vacation.liquido = M("2585,25");
     data.vacation = vacation;
-    data.fgts = M("120");
-    DocumentLines lines = {"{Dia5DoMes}", "{INICOM}{DATAINIFER} a {DATAFIMFER}: {FERIAS} {UMTERCO} "
+    data.fgts = PayReceiptData::Fgts{Rate::Percent(8), Money(), Money(), Money()};
+    DocumentLines lines = {"{Dia5DoMes}", "{CLEG}", "{INICOM}{DATAINIFER} a {DATAFIMFER}: {FERIAS} {UMTERCO} "
                            "[{ABONO}] {ADIANT} [{DESCONTOS}] {LIQUIDO}{FIMCOM}", "{FGTS}"};
     FillPayReceipt(lines, data);
-    EXPECT_EQ(lines, (DocumentLines{"5 de JANEIRO de 2012",
+    // The receipt's own FGTS: 8 % of the salary printed, less the absence, plus the vacation and
+    // the thirteenth's advance paid with it: 8 % × 4 201,61 = 336,1288.
+    EXPECT_EQ(lines, (DocumentLines{"5 de JANEIRO de 2012", "Salário base",
                                     "10/12/2011 a 08/01/2012: 1.500,00 500,00 [] 750,00 [] 2.585,25",
-                                    "120,00"}));
+                                    "336,13"}));
 }
 
 TEST(PayReceiptFill, AFreeLegendIsPrintedAsTyped)
@@ -123,10 +125,10 @@ TEST(PayGps, TheDueDateIsTheFirstBusinessDayFromTheFifteenthOfTheNextMonth)
         {10, 2011, EncodeDate(2011, 11, 16)}, // 15 November is a holiday
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(DateText(GpsDueDate(c.year, c.month)), DateText(c.due)) << c.month << "/" << c.year;
+        EXPECT_EQ(DateText(LawRules().GuideDueDate(c.year, c.month)), DateText(c.due)) << c.month << "/" << c.year;
     }
     DocumentLines lines = {"{Valor} {Total} {Compet} {Vencimento}"};
-    FillPayGps(lines, M("1315"), 2010, 12);
+    FillPayGps(lines, M("1315"), 2010, 12, LawRules());
     EXPECT_EQ(lines[0], "1.315,00 1.315,00 12/2010 17/01/2011");
 }
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "app/AppContext.h"
+#include "registration/LawChecks.h"
 #include "registration/PersonRecordSave.h"
 #include "support/ContextFolder.h"
+#include "support/MoneyText.h"
 
 using namespace kelvora;
+using kelvora::test::M;
 
 namespace {
 
@@ -108,19 +111,39 @@ TEST_F(PersonRecordSaveTest, ACompleteEmployerIsPostedAndWrittenToItsFile)
 TEST(HireAgeTest, SixteenCalendarYearsFromTheBirthDay)
 {
     const DateTime birth = EncodeDate(1995, 7, 5);
-    EXPECT_EQ(HireAgeRefusal(std::nullopt, EncodeDate(2011, 7, 5)),
+    EXPECT_EQ(HireAgeRefusal(std::nullopt, EncodeDate(2011, 7, 5), 16),
               "A data de nascimento precisa ser informada");
     const std::string minor = "A contratação de menores de 16 anos de idade é proibida por lei";
     // Born exactly 16 years before today: from the start of today.
-    EXPECT_EQ(HireAgeRefusal(birth, EncodeDate(2011, 7, 5)), std::nullopt);
-    EXPECT_EQ(HireAgeRefusal(birth, EncodeDate(2011, 7, 5) + 0.75), std::nullopt);
-    EXPECT_EQ(HireAgeRefusal(birth, EncodeDate(2011, 7, 4) + 0.99), minor);
+    EXPECT_EQ(HireAgeRefusal(birth, EncodeDate(2011, 7, 5), 16), std::nullopt);
+    EXPECT_EQ(HireAgeRefusal(birth, EncodeDate(2011, 7, 5) + 0.75, 16), std::nullopt);
+    EXPECT_EQ(HireAgeRefusal(birth, EncodeDate(2011, 7, 4) + 0.99, 16), minor);
     // Born a day later.
-    EXPECT_EQ(HireAgeRefusal(EncodeDate(1995, 7, 6), EncodeDate(2011, 7, 5) + 0.5), minor);
+    EXPECT_EQ(HireAgeRefusal(EncodeDate(1995, 7, 6), EncodeDate(2011, 7, 5) + 0.5, 16), minor);
     // 29 February: in a common year the birthday counts from 28 February.
-    EXPECT_EQ(HireAgeRefusal(EncodeDate(1996, 2, 29), EncodeDate(2012, 2, 28)), minor);
-    EXPECT_EQ(HireAgeRefusal(EncodeDate(1996, 2, 29), EncodeDate(2012, 2, 29)), std::nullopt);
-    EXPECT_EQ(HireAgeRefusal(EncodeDate(1995, 2, 28), EncodeDate(2011, 2, 28)), std::nullopt);
+    EXPECT_EQ(HireAgeRefusal(EncodeDate(1996, 2, 29), EncodeDate(2012, 2, 28), 16), minor);
+    EXPECT_EQ(HireAgeRefusal(EncodeDate(1996, 2, 29), EncodeDate(2012, 2, 29), 16), std::nullopt);
+    EXPECT_EQ(HireAgeRefusal(EncodeDate(1995, 2, 28), EncodeDate(2011, 2, 28), 16), std::nullopt);
+}
+
+TEST(HireAgeTest, EighteenYearsForDomesticWorkNamingTheRule)
+{
+    const DateTime birth = EncodeDate(2008, 3, 5);
+    EXPECT_EQ(HireAgeRefusal(birth, EncodeDate(2026, 3, 5), 18), std::nullopt);
+    const std::optional<std::string> refusal = HireAgeRefusal(birth, EncodeDate(2026, 3, 4), 18);
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(*refusal, "A contratação de menores de 18 anos para o trabalho doméstico é proibida por lei "
+                        "(Lei Complementar 150/2015 e Decreto 6.481/2008). Confira a data de nascimento.");
+}
+
+TEST(HireAgeTest, ASalaryBelowTheMinimumWageIsWarnedNotRefused)
+{
+    EXPECT_EQ(MinimumWageWarning(M("1621"), EncodeDate(2026, 1, 1), M("1621")), std::nullopt);
+    EXPECT_EQ(MinimumWageWarning(M("500"), EncodeDate(1999, 1, 1), Money()), std::nullopt);  // unknown
+    const std::optional<std::string> warning = MinimumWageWarning(M("1620,99"), EncodeDate(2026, 1, 1), M("1621"));
+    ASSERT_TRUE(warning.has_value());
+    EXPECT_NE(warning->find("R$ 1.620,99 é menor que o salário mínimo nacional em vigor em 01/01/2026 (R$ 1.621,00)"),
+              std::string::npos) << *warning;
 }
 
 class EmployeeSaveTest : public PersonRecordSaveTest {
@@ -158,14 +181,14 @@ TEST_F(EmployeeSaveTest, BirthDateAndAgeAreCheckedBeforeThePost)
     for (ControlText& c : controls)
         if (c.field == "DATANASC") c.text = "x";  // shown but refused by the field
     RecordSaveOutcome outcome =
-        SaveEmployeeRecord(f.DM(), f.context->selection, f.messages, f.clock, controls);
+        SaveEmployeeRecord(f.DM(), f.context->selection, f.messages, f.clock, 16, controls);
     EXPECT_FALSE(outcome.posted);
     EXPECT_EQ(f.messages.Texts(),
               std::vector<std::string>{"A data de nascimento precisa ser informada"});
 
     f.messages.Clear();
     ASSERT_TRUE(f.DM().tblDOM.SetDate("DATANASC", EncodeDate(1995, 7, 6)));
-    outcome = SaveEmployeeRecord(f.DM(), f.context->selection, f.messages, f.clock,
+    outcome = SaveEmployeeRecord(f.DM(), f.context->selection, f.messages, f.clock, 16,
                                  EmployeeControls());
     EXPECT_FALSE(outcome.posted);
     EXPECT_EQ(f.messages.Texts(), std::vector<std::string>{
@@ -174,7 +197,7 @@ TEST_F(EmployeeSaveTest, BirthDateAndAgeAreCheckedBeforeThePost)
 
     f.messages.Clear();
     ASSERT_TRUE(f.DM().tblDOM.SetDate("DATANASC", EncodeDate(1995, 7, 5)));
-    outcome = SaveEmployeeRecord(f.DM(), f.context->selection, f.messages, f.clock,
+    outcome = SaveEmployeeRecord(f.DM(), f.context->selection, f.messages, f.clock, 16,
                                  EmployeeControls());
     EXPECT_TRUE(outcome.posted);
     EXPECT_TRUE(f.messages.Texts().empty());
@@ -187,7 +210,7 @@ TEST_F(EmployeeSaveTest, RequiredMarksComeBeforeTheBirthDate)
     ASSERT_TRUE(dom.Insert());
     ASSERT_TRUE(dom.SetText("NOME", "JOSÉ"));
     const RecordSaveOutcome outcome =
-        SaveEmployeeRecord(f.DM(), f.context->selection, f.messages, f.clock, EmployeeControls());
+        SaveEmployeeRecord(f.DM(), f.context->selection, f.messages, f.clock, 16, EmployeeControls());
     // CTPS, its series and state, NIT, PIS and the mother's name are optional.
     EXPECT_EQ(outcome.emptyRequired,
               (std::vector<std::string>{"SEXO", "NAC", "ESTCIVIL", "CPF", "ENDERECO", "BAIRRO",
@@ -213,7 +236,7 @@ TEST_F(EmployeeSaveTest, ALockedContractRefusesTheSaveWithTheGuardMessage)
     ASSERT_TRUE(f.DM().tblDOM.SetText("NOME", "MARIA DA SILVA"));
 
     const RecordSaveOutcome outcome =
-        SaveEmployeeRecord(f.DM(), s, f.messages, f.clock, EmployeeControls());
+        SaveEmployeeRecord(f.DM(), s, f.messages, f.clock, 16, EmployeeControls());
     EXPECT_FALSE(outcome.posted);
     EXPECT_EQ(f.messages.Texts(),
               std::vector<std::string>{"Este contrato foi rescindido no dia 10/06/2011\n"

@@ -1,0 +1,79 @@
+#include "app/MonthLaw.h"
+
+#include <system_error>
+
+#include "app/AppContext.h"
+#include "common/Formats.h"
+#include "common/TaxTablesLoader.h"
+
+namespace kelvora {
+
+namespace {
+
+// Size and modification time of each file the calculations read: a change of any gives a new state.
+std::string FilesState(const std::filesystem::path& folder)
+{
+    std::string state;
+    for (const char* name : {kINSSTableFile, kIRPFTableFile, kLegislationFile}) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(folder / name, error);
+        const auto time = std::filesystem::last_write_time(folder / name, error);
+        state += std::string(name) + ":" + std::to_string(error ? 0 : size) + ":"
+                 + std::to_string(error ? 0 : time.time_since_epoch().count()) + ";";
+    }
+    return state;
+}
+
+// Shows the plain messages of the tax-table loader once per change of the files, like the problems.
+class OnceMessages : public Messages {
+public:
+    OnceMessages(AppContext& context) : context_(context) {}
+    void ShowMsg(const std::string& text) override { if (First(text)) context_.messages.ShowMsg(text); }
+    int AskMsg(const std::string& text, const std::string& buttons) override
+    {
+        return context_.messages.AskMsg(text, buttons);
+    }
+    void PlainMessage(const std::string& text) override
+    {
+        if (First(text)) context_.messages.PlainMessage(text);
+    }
+
+private:
+    bool First(const std::string& text)
+    {
+        return context_.fileNotices.FirstTime(context_.Paths().ConfDir(), text);
+    }
+    AppContext& context_;
+};
+
+Legislation LoadLegislation(AppContext& context)
+{
+    std::vector<TaxTableProblem> problems;
+    Legislation law = Legislation::Load(context.Paths().ConfDir(), problems);
+    OnceMessages messages(context);
+    for (const TaxTableProblem& problem : problems) messages.ShowMsg(problem.Text());
+    return law;
+}
+
+}  // namespace
+
+bool FileNotices::FirstTime(const std::filesystem::path& folder, const std::string& text)
+{
+    return shown_.insert({FilesState(folder), text}).second;
+}
+
+LawRules LoadMonthLaw(AppContext& context, int year, int month)
+{
+    OnceMessages messages(context);
+    const TaxTablesLoadResult result =
+        LoadTaxTables(CompetenceKey(year, month), context.Paths().ConfDir(), context.taxTables, messages);
+    for (const TaxTableProblem& problem : result.problems) messages.ShowMsg(problem.Text());
+    return LoadLegislation(context).ForMonth(year, month, context.rates);
+}
+
+LawRules LoadLawAt(AppContext& context, DateTime day)
+{
+    return LoadLegislation(context).AtDate(day, context.rates);
+}
+
+}  // namespace kelvora

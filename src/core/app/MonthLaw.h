@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "common/DateTime.h"
+#include "common/Legislation.h"
+
+namespace kelvora {
+
+class AppContext;
+
+// Remembers which problems of the rules and tax-table files the user has been shown, so that a
+// problem is shown once for each change of the files, not again at every recalculation.
+class FileNotices {
+public:
+    // True the first time `text` is offered while the files in `folder` are as they are now.
+    bool FirstTime(const std::filesystem::path& folder, const std::string& text);
+
+private:
+    std::set<std::pair<std::string, std::string>> shown_;  // (state of the files, text)
+};
+
+// Loads the tax tables of competence `month` of `year` into the context and returns the law of
+// that month; shows the files' problems (each once per change of the files).
+LawRules LoadMonthLaw(AppContext& context, int year, int month);
+
+// The law in force on `day` (minimum age at an admission, minimum wage of a salary), with the
+// same showing of problems.
+LawRules LoadLawAt(AppContext& context, DateTime day);
+
+}  // namespace kelvora

@@ -1,0 +1,231 @@
+#include "common/Legislation.h"
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "common/Calendar.h"
+#include "common/Encoding.h"
+#include "common/Formats.h"
+#include "common/SplitText.h"
+
+namespace kelvora {
+
+namespace {
+
+// Sane amounts of the file: from zero to below a million reais.
+const Money kAmountCeiling = Money::FromReais(1'000'000);
+
+bool ReadPercent(const std::string& text)
+{
+    Rate rate;
+    return Rate::FromPercentText(text, rate) && rate >= Rate() && rate <= Rate::Percent(100);
+}
+
+bool ReadFraction(const std::string& text)
+{
+    Rate rate;
+    return Rate::FromFractionText(text, rate) && rate >= Rate() && rate <= Rate::Percent(100);
+}
+
+bool ReadAmount(const std::string& text)
+{
+    Money amount;
+    return Money::FromText(text, amount) && amount >= Money() && amount < kAmountCeiling;
+}
+
+bool ReadWhole(const std::string& text, int low, int high)
+{
+    if (text.empty() || text.size() > 3) return false;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    return value >= low && value <= high;
+}
+
+// Every name the file may set, with the check of its value.
+const std::map<std::string, std::function<bool(const std::string&)>>& KnownNames()
+{
+    static const std::map<std::string, std::function<bool(const std::string&)>> names = {
+        {"INSS_EMPREGADOR", ReadPercent},
+        {"GILRAT", ReadPercent},
+        {"FGTS", ReadPercent},
+        {"FGTS_INDENIZACAO", ReadPercent},
+        {"FGTS_OBRIGATORIO", [](const std::string& v) { return v == "S" || v == "N"; }},
+        {"GUIA", [](const std::string& v) { return v == "GPS" || v == "DAE"; }},
+        {"GUIA_DIA", [](const std::string& v) { return ReadWhole(v, 1, 28); }},
+        {"GUIA_DIA_NAO_UTIL", [](const std::string& v) { return v == "ANTERIOR" || v == "POSTERIOR"; }},
+        {"IRRF_DESCONTO_SIMPLIFICADO", ReadAmount},
+        {"IRRF_REDUCAO_ISENCAO_ATE", ReadAmount},
+        {"IRRF_REDUCAO_MAXIMA", ReadAmount},
+        {"IRRF_REDUCAO_ATE", ReadAmount},
+        {"IRRF_REDUCAO_CONSTANTE", ReadAmount},
+        {"IRRF_REDUCAO_FATOR", ReadFraction},
+        {"SALARIO_MINIMO", ReadAmount},
+        {"IDADE_MINIMA", [](const std::string& v) { return ReadWhole(v, 14, 21); }},
+    };
+    return names;
+}
+
+// "yyyy-mm" (its first day) or "yyyy-mm-dd".
+bool ReadKey(const std::string& key, DateTime& day)
+{
+    const auto number = [&](std::size_t from, std::size_t count, int& out) {
+        out = 0;
+        for (std::size_t i = from; i < from + count; ++i) {
+            if (key[i] < '0' || key[i] > '9') return false;
+            out = out * 10 + (key[i] - '0');
+        }
+        return true;
+    };
+    int year = 0, month = 0, dayOfMonth = 1;
+    if (key.size() != 7 && key.size() != 10) return false;
+    if (key[4] != '-' || !number(0, 4, year) || !number(5, 2, month)) return false;
+    if (key.size() == 10 && (key[7] != '-' || !number(8, 2, dayOfMonth))) return false;
+    if (year < 1900 || month < 1 || month > 12 || dayOfMonth < 1 || dayOfMonth > DaysInMonth(year, month))
+        return false;
+    day = EncodeDate(year, month, dayOfMonth);
+    return true;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+Rate PercentOf(const std::string& text)
+{
+    Rate rate;
+    Rate::FromPercentText(text, rate);
+    return rate;
+}
+
+Money AmountOf(const std::string& text)
+{
+    Money amount;
+    Money::FromText(text, amount);
+    return amount;
+}
+
+}  // namespace
+
+DateTime LawRules::GuideDueDate(int year, int month) const
+{
+    const int nextYear = month == 12 ? year + 1 : year;
+    const int nextMonth = month == 12 ? 1 : month + 1;
+    const DateTime due = EncodeDate(nextYear, nextMonth, guideDueDay);
+    return dueDayShift == DueDayShift::PreviousBusinessDay ? PreviousBusinessDay(due) : NextBusinessDay(due);
+}
+
+Legislation Legislation::Load(const std::filesystem::path& confFolder, std::vector<TaxTableProblem>& problems)
+{
+    std::ifstream in(confFolder / kLegislationFile, std::ios::binary);
+    if (!in) {
+        problems.push_back({kLegislationFile, 0, "não foi possível ler o arquivo; os meses a partir de 10/2015 "
+                                                 "seriam calculados pelas regras antigas. Reinstale o programa "
+                                                 "ou atualize as tabelas."});
+        return Legislation();
+    }
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return FromText(Cp1252ToUtf8(bytes), problems);
+}
+
+Legislation Legislation::FromText(const std::string& text, std::vector<TaxTableProblem>& problems)
+{
+    Legislation law;
+    const std::vector<std::string> lines = Lines(text);
+    std::vector<std::string> fields;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        const std::string line = Trim(lines[i]);
+        if (line.empty() || line.front() == '#') continue;
+        const auto refuse = [&](const std::string& what) {
+            problems.push_back({kLegislationFile, number, what + "; linha ignorada"});
+        };
+        SplitText(line, fields, '|');
+        DateTime day = 0;
+        if (fields.empty() || !ReadKey(fields[0], day)) {
+            refuse("a chave \"" + (fields.empty() ? std::string() : fields[0])
+                   + "\" não é um mês aaaa-mm nem uma data aaaa-mm-dd");
+            continue;
+        }
+        if (fields.size() < 2) {
+            refuse("a linha não diz o que muda");
+            continue;
+        }
+        std::map<std::string, std::string> values;
+        bool good = true;
+        for (std::size_t f = 1; f < fields.size() && good; ++f) {
+            const std::size_t equals = fields[f].find('=');
+            const std::string name = Trim(fields[f].substr(0, equals));
+            const std::string value = equals == std::string::npos ? "" : Trim(fields[f].substr(equals + 1));
+            const auto known = KnownNames().find(name);
+            if (equals == std::string::npos || known == KnownNames().end()) {
+                refuse("\"" + fields[f] + "\" não é NOME=valor de um nome conhecido");
+                good = false;
+            } else if (!known->second(value)) {
+                refuse("o valor \"" + value + "\" de " + name + " não pode ser lido ou está fora do razoável");
+                good = false;
+            } else {
+                values[name] = value;
+            }
+        }
+        if (!good) continue;
+        for (const auto& [name, value] : values) law.changes_[name][day] = value;
+    }
+    return law;
+}
+
+const std::string* Legislation::ValueAt(const std::string& name, DateTime day) const
+{
+    const auto values = changes_.find(name);
+    if (values == changes_.end()) return nullptr;
+    auto after = values->second.upper_bound(DateOnly(day));
+    if (after == values->second.begin()) return nullptr;
+    return &std::prev(after)->second;
+}
+
+LawRules Legislation::AtDate(DateTime day, const ConfiguredRates& configured) const
+{
+    LawRules rules;
+    const auto text = [&](const char* name) { return ValueAt(name, day); };
+    rules.employerINSS = text("INSS_EMPREGADOR") ? PercentOf(*text("INSS_EMPREGADOR")) : configured.employerINSS;
+    rules.fgts = text("FGTS") ? PercentOf(*text("FGTS")) : configured.fgts;
+    if (text("GILRAT")) rules.gilrat = PercentOf(*text("GILRAT"));
+    if (text("FGTS_INDENIZACAO")) rules.fgtsIndemnity = PercentOf(*text("FGTS_INDENIZACAO"));
+    if (text("FGTS_OBRIGATORIO")) rules.fgtsMandatory = *text("FGTS_OBRIGATORIO") == "S";
+    if (text("GUIA") && *text("GUIA") == "DAE") rules.guide = CollectionGuide::Dae;
+    if (text("GUIA_DIA")) rules.guideDueDay = std::stoi(*text("GUIA_DIA"));
+    if (text("GUIA_DIA_NAO_UTIL") && *text("GUIA_DIA_NAO_UTIL") == "ANTERIOR")
+        rules.dueDayShift = DueDayShift::PreviousBusinessDay;
+    if (text("IRRF_DESCONTO_SIMPLIFICADO")) rules.simplifiedDiscount = AmountOf(*text("IRRF_DESCONTO_SIMPLIFICADO"));
+    IncomeTaxReduction& reduction = rules.reduction;
+    if (text("IRRF_REDUCAO_ATE")) reduction.phaseOutUpTo = AmountOf(*text("IRRF_REDUCAO_ATE"));
+    if (text("IRRF_REDUCAO_ISENCAO_ATE")) reduction.exemptUpTo = AmountOf(*text("IRRF_REDUCAO_ISENCAO_ATE"));
+    if (text("IRRF_REDUCAO_MAXIMA")) reduction.exemptMaximum = AmountOf(*text("IRRF_REDUCAO_MAXIMA"));
+    if (text("IRRF_REDUCAO_CONSTANTE")) reduction.constant = AmountOf(*text("IRRF_REDUCAO_CONSTANTE"));
+    if (text("IRRF_REDUCAO_FATOR")) Rate::FromFractionText(*text("IRRF_REDUCAO_FATOR"), reduction.factor);
+    reduction.inForce = reduction.phaseOutUpTo > Money();
+    if (text("SALARIO_MINIMO")) rules.minimumWage = AmountOf(*text("SALARIO_MINIMO"));
+    if (text("IDADE_MINIMA")) rules.minimumAge = std::stoi(*text("IDADE_MINIMA"));
+    return rules;
+}
+
+LawRules Legislation::ForMonth(int year, int month, const ConfiguredRates& configured) const
+{
+    return AtDate(EncodeDate(year, month, 1), configured);
+}
+
+}  // namespace kelvora

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/ConfiguredRates.h"
+#include "common/DateTime.h"
+#include "common/Money.h"
+#include "common/Rate.h"
+#include "common/TaxTablesLoader.h"
+
+namespace kelvora {
+
+// The rules file of the household-employment law, in the configuration folder beside the tax
+// tables. Windows-1252 text; "#" starts a comment line. Every other line is one change of the law:
+//
+//   key | NAME=value | NAME=value ...
+//
+// The key is the first competence month ("2015-10") or the first date ("2008-06-12") the change
+// applies to. Each value holds from its line's key until a later line sets it again: for a month
+// (or a date) the value in force is the one of the last line, in the order of the keys, whose key
+// is not after it. A line that does not parse (a bad key, an unknown name, a value that cannot be
+// read) is reported and never used. The numbers live in the file; the formulas stay in the code.
+inline constexpr const char* kLegislationFile = "Legislacao.dat";
+
+// Which collection guide a month's contributions go in.
+enum class CollectionGuide {
+    GpsAndDarf,  // INSS by GPS, IRRF by DARF, FGTS by its own guide (until competence 2015-09)
+    Dae,         // the household employer's single guide, issued by eSocial (from 2015-10)
+};
+
+// Which way a due date that is not a business day moves.
+enum class DueDayShift { NextBusinessDay, PreviousBusinessDay };
+
+// The 2026 reduction of the monthly income tax (Lei 15.270/2025), on the monthly taxable income R
+// (gross, before deductions): up to `exemptUpTo` the reduction takes the whole tax, at most
+// `exemptMaximum`; up to `phaseOutUpTo` it is `constant` − `factor` × R; above, none. Never more
+// than the tax.
+struct IncomeTaxReduction {
+    bool inForce = false;
+    Money exemptUpTo;     // reais (5 000,00)
+    Money exemptMaximum;  // reais (312,89)
+    Money phaseOutUpTo;   // reais (7 350,00)
+    Money constant;       // reais (978,62)
+    Rate factor;          // a fraction (0,133145)
+};
+
+// The law in force for one competence month (or date).
+struct LawRules {
+    Rate employerINSS;            // employer's INSS (12 % in the configuration before 2015-10; 8 %)
+    Rate gilrat;                  // accident insurance (GILRAT), on the same capped base; zero before 2015-10
+    Rate fgts;                    // FGTS deposit on the whole remuneration
+    Rate fgtsIndemnity;           // the indemnity fund (3,2 %) on the FGTS base; zero before 2015-10
+    bool fgtsMandatory = false;   // every contract deposits FGTS, whatever its option says
+    CollectionGuide guide = CollectionGuide::GpsAndDarf;
+    int guideDueDay = 15;         // day of the month after the competence
+    DueDayShift dueDayShift = DueDayShift::NextBusinessDay;
+    Money simplifiedDiscount;     // reais: the IRRF simplified monthly discount; zero when none
+    IncomeTaxReduction reduction;
+    Money minimumWage;            // reais: the national monthly minimum wage; zero when unknown
+    int minimumAge = 16;          // years an employee must have at the admission
+
+    bool SingleGuide() const { return guide == CollectionGuide::Dae; }
+    // The due date of the month's guide for competence `month` of `year`.
+    DateTime GuideDueDate(int year, int month) const;
+};
+
+class Legislation {
+public:
+    // Reads the file; faults go to `problems` (file kLegislationFile, the line and what is wrong).
+    // A missing file leaves no change recorded: every month then has the rules of the
+    // configuration and the defaults above, and the problem says so.
+    static Legislation Load(const std::filesystem::path& confFolder, std::vector<TaxTableProblem>& problems);
+    // From the text of the file (UTF-8), for tests and the update's check.
+    static Legislation FromText(const std::string& text, std::vector<TaxTableProblem>& problems);
+
+    // The rules in force on `day`; the configured rates fill what no line has set yet.
+    LawRules AtDate(DateTime day, const ConfiguredRates& configured) const;
+    // The rules of competence month `month` of `year` (those in force on its first day).
+    LawRules ForMonth(int year, int month, const ConfiguredRates& configured) const;
+
+private:
+    // Each name's values by the first day they hold (a month key counts from its first day).
+    std::map<std::string, std::map<DateTime, std::string>> changes_;
+
+    const std::string* ValueAt(const std::string& name, DateTime day) const;
+};
+
+}  // namespace kelvora

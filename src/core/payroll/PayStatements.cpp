@@ -1,0 +1,175 @@
+#include "payroll/PayStatements.h"
+
+#include "common/Formats.h"
+#include "common/HtmlEscape.h"
+#include "documents/PlaceholderValue.h"
+
+namespace kelvora {
+
+namespace {
+
+using PV = PlaceholderValue;
+
+std::string SliceText(const INSSSlice& slice)
+{
+    return "de " + FormatMoneyN(slice.from) + " até " + FormatMoneyN(slice.to) + " × "
+           + FormatPercent(slice.rate) + " = " + FormatMoneyN(slice.value);
+}
+
+std::string Cell(const std::string& text, const char* align = "left")
+{
+    return std::string("<td align=\"") + align + "\">" + HtmlEscape(text) + "</td>";
+}
+
+}  // namespace
+
+std::vector<GuidePart> DaeParts(const PayTaxes& t)
+{
+    std::vector<GuidePart> parts;
+    GuidePart employee{"INSS do empregado", t.contributionBase, t.inssRate, t.employeeINSS, {}};
+    if (t.inssSlices.size() > 1)
+        for (const INSSSlice& slice : t.inssSlices) employee.details.push_back(SliceText(slice));
+    Money slicesSum;
+    for (const INSSSlice& slice : t.inssSlices) slicesSum += slice.value;
+    if (t.employeeINSS != slicesSum) {
+        employee.details.push_back("parte do salário: " + FormatMoneyN(t.inssBase) + " de "
+                                   + FormatMoneyN(t.contributionBase) + " (o restante é salário-maternidade)");
+    }
+    parts.push_back(employee);
+    parts.push_back({"INSS do empregador (CPP)", t.employerINSSBase, t.employerRate, t.employerINSS, {}});
+    parts.push_back({"Seguro contra acidentes de trabalho (GILRAT)", t.employerINSSBase, t.gilratRate, t.gilrat, {}});
+    if (t.vacationInMonth) {
+        parts.push_back({"INSS do empregado sobre férias", t.vacationINSSBase, t.vacationRate, t.vacationINSS, {}});
+        parts.push_back({"INSS do empregador sobre férias", t.vacationINSSBase, t.employerRate,
+                         t.vacationEmployerINSS, {}});
+        parts.push_back({"GILRAT sobre férias", t.vacationINSSBase, t.gilratRate, t.vacationGilrat, {}});
+    }
+    parts.push_back({"FGTS", t.FgtsTotal(), t.fgtsRate, t.fgtsDeposit, {}});
+    parts.push_back({"Indenização compensatória (FGTS)", t.FgtsTotal(), t.fgtsIndemnityRate, t.fgtsIndemnity, {}});
+    parts.push_back({"IRRF", t.irpfBase, t.irpfRate, t.irpf, {}});
+    return parts;
+}
+
+Money DaeTotal(const PayTaxes& taxes)
+{
+    Money total;
+    for (const GuidePart& part : DaeParts(taxes)) total += part.value;
+    return total;
+}
+
+void FillPayDae(DocumentLines& lines, const PayTaxes& taxes, int year, int month)
+{
+    std::string rows;
+    for (const GuidePart& part : DaeParts(taxes)) {
+        rows += "<tr>" + Cell(part.name) + Cell(FormatMoneyN(part.base), "right")
+                + Cell(FormatPercent(part.rate), "right") + Cell(FormatMoneyN(part.value), "right") + "</tr>\n";
+        for (const std::string& detail : part.details)
+            rows += "<tr><td colspan=\"4\" style=\"font-size: 8pt;\">&nbsp;&nbsp;&nbsp;&nbsp;"
+                    + HtmlEscape(detail) + "</td></tr>\n";
+    }
+    std::string text = JoinLines(lines);
+    ReplacePlaceholder(text, "{Compet}", PV::Data(MonthYearText(month, year)));
+    ReplacePlaceholder(text, "{Vencimento}", PV::Data(DateText(taxes.rules.GuideDueDate(year, month))));
+    ReplacePlaceholder(text, "{LinhasDAE}", PV::Html(rows));
+    ReplacePlaceholder(text, "{TotalDAE}", PV::Data(FormatMoneyN(DaeTotal(taxes))));
+    lines = SplitLines(text);
+}
+
+std::string CalculationMemoryHtml(const PayMonth& month, const PayLines& payLines, const PayTaxes& t,
+                                  bool deductINSS)
+{
+    std::string html;
+    const auto heading = [&](const std::string& text) { html += "<h3>" + HtmlEscape(text) + "</h3>\n"; };
+    const auto para = [&](const std::string& text) { html += "<p>" + HtmlEscape(text) + "</p>\n"; };
+    const auto money = [](Money m) { return FormatMoneyN(m); };
+    const LawRules& rules = t.rules;
+
+    heading("Salário e remuneração do mês");
+    para("Salário contratual em vigor no último dia do mês: R$ " + money(month.salary) + "; o mês tem "
+         + std::to_string(month.daysInMonth) + " dias.");
+    for (int n = 1; n <= kPayLineCount; ++n) {
+        const PayLine& line = payLines[n];
+        if (line.value.IsZero() || n == kLineDPRV || n == kLineDIRP) continue;
+        para((IsCreditLine(n) ? "Crédito: " : "Desconto: ") + ShownLegend(n, line) + " = R$ " + money(line.value)
+             + (IsFreeLine(n) && IsCreditLine(n) ? " (linha livre: fora das bases de INSS, IRRF e FGTS)" : ""));
+    }
+    para("Remuneração sujeita aos encargos = salário + diferença de férias + atestado médico = R$ "
+         + money(t.remuneration) + "; menos faltas de R$ " + money(t.absences) + " = R$ "
+         + money(t.remuneration - t.absences) + ".");
+    if (!t.maternityPay.IsZero())
+        para("Salário-maternidade do mês (" + std::to_string(month.counts.maternityDays) + " dias): R$ "
+             + money(t.maternityPay) + ", pago pelo INSS; entra na base de contribuição e do FGTS.");
+
+    heading("INSS do empregado");
+    para(std::string("Tabela do INSS da competência ") + MonthYearText(month.month, month.year)
+         + (t.inssSlices.size() > 1 ? " (progressiva: cada alíquota incide só sobre a parte do salário dentro da sua faixa; "
+                                      "cada parcela é arredondada ao centavo)."
+                                    : " (a alíquota da faixa incide sobre toda a base)."));
+    para("Base de contribuição: R$ " + money(t.contributionBase) + " (limitada ao teto da tabela).");
+    for (const INSSSlice& slice : t.inssSlices) para("Faixa " + SliceText(slice));
+    para("INSS do empregado: R$ " + money(t.employeeINSS) + " (alíquota efetiva " + FormatPercent(t.inssRate) + ")"
+         + (deductINSS ? ", descontado do salário." : "; o empregador optou por não descontá-lo do salário e o recolhe por conta própria."));
+
+    heading("Encargos do empregador");
+    para("INSS do empregador: " + FormatPercent(t.employerRate) + " × R$ " + money(t.employerINSSBase) + " = R$ "
+         + money(t.employerINSS) + (rules.SingleGuide() ? " (LC 150/2015: base limitada ao teto do INSS)." : "."));
+    if (!t.gilratRate.IsZero())
+        para("Seguro contra acidentes (GILRAT): " + FormatPercent(t.gilratRate) + " × R$ " + money(t.employerINSSBase)
+             + " = R$ " + money(t.gilrat) + ".");
+    if (t.vacationInMonth)
+        para("Férias que começam no mês: base R$ " + money(t.vacationINSSBase) + "; INSS do empregado R$ "
+             + money(t.vacationINSS) + " (" + FormatPercent(t.vacationRate) + "), do empregador R$ "
+             + money(t.vacationEmployerINSS) + (t.vacationGilrat.IsZero() ? "" : ", GILRAT R$ " + money(t.vacationGilrat)) + ".");
+    para("INSS total do mês (empregado e empregador): R$ " + money(t.totalINSS) + ".");
+
+    heading("Imposto de renda retido na fonte (IRRF)");
+    const IncomeTaxResult& ir = t.incomeTax;
+    para("Rendimento tributável: R$ " + money(ir.income) + ".");
+    para("Deduções legais: INSS R$ " + money(ir.inss) + " + " + std::to_string(ir.dependants)
+         + " dependente(s) = R$ " + money(ir.inss + ir.dependantsDeduction) + ".");
+    if (!ir.simplifiedDiscount.IsZero())
+        para("Desconto simplificado mensal: R$ " + money(ir.simplifiedDiscount)
+             + (ir.simplifiedUsed ? "; usado, porque resulta em imposto menor que as deduções legais."
+                                  : "; não usado, porque as deduções legais resultam em imposto igual ou menor."));
+    para("Base de cálculo: R$ " + money(ir.base) + "; alíquota " + FormatPercent(ir.rate) + ", parcela a deduzir R$ "
+         + money(ir.parcel) + "; imposto pela tabela: R$ " + money(ir.tableTax > Money() ? ir.tableTax : Money()) + ".");
+    if (rules.reduction.inForce)
+        para("Redução da Lei 15.270/2025 sobre o rendimento de R$ " + money(ir.income) + ": R$ "
+             + money(ir.reduction) + " (imposto zero até R$ " + money(rules.reduction.exemptUpTo)
+             + "; até R$ " + money(rules.reduction.phaseOutUpTo) + ", R$ " + money(rules.reduction.constant)
+             + " menos " + rules.reduction.factor.FractionText() + " × rendimento; nunca mais que o imposto).");
+    para("IRRF do mês: R$ " + money(t.irpf) + ".");
+
+    heading("FGTS");
+    para("Base do FGTS: remuneração menos faltas, mais salário-maternidade e férias, mais parcelas do 13º pagas no mês = R$ "
+         + money(t.FgtsTotal()) + " (sem teto).");
+    para("FGTS: " + FormatPercent(t.fgtsRate) + " × R$ " + money(t.FgtsTotal()) + " = R$ " + money(t.fgtsDeposit) + ".");
+    if (!t.fgtsIndemnityRate.IsZero())
+        para("Indenização compensatória (LC 150/2015): " + FormatPercent(t.fgtsIndemnityRate) + " × R$ "
+             + money(t.FgtsTotal()) + " = R$ " + money(t.fgtsIndemnity) + ".");
+
+    Money credits, debits;
+    for (int n = 1; n <= kPayLineCount; ++n) (IsCreditLine(n) ? credits : debits) += payLines[n].value;
+    heading("Líquido");
+    para("Créditos R$ " + money(credits) + " menos descontos R$ " + money(debits) + " = R$ " + money(credits - debits) + ".");
+
+    heading("Guia");
+    para(rules.SingleGuide()
+             ? "INSS, FGTS e IRRF do mês são pagos numa só guia, o DAE do eSocial, com vencimento em "
+                   + DateText(rules.GuideDueDate(month.year, month.month)) + ": total R$ " + money(DaeTotal(t)) + "."
+             : "INSS pela GPS, com vencimento em " + DateText(rules.GuideDueDate(month.year, month.month))
+                   + "; IRRF pelo DARF; FGTS pela guia do FGTS.");
+    para("Os valores são arredondados ao centavo mais próximo; meio centavo vai ao centavo par.");
+    return html;
+}
+
+void FillPayMemory(DocumentLines& lines, const PayMonth& month, const PayLines& payLines, const PayTaxes& taxes,
+                   bool deductINSS)
+{
+    std::string text = JoinLines(lines);
+    ReplacePlaceholder(text, "{MMMM}", PV::Data(month.panelText));
+    ReplacePlaceholder(text, "{Memoria}", PV::Html(CalculationMemoryHtml(month, payLines, taxes, deductINSS)));
+    lines = SplitLines(text);
+}
+
+}  // namespace kelvora

@@ -1,0 +1,64 @@
+#!/bin/sh
+# Runs kelvora-calc as a user would, over the installation's tables and rules, and checks the
+# figures against the published ones (see the law notes) and the refusals of bad input.
+calc="$1"
+conf="$2/conf"
+failures=0
+
+# expect MONTH SALARY "field;value" ... : every line must be in the CSV output.
+expect() {
+  month="$1"; salary="$2"; shift 2
+  out=$("$calc" folha --conf "$conf" --mes "$month" --salario "$salary" --csv) || {
+    echo "FALHOU: $month $salary saiu com erro"; failures=$((failures + 1)); return; }
+  for line in "$@"; do
+    if ! printf '%s\n' "$out" | grep -qx "$line"; then
+      echo "FALHOU: $month $salary: esperado '$line', saída:"; printf '%s\n' "$out"
+      failures=$((failures + 1))
+    fi
+  done
+}
+
+# refuse ARGS... : exit status 2 and a message on standard error.
+refuse() {
+  err=$("$calc" "$@" 2>&1 >/dev/null); status=$?
+  if [ "$status" -ne 2 ] || [ -z "$err" ]; then
+    echo "FALHOU: '$*' deveria sair com 2 e uma mensagem (saiu com $status: $err)"
+    failures=$((failures + 1))
+  fi
+}
+
+# 2025, the minimum wage: every part of the DAE (published figures).
+expect 2025-01 1518,00 "salario;1518,00" "inss_empregado;113,85" "inss_empregador;121,44" "gilrat;12,14" \
+  "fgts;121,44" "fgts_indenizacao;48,58" "irrf;0,00" "liquido;1404,15" "guia;DAE" "vencimento_guia;20/02/2025"
+# Above the ceiling: employer and GILRAT on the ceiling 8.475,55, FGTS on the whole salary; the
+# progressive INSS reaches its maximum (121,575 rounds to 121,58).
+expect 2026-03 10.000,00 "inss_empregado;988,10" "inss_empregador;678,04" "gilrat;67,80" "fgts;800,00" \
+  "fgts_indenizacao;320,00" "irrf_base;9011,90" "irrf;1569,54" "liquido;7442,36"
+# 2026: the simplified discount gives less tax than the legal deductions, and the reduction zeroes it.
+expect 2026-03 3000,00 "inss_empregado;248,61" "irrf_base;2392,80" "irrf;0,00" "vencimento_guia;20/04/2026"
+# The DAE due on the 20th from 03/2024 (a Saturday: the Friday before), on the 7th before.
+expect 2024-03 1412,00 "vencimento_guia;19/04/2024"
+expect 2024-02 1412,00 "vencimento_guia;07/03/2024"
+# 2020: the published maximum contribution.
+expect 2020-03 7000,00 "inss_empregado;713,10"
+# Before 2015-10: GPS at 12 %, no GILRAT nor indemnity; the GPS due on the 15th, from 2015-06 on the 7th.
+expect 2011-03 1500,00 "inss_empregado;135,00" "inss_empregador;180,00" "gilrat;0,00" "fgts;120,00" \
+  "fgts_indenizacao;0,00" "irrf;0,00" "liquido;1365,00" "guia;GPS" "vencimento_guia;15/04/2011"
+expect 2015-07 1000,00 "guia;GPS" "vencimento_guia;07/08/2015"
+
+refuse folha --conf "$conf" --mes 2026-13 --salario 3000,00
+refuse folha --conf "$conf" --mes 2026-03 --salario abc
+refuse folha --conf "$conf" --mes 2026-03 --salario 1.50,00
+refuse folha --conf "$conf" --mes 2026-03
+refuse folha --conf "$conf" --mes 2026-03 --salario 3000,00 --dependentes x
+refuse folha --conf "$conf" --pasta /nao/existe --empregado 1 --mes 2026-03
+refuse folha --conf "$conf" --mes 2026-03 --salario 3000,00 --desconhecida 1
+refuse calcular
+
+# The text output is for people: labels and "1.234,56".
+text=$("$calc" folha --conf "$conf" --mes 2026-03 --salario 10000,00)
+printf '%s\n' "$text" | grep -q "^INSS do empregado: 988,10$" || { echo "FALHOU: saída de texto"; printf '%s\n' "$text"; failures=$((failures + 1)); }
+printf '%s\n' "$text" | grep -q "^Salário: 10.000,00$" || { echo "FALHOU: saída de texto sem milhar"; failures=$((failures + 1)); }
+
+[ "$failures" -eq 0 ] && echo "kelvora-calc: todos os casos conferem"
+[ "$failures" -eq 0 ]

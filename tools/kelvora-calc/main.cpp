@@ -1,0 +1,220 @@
+// kelvora-calc: the figures of a month from the command line, by the calculations the pay window
+// uses, so that a user or an accountant can check a month without the windows.
+//   kelvora-calc folha --mes 2026-03 --salario 3000,00 [--dependentes 1] [--csv]
+//   kelvora-calc folha --pasta DADOS --empregado N --mes 2026-03 [--csv]
+// Exit status: 0 with the figures, 2 for bad input (the reason on standard error).
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "CalcArguments.h"
+#include "app/AppContext.h"
+#include "app/AppPaths.h"
+#include "app/ConfigurationFile.h"
+#include "common/Clock.h"
+#include "common/Formats.h"
+#include "common/Legislation.h"
+#include "common/Messages.h"
+#include "common/TaxTablesLoader.h"
+#include "payroll/PaySheetBuild.h"
+#include "payroll/PaySheetStore.h"
+#include "payroll/PayTaxes.h"
+
+namespace {
+
+using namespace kelvora;
+
+constexpr int kOk = 0;
+constexpr int kBadInput = 2;
+
+// Messages of the core go to standard error; every question is answered "Não", so nothing is
+// rebuilt or changed behind the user's back.
+class StderrMessages : public Messages {
+public:
+    void ShowMsg(const std::string& text) override { std::cerr << "kelvora-calc: " << text << "\n"; }
+    int AskMsg(const std::string& text, const std::string&) override
+    {
+        std::cerr << "kelvora-calc: " << text << " (respondido: Não)\n";
+        return kAnswerNo;
+    }
+    void PlainMessage(const std::string& text) override { ShowMsg(text); }
+};
+
+int Fail(const std::string& why)
+{
+    std::cerr << "kelvora-calc: " << why << "\n";
+    return kBadInput;
+}
+
+int Usage()
+{
+    std::cerr << "Uso:\n"
+                 "  kelvora-calc folha --mes AAAA-MM --salario VALOR [--dependentes N] [--csv]\n"
+                 "  kelvora-calc folha --pasta DADOS --empregado N --mes AAAA-MM [--csv]\n"
+                 "Opções comuns: --conf PASTA (tabelas e legislação; padrão: a pasta conf da instalação)\n";
+    return kBadInput;
+}
+
+// The figures of one month, as printed.
+struct MonthFigures {
+    int year = 0, month = 0;
+    Money salary;
+    PayLines lines;
+    PayTaxes taxes;
+};
+
+Money Net(const PayLines& lines)
+{
+    Money net;
+    for (int n = 1; n <= kPayLineCount; ++n) net += IsCreditLine(n) ? lines[n].value : -lines[n].value;
+    return net;
+}
+
+void Print(const MonthFigures& f, bool csv)
+{
+    const PayTaxes& t = f.taxes;
+    const bool dae = t.rules.SingleGuide();
+    const std::string due = DateText(t.rules.GuideDueDate(f.year, f.month));
+    struct Row { const char* field; const char* label; std::string value; };
+    const auto amount = [csv](Money m) { return csv ? FormatMoneyF(m) : FormatMoneyN(m); };
+    const std::vector<Row> rows = {
+        {"salario", "Salário", amount(f.salary)},
+        {"inss_empregado", "INSS do empregado", amount(t.employeeINSS)},
+        {"inss_empregador", "INSS do empregador", amount(t.employerINSS + t.vacationEmployerINSS)},
+        {"gilrat", "GILRAT (seguro contra acidentes)", amount(t.gilrat + t.vacationGilrat)},
+        {"fgts", "FGTS", amount(t.fgtsDeposit)},
+        {"fgts_indenizacao", "Indenização compensatória do FGTS", amount(t.fgtsIndemnity)},
+        {"irrf_base", "Base do IRRF", amount(t.irpfBase)},
+        {"irrf", "IRRF", amount(t.irpf)},
+        {"liquido", "Líquido", amount(Net(f.lines))},
+        {"guia", "Guia", dae ? "DAE" : "GPS"},
+        {"vencimento_guia", "Vencimento da guia", due},
+    };
+    if (!csv) std::cout << "Competência " << MonthYearText(f.month, f.year) << "\n";
+    for (const Row& row : rows) {
+        if (csv) std::cout << row.field << ";" << row.value << "\n";
+        else std::cout << row.label << ": " << row.value << "\n";
+    }
+}
+
+std::filesystem::path ConfFolder(const calc::CalcArguments& args, const char* argv0)
+{
+    if (args.Has("--conf")) return args.Text("--conf");
+    return AppPaths::ForExecutable(argv0).ConfDir();
+}
+
+// A full month of an employee with no occurrences, from typed inputs.
+int TypedMonth(const calc::CalcArguments& args, const char* argv0, MonthFigures& f)
+{
+    if (!args.Has("--salario")) return Fail("falta --salario (por exemplo --salario 3000,00)");
+    if (!calc::ReadSalary(args.Text("--salario"), f.salary))
+        return Fail("salário inválido: \"" + args.Text("--salario") + "\" (use por exemplo 3000,00 ou 3.000,00)");
+    int dependants = 0;
+    if (args.Has("--dependentes") && !calc::ReadCount(args.Text("--dependentes"), 99, dependants))
+        return Fail("número de dependentes inválido: \"" + args.Text("--dependentes") + "\"");
+
+    const std::filesystem::path conf = ConfFolder(args, argv0);
+    if (!std::filesystem::is_directory(conf)) return Fail("pasta de tabelas não encontrada: " + conf.string());
+    StderrMessages messages;
+    TaxTables tables;
+    const TaxTablesLoadResult load = LoadTaxTables(CompetenceKey(f.year, f.month), conf, tables, messages);
+    std::vector<TaxTableProblem> problems = load.problems;
+    const Legislation law = Legislation::Load(conf, problems);
+    for (const TaxTableProblem& problem : problems) messages.ShowMsg(problem.Text());
+
+    PayMonth month;
+    month.year = f.year;
+    month.month = f.month;
+    month.key = CompetenceKey(f.year, f.month);
+    month.daysInMonth = DaysInMonth(f.year, f.month);
+    month.salary = f.salary;
+    month.paidDays = month.daysInMonth;
+    f.lines = BuildSheetLines(month);
+
+    PayTaxInputs in;
+    in.year = f.year;
+    in.month = f.month;
+    in.salary = f.salary;
+    in.daysInMonth = month.daysInMonth;
+    in.dependants = dependants;
+    f.taxes = ComputePayTaxes(in, f.lines, tables, law.ForMonth(f.year, f.month, ConfiguredRates()));
+    SetTaxLines(f.lines, f.taxes, true);
+    return kOk;
+}
+
+// The month of an employee of a data folder: the stored sheet when there is one, else a fresh
+// build, computed as the pay window computes it. Nothing is written.
+int StoredMonth(const calc::CalcArguments& args, const char* argv0, MonthFigures& f)
+{
+    if (!args.Has("--empregado")) return Fail("falta --empregado (o número do empregado na pasta)");
+    int employee = 0;
+    if (!calc::ReadCount(args.Text("--empregado"), 999, employee) || employee == 0)
+        return Fail("número de empregado inválido: \"" + args.Text("--empregado") + "\"");
+    const std::filesystem::path folder = args.Text("--pasta");
+    if (!std::filesystem::is_regular_file(folder / "Empregado.xml"))
+        return Fail("pasta de dados não encontrada ou sem as tabelas do Kelvora: " + folder.string());
+
+    AppPaths paths = AppPaths::ForExecutable(argv0);
+    paths.dataDirOverride = folder;
+    if (args.Has("--conf")) paths.appDir = std::filesystem::path(args.Text("--conf")).parent_path();
+    StderrMessages messages;
+    const SystemClock clock;
+    AppContext context(paths, clock, messages);
+    if (!context.Start()) return Fail("não foi possível abrir as tabelas da pasta " + folder.string());
+    ConfigurationFile configuration(paths.configurationFile);
+    context.rates.employerINSS = configuration.INSSAliquotaEmpregador();
+    context.rates.fgts = configuration.FGTSAliquota();
+
+    if (!context.DM.tblDOM.Locate("ID", {Value::Int(employee)}))
+        return Fail("não há empregado número " + std::to_string(employee) + " nesta pasta");
+    context.selection.CurrentEmployee = employee;
+    context.selection.RefreshContractState();
+    context.selection.SelectEmployee();
+    context.selection.PositionCurrentRows();
+    if (!context.selection.ContractFilled) return Fail("o empregado " + std::to_string(employee) + " não tem contrato");
+
+    const PayMonth month = PrepareMonth(context, f.year, f.month);
+    const StoredPaySheet sheet = LoadPaySheet(context, month.key);
+    f.salary = month.salary;
+    f.lines = sheet.stored ? sheet.lines : BuildSheetLines(month);
+    f.taxes = CalculateTaxes(context, month, f.lines, sheet.deductINSS, sheet.stored);
+    return kOk;
+}
+
+int Folha(int argc, char** argv)
+{
+    calc::CalcArguments args;
+    std::string error;
+    if (!args.Parse(argc, argv, 2, {"--mes", "--salario", "--dependentes", "--pasta", "--empregado", "--conf"},
+                    {"--csv"}, error))
+        return Fail(error);
+    MonthFigures f;
+    if (!args.Has("--mes")) return Fail("falta --mes (por exemplo --mes 2026-03)");
+    if (!calc::ReadMonth(args.Text("--mes"), f.year, f.month))
+        return Fail("mês inválido: \"" + args.Text("--mes") + "\" (use AAAA-MM, por exemplo 2026-03)");
+    const int status = args.Has("--pasta") ? StoredMonth(args, argv[0], f) : TypedMonth(args, argv[0], f);
+    if (status != kOk) return status;
+    Print(f, args.Has("--csv"));
+    return kOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        if (argc < 2) return Usage();
+        const std::string command = argv[1];
+        if (command == "folha") return Folha(argc, argv);
+        if (command == "--help" || command == "-h" || command == "ajuda") {
+            Usage();
+            return kOk;
+        }
+        std::cerr << "kelvora-calc: comando desconhecido: " << command << "\n";
+        return Usage();
+    } catch (const std::exception& failure) {
+        return Fail(std::string("valores fora do alcance do cálculo (") + failure.what() + ")");
+    }
+}
