@@ -5,7 +5,7 @@ cd "$(dirname "$0")"
 
 scripts/instalar-dependencias.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKELVORA_BUILD_BENCH=OFF
-cmake --build build --parallel "$(nproc)" --target kelvora kelvora_installation
+cmake --build build --parallel "$(nproc)" --target kelvora kelvora-calc kelvora_installation
 
 programa=build/Kelvora/bin/kelvora
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then

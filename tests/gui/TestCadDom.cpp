@@ -104,21 +104,23 @@ private slots:
         QCOMPARE(control->text(), shown.left(shown.size() - 1));
     }
 
-    void anEmployeeYoungerThanSixteenIsRefusedAndOneOfSixteenIsSaved()
+    void anEmployeeYoungerThanEighteenIsRefusedAndOneOfEighteenIsSaved()
     {
-        Fixture f;  // today: 05/07/2011
+        Fixture f;  // today: 05/07/2011; domestic work is forbidden under 18 since 2008
         f.Show();
         f.TypeEmployee();
-        test::TypeText(f.BirthDate(), QStringLiteral("06/07/1995"));
+        test::TypeText(f.BirthDate(), QStringLiteral("06/07/1993"));
         f.Button("bSave")->click();
         QCOMPARE(f.messages.Texts(), std::vector<std::string>{
-                                         "A contratação de menores de 16 anos de idade é proibida por lei"});
+                                         "A contratação de menores de 18 anos para o trabalho doméstico é "
+                                         "proibida por lei (Lei Complementar 150/2015 e Decreto 6.481/2008). "
+                                         "Confira a data de nascimento."});
         QCOMPARE(f.Dom().State(), CursorState::Insert);
         gui::SaveWindowPictureIfAsked(f.fCadDom, QStringLiteral("fCadDom-preenchido"));
 
         f.messages.Clear();
         f.BirthDate()->clear();
-        test::TypeText(f.BirthDate(), QStringLiteral("05/07/1995"));
+        test::TypeText(f.BirthDate(), QStringLiteral("05/07/1993"));
         QTest::keyClick(&f.fCadDom, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(f.messages.Texts().empty());
         QCOMPARE(f.Dom().State(), CursorState::Browse);
@@ -129,7 +131,7 @@ private slots:
         QVERIFY(reread.Open());
         QCOMPARE(reread.RecordCount(), 1);
         QCOMPARE(reread.AsText("NOME"), std::string("JOANA D'ARC"));
-        QCOMPARE(reread.AsDate("DATANASC"), EncodeDate(1995, 7, 5));
+        QCOMPARE(reread.AsDate("DATANASC"), EncodeDate(1993, 7, 5));
         QCOMPARE(reread.AsInteger("NUM_DEP"), 2);
         QCOMPARE(reread.AsText("CEP"), std::string("11000000"));
         QCOMPARE(reread.AsText("ESTCIVIL"), std::string("SOLTEIRA"));

@@ -45,6 +45,8 @@ struct Fixture {
         WriteSeedTables(paths.SeedDir());
         std::ofstream(paths.ConfDir() / "Tabela_INSS.dat") << "# Kelvora\n2000-01|1000,00;8|2000,00;9|3000,00;11|\n";
         std::ofstream(paths.ConfDir() / "Tabela_IRPF.dat") << "# Kelvora\n2000-01;100,00|2500,00;0;0|-1;15;375,00|\n";
+        std::filesystem::copy_file(std::filesystem::path(KELVORA_SOURCE_DIR) / "install/conf/Legislacao.dat",
+                                   paths.ConfDir() / "Legislacao.dat");
         context = std::make_unique<AppContext>(paths, clock, messages);
         context->Start();
         Insert(context->DM.tblEMP, {{"NOME", Value::Text("JOSÉ DA SILVA")}, {"SEXO", Value::Text("Masculino")}});
@@ -156,6 +158,7 @@ private slots:
             QVERIFY(f.Find("bSave")->isEnabled());
             QVERIFY(f.Find("bRecibo")->isEnabled());
             QVERIFY(f.Find("bINSS")->isEnabled());
+            QVERIFY(!f.Find("bDAE")->isVisible());  // March 2011: the GPS and the DARF
             QVERIFY(f.Find("bDel")->isEnabled());
             QVERIFY(f.Find("bFGTS")->isEnabled());
             QVERIFY(!f.Find("bIRPF")->isEnabled());  // no IRRF on 1 365,00
@@ -246,6 +249,28 @@ private slots:
             QCOMPARE(f.Value(10)->text(), QStringLiteral("90,00"));
             QCOMPARE(f.Find<QLineEdit>("edTotal")->text(), QStringLiteral("1.275,00"));
             QVERIFY(f.Legend(10)->isEnabled());
+        });
+    }
+
+    void aSingleGuideMonthOffersTheDaeInsteadOfTheGpsAndTheDarf()
+    {
+        Fixture f;
+        f.clock.Set(EncodeDate(2025, 4, 10) + 0.5);
+        f.Exec([&] {
+            f.Click(f.MonthButton("03/2025"));
+            QVERIFY(!f.Find("bDAE")->isEnabled());  // nothing to show before the sheet is built
+            f.Click("bRec");
+            QVERIFY(!f.Find("bINSS")->isVisible());
+            QVERIFY(!f.Find("bIRPF")->isVisible());
+            QVERIFY(f.Find("bDAE")->isVisible());
+            QVERIFY(f.Find("bDAE")->isEnabled());
+            QVERIFY(f.Find("bFGTS")->isEnabled());
+            QCOMPARE(f.Find<QLabel>("lbEmpINSSAliq")->text(), QStringLiteral("8,00%"));
+            f.Click("bDAE");
+            f.Click("bMemoria");
+            f.Click("bFGTS");
+            QCOMPARE(f.opened, (QStringList{"DAE modelos\\DemonstrativoDAE.html",
+                                            "MEMO modelos\\MemoriaCalculo.html", "FGTS 120,00"}));
         });
     }
 

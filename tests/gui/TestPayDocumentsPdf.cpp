@@ -13,6 +13,7 @@
 #include "occurrences/OccurrenceTypes.h"
 #include "payroll/MonthlyPay.h"
 #include "payroll/PayDocuments.h"
+#include "payroll/PayStatements.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempFolder.h"
 
@@ -192,6 +193,35 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("1.400,00")));
         QVERIFY2(text.contains(QStringLiteral("Salário base (5 dias)")), qPrintable(text));
         QCOMPARE(receipt->pageCount(), 1);
+    }
+
+    void theStatementOfTheDaeAndTheExplanationOfMarch2026()
+    {
+        Household h;
+        h.clock.Set(EncodeDate(2026, 4, 10) + 0.5);
+        MonthlyPay& p = *h.pay;
+        p.Activate();
+        QVERIFY(p.GoToMonth(2026, 3));
+        p.Build();
+        QVERIFY(p.View().singleGuide);
+        // 2 800,00 in 2026: INSS 121,58 + 106,11; the simplified discount zeroes the IRRF.
+        QCOMPARE(p.View().lines[kLineDPRV].value, std::string("227,69"));
+        QCOMPARE(p.View().lines[kLineDIRP].value, std::string(""));
+
+        const auto dae = h.Render(kPayDaeCode, kPayDaeTemplate, "DAE-2026-03");
+        const QString text = dae->toPlainText();
+        for (const char* expected : {"DEMONSTRATIVO DO DAE", "03/2026", "20/04/2026", "INSS do empregado",
+                                     "227,69", "de 0,00 até 1.621,00 × 7,50% = 121,58", "224,00", "22,40",
+                                     "89,60", "787,69", "emitido pelo eSocial", "MARIA DAS DORES SANTOS"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+        QCOMPARE(dae->pageCount(), 1);
+
+        const auto memory = h.Render(kPayMemoryCode, kPayMemoryTemplate, "MemoriaCalculo-2026-03");
+        const QString explanation = memory->toPlainText();
+        for (const char* expected : {"MEMÓRIA DE CÁLCULO", "Desconto simplificado mensal: R$ 607,20; usado",
+                                     "Redução da Lei 15.270/2025", "8,00% × R$ 2.800,00 = R$ 224,00",
+                                     "3,20% × R$ 2.800,00 = R$ 89,60", "20/04/2026"})
+            QVERIFY2(explanation.contains(QString::fromUtf8(expected)), expected);
     }
 };
 

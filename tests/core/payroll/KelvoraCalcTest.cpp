@@ -1,0 +1,58 @@
+#include <cstdio>
+
+#include "core/payroll/PayrollFixture.h"
+#include "occurrences/OccurrenceTypes.h"
+
+using namespace kelvora;
+using namespace kelvora::test;
+
+namespace {
+
+// Runs a command and returns what it printed on standard output.
+std::string Output(const std::string& command)
+{
+    std::string text;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return text;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
+    pclose(pipe);
+    return text;
+}
+
+class KelvoraCalcTest : public PayrollFixture {};
+
+}  // namespace
+
+// The command line over a data folder gives the figures the pay window stored for the month.
+TEST_F(KelvoraCalcTest, AStoredMonthOfADataFolder)
+{
+    const std::filesystem::path install = std::filesystem::path(KELVORA_SOURCE_DIR) / "install/conf";
+    for (const char* table : {"Tabela_INSS.dat", "Tabela_IRPF.dat"})
+        std::filesystem::copy_file(install / table, paths.ConfDir() / table,
+                                   std::filesystem::copy_options::overwrite_existing);
+    clock.Set(D(10, 3, 2025));
+    const int id = Employee(D(1, 2, 2024), M("1518"));
+    Add(D(14, 1, 2025), kUnjustifiedAbsence);
+    MonthlyPay& p = Pay(2025, 1);
+    p.Build();
+    const std::string net = FormatMoneyF(p.Lines()[kLinePSAL].value + p.Lines()[kLinePDFR].value
+                                         - p.Lines()[kLineDPRV].value - p.Lines()[kLineDFLT].value
+                                         - p.Lines()[kLineDIRP].value);
+    const std::string inss = FormatMoneyF(p.Taxes().employeeINSS);
+    pay.reset();
+    context.reset();  // the command line takes the data folder's lock itself
+
+    const auto command = [&](int employee) {
+        return std::string(KELVORA_CALC) + " folha --csv --conf '" + paths.ConfDir().string() + "' --pasta '"
+               + paths.DataDir().string() + "' --empregado " + std::to_string(employee) + " --mes 2025-01";
+    };
+    const std::string out = Output(command(id));
+    EXPECT_NE(out.find("inss_empregado;" + inss + "\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("liquido;" + net + "\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("guia;DAE\nvencimento_guia;20/02/2025\n"), std::string::npos) << out;
+    EXPECT_EQ(inss, "110,18");  // 7,5 % of 1 518,00 less one day of 31: 1 469,03
+
+    EXPECT_EQ(Output(command(99) + " 2>&1 >/dev/null; echo $?"),
+              "kelvora-calc: não há empregado número 99 nesta pasta\n2\n");
+}
