@@ -57,6 +57,18 @@ const char* WorkCardModeName(WorkCardMode mode)
     return "Contratacao";
 }
 
+WorkCardRequest ContractWorkCardRequest(const Cursor& contract)
+{
+    WorkCardRequest request;
+    request.mode = WorkCardMode::Contratacao;
+    request.startDate = contract.AsDate("ADMISSAO");
+    request.days = contract.IsNull("DIASEXP") ? 0 : contract.AsInteger("DIASEXP");
+    request.endDate = request.startDate + request.days - 1;
+    request.experience = contract.AsText("EXPERIENCIA") == "S";
+    request.term = ParseExperienceTerm(contract.AsText("EXPERIENCIA"), contract.AsText("PRAZO"));
+    return request;
+}
+
 WorkCardData ReadWorkCardData(const TDM& dm)
 {
     WorkCardData data;

@@ -11,6 +11,7 @@
 
 namespace kelvora {
 
+class Cursor;
 class TDM;
 
 // The pages of the work card (CTPS) the annotation window shows; the name is the picture's.
@@ -30,6 +31,10 @@ struct WorkCardRequest {
     bool experience = false;      // Contratacao: the contract's EXPERIENCIA is "S"
     ExperienceTerm term;          // Contratacao: the term read from PRAZO
 };
+
+// The request of the contract window's "Anotação na CTPS", from the contract's current row: the
+// contract page from the admission, and the term read from PRAZO for the experience clause.
+WorkCardRequest ContractWorkCardRequest(const Cursor& contract);
 
 // The facts of the tables the pages show, read from the current rows.
 struct WorkCardData {
