@@ -8,6 +8,7 @@
 #include "app/ContractRules.h"
 #include "common/DateTime.h"
 #include "common/Money.h"
+#include "documents/ContractTexts.h"
 
 namespace kelvora {
 
@@ -62,9 +63,6 @@ std::string GenderedOccupationTitle(const std::string& cargo, const std::string&
 // The salary text cut at the first blank at or after its 25th character: the text before the
 // blank and the text after it; the whole text and "" when there is no such blank.
 std::pair<std::string, std::string> SplitSalaryText(const std::string& text);
-
-// A count of days in words: "quarenta e cinco".
-std::string NumberInWords(int number);
 
 // The contract page; grey in the termination mode, which adds the separation date in blue.
 std::vector<WorkCardAnnotation> ContractPageAnnotations(const WorkCardData& data, bool termination,
