@@ -287,6 +287,51 @@ private slots:
         QCOMPARE(program.Button("lbDom")->text(), QStringLiteral("JOANA     <Empregada>"));
     }
 
+    void aMessageClosingActivatesTheMainWindowAgain_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("E refused: no contract") << int(Qt::Key_E);
+        QTest::newRow("N not available") << int(Qt::Key_N);
+        QTest::newRow("F1 not available") << int(Qt::Key_F1);
+    }
+    void aMessageClosingActivatesTheMainWindowAgain()
+    {
+        QFETCH(int, key);
+        Program program;
+        program.folder.AddEmployer("ANA PAULA");
+        program.folder.AddEmployee("MARIA");  // no contract: the tasks are refused
+        const int joana = program.folder.AddEmployee("JOANA");
+        program.main.show();
+        program.main.FormActivate();
+        QCOMPARE(program.Button("lbDom")->text(), QStringLiteral("MARIA     <Empregada>"));
+
+        // Meanwhile another employee becomes the last selected; the message's closing brings
+        // the header and the configuration up to date.
+        QVERIFY(ConfigurationFile(program.folder.paths.configurationFile).WriteInteger("Global", "Dom", joana).ok);
+        program.messages.Clear();
+        QTest::keyClick(&program.main, Qt::Key(key));
+        QCOMPARE(program.messages.Texts().size(), std::size_t(1));
+        QCOMPARE(program.Button("lbDom")->text(), QStringLiteral("JOANA     <Empregada>"));
+    }
+
+    void theActivationsOwnMessagesDoNotActivateItAgain()
+    {
+        Program program;
+        program.folder.AddEmployer("ANA PAULA");
+        const int maria = program.folder.AddEmployee("MARIA");
+        // Thirty days from 6 June: the experience ends today, 5 July.
+        QVERIFY(program.folder.AddContract(maria, EncodeDate(2011, 6, 6), Money::FromReais(545), "30 dias"));
+        const std::string reminder = "Este contrato de experiência termina HOJE !!!";
+        program.main.show();
+        program.main.FormActivate();
+        QCOMPARE(program.messages.Texts(), std::vector<std::string>{reminder});
+
+        // The message of a task, then the activation it brings, with its reminder once.
+        program.messages.Clear();
+        QTest::keyClick(&program.main, Qt::Key_N);
+        QCOMPARE(program.messages.Texts(), (std::vector<std::string>{kNotAvailable, reminder}));
+    }
+
     void firstActivationWritesTheConfiguration()
     {
         Program program;
@@ -360,6 +405,8 @@ private slots:
         }
         QCOMPARE(shown, texts);
         QCOMPARE(program.draws, online ? 1 : 0);
+        // The prompt's closing activates the main window again, which arms the welcome check.
+        QCOMPARE(program.main.Timer1->isActive(), !texts.isEmpty());
     }
 
     void bannerClickTogglesTheOtherButton()

@@ -55,6 +55,7 @@ CommonDocumentData ReadCommonDocumentData(const TDM& dm, const Selection& select
     data.contract.cargo = c.AsText("CARGO");
     data.contract.cidade = c.AsText("CIDADE");
     if (!c.IsEmpty() && !c.IsNull("DIASEXP")) data.contract.diasExp = c.AsInteger("DIASEXP");
+    data.contract.experience = ParseExperienceTerm(data.contract.experiencia, c.AsText("PRAZO"));
     data.today = clock.Today();
     data.currentSalary = selection.CurrentSalary;
     return data;

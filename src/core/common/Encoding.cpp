@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace kelvora {
 
@@ -183,6 +184,11 @@ std::string Utf8ToCp1252(std::string_view text, bool* lossless)
         if (lossless) *lossless = false;
         return std::string("?");
     });
+}
+
+std::string NumericCharacterReference(char32_t codePoint)
+{
+    return "&#" + std::to_string(static_cast<std::uint32_t>(codePoint)) + ";";
 }
 
 char32_t Cp1252ToCodePoint(unsigned char byte)

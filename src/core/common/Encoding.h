@@ -28,6 +28,10 @@ std::string Utf8ToCp1252(std::string_view text, bool* lossless = nullptr);
 std::string Utf8ToCp1252(std::string_view text,
                          const std::function<std::string(char32_t)>& unmappable);
 
+// The decimal numeric character reference of a code point, as HTML and XML read it: "&#321;"
+// for "Ł". What the table writer and the document writer put for a character Windows-1252 lacks.
+std::string NumericCharacterReference(char32_t codePoint);
+
 // The Unicode code point of one Windows-1252 byte (0xE7 -> U+00E7, 0x80 -> U+20AC).
 char32_t Cp1252ToCodePoint(unsigned char byte);
 

@@ -12,6 +12,8 @@ std::string HtmlEscape(std::string_view text)
         case '<': out += "&lt;"; break;
         case '>': out += "&gt;"; break;
         case '"': out += "&quot;"; break;
+        case '{': out += "&#123;"; break;
+        case '}': out += "&#125;"; break;
         default: out += c;
         }
     }

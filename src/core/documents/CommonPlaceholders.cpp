@@ -25,8 +25,26 @@ std::string WorkCardText(const CommonDocumentData::Employee& e)
 std::string AdmissionInWords(const CommonDocumentData::Contract& c)
 {
     if (!c.admissao) return "#-- Não informada --#";
-    const CalendarDate d = DecodeDate(*c.admissao);
-    return PadNumber(d.day, 2) + " de " + MonthNames[d.month] + " de " + PadNumber(d.year, 4);
+    return ContractDateText(*c.admissao);
+}
+
+// The first period of the experience term and its last day; empty without a term.
+std::string ExperienceDays(const CommonDocumentData::Contract& c)
+{
+    return c.experience.firstPeriod > 0 ? DaysInWordsText(c.experience.firstPeriod) : std::string();
+}
+
+std::string ExperienceEnd(const CommonDocumentData::Contract& c)
+{
+    if (!c.admissao || c.experience.firstPeriod <= 0) return {};
+    return ContractDateText(*c.admissao + c.experience.firstPeriod - 1);
+}
+
+std::string ExperienceExtension(const CommonDocumentData::Contract& c)
+{
+    if (c.experience.secondPeriod <= 0) return {};
+    return ", podendo ser prorrogado automaticamente por mais "
+           + DaysInWordsText(c.experience.secondPeriod);
 }
 
 }  // namespace
@@ -112,12 +130,16 @@ void FillCommonPlaceholders(DocumentLines& lines, const CommonDocumentData& data
         {"{C_TipoEstab}", D(con.tipoEstab)},
         {"{C_Dias}", D(con.diasExp ? std::to_string(*con.diasExp) : std::string())},
         {"{C_Cargo}", D(OccupationTitle(con.cargo))},
+        {"{C_ExpDias}", D(ExperienceDays(con))},
+        {"{C_ExpFim}", D(ExperienceEnd(con))},
+        {"{C_ExpProrrogacao}", D(ExperienceExtension(con))},
     };
 
+    RemoveExperienceBlock(lines, con.experiencia == "S");
+    NumberClauses(lines);
     std::string text = JoinLines(lines);
     for (const auto& [token, value] : steps) ReplacePlaceholder(text, token, value);
     lines = SplitLines(text);
-    RemoveExperienceBlock(lines, con.experiencia == "S");
 }
 
 }  // namespace kelvora

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/ContractRules.h"
 #include "common/DateTime.h"
 #include "common/Money.h"
 #include "documents/DocumentLines.h"
@@ -30,15 +31,22 @@ struct CommonDocumentData {
         std::string experiencia;           // "S" = experience contract
         std::string tipoEstab, cargo, cidade;
         std::optional<int> diasExp;        // days of the experience term; null when not set
+        ExperienceTerm experience;         // read from PRAZO; all zero without an experience contract
     } contract;
 
     DateTime today = 0;    // the date of the request (date part of the clock)
     Money currentSalary;   // the salary in force today
 };
 
-// Replaces the 57 common placeholders in their fixed order (each on the whole text, so a token
-// is filled by the first step that names it), then removes the experience block when the
-// contract is not an experience contract.
+// Removes the experience block when the contract is not an experience contract, numbers the
+// clauses that remain ("{Clausula}"), then replaces the common placeholders in their fixed order
+// (each on the whole text, so a token is filled by the first step that names it). The block goes
+// first so that no value put in can cut it (a name with "FIM01"); for the template's own lines
+// the result is the same. The experience term's placeholders, after the 57 of every document:
+// "{C_ExpDias}" the first period ("45 (quarenta e cinco) dias"), "{C_ExpFim}" its last day
+// ("14 de ABRIL de 2011"), "{C_ExpProrrogacao}" ", podendo ser prorrogado automaticamente por
+// mais 45 (quarenta e cinco) dias" when the term has an extension, else empty: the words of the
+// work card's experience clause, so the two documents name the same periods.
 void FillCommonPlaceholders(DocumentLines& lines, const CommonDocumentData& data);
 
 // "{E_CEI}": the CEI as typed, except that a plain eleven-digit number is grouped as a CPF.

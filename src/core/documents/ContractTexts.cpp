@@ -42,6 +42,26 @@ std::string OccupationCode(const std::string& cargo)
     return FirstCharacters(cargo, 7);
 }
 
+std::string NumberInWords(int number)
+{
+    std::string words = AmountInWords(Money::FromReais(number));
+    const std::string currency = "reais";
+    for (auto at = words.find(currency); at != std::string::npos; at = words.find(currency, at))
+        words.erase(at, currency.size());
+    return Trim(words);
+}
+
+std::string DaysInWordsText(int days)
+{
+    return std::to_string(days) + " (" + NumberInWords(days) + ") dias";
+}
+
+std::string ContractDateText(DateTime date)
+{
+    const CalendarDate d = DecodeDate(date);
+    return PadNumber(d.day, 2) + " de " + MonthNames[d.month] + " de " + PadNumber(d.year, 4);
+}
+
 std::string SalaryInFull(Money salary)
 {
     return "R$ " + FormatMoneyN(salary) + " (" + AmountInWords(salary) + ")";

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/DateTime.h"
 #include "common/Money.h"
 
 namespace kelvora {
@@ -17,6 +18,16 @@ std::string OccupationCode(const std::string& cargo);
 
 // "R$ 1.234,56 (um mil duzentos e trinta e quatro reais e cinqüenta e seis centavos)".
 std::string SalaryInFull(Money salary);
+
+// A count of days in words: "quarenta e cinco".
+std::string NumberInWords(int number);
+
+// A number of days with its words, as the contract and the work card write a term:
+// "45 (quarenta e cinco) dias".
+std::string DaysInWordsText(int days);
+
+// A date as the contract and the work card write it: "05 de MARÇO de 2011".
+std::string ContractDateText(DateTime date);
 
 // The first `count` characters (not bytes) of UTF-8 text, and the text after them.
 std::string FirstCharacters(const std::string& text, std::size_t count);

@@ -63,8 +63,10 @@ bool SaveDocumentLines(const std::filesystem::path& file, const DocumentLines& l
         text += line;
         text += "\r\n";
     }
+    // A character the code page lacks (a name with "Ł") goes in as a character reference, which
+    // the browser shows as that character, rather than as "?".
     const AtomicFileWriter writer;
-    if (const auto failure = writer.Write(file, Utf8ToCp1252(text))) {
+    if (const auto failure = writer.Write(file, Utf8ToCp1252(text, NumericCharacterReference))) {
         error = "Não foi possível gravar o arquivo \"" + file.string() + "\": " + *failure;
         return false;
     }
@@ -79,6 +81,19 @@ void RemoveExperienceBlock(DocumentLines& lines, bool experienceContract)
         if (lines[i].find("FIM01") != std::string::npos) inBlock = true;
         if (lines[i].find("INI01") != std::string::npos) inBlock = false;
         if (inBlock) lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void NumberClauses(DocumentLines& lines)
+{
+    const std::string token = "{Clausula}";
+    int number = 0;
+    for (std::string& line : lines) {
+        for (auto at = line.find(token); at != std::string::npos; at = line.find(token, at)) {
+            const std::string ordinal = std::to_string(++number) + "ª";
+            line.replace(at, token.size(), ordinal);
+            at += ordinal.size();
+        }
     }
 }
 

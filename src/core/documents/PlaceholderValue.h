@@ -11,7 +11,9 @@ namespace kelvora {
 // values are escaped: text from the data (names, addresses, anything a user typed) is HTML-escaped
 // when inserted, so a name with "&" or "<" prints as typed and cannot change the page; values that
 // are HTML by design ("&nbsp;", "<br>", comment markers, rows built from line templates) go in as
-// they are.
+// they are. An escaped value also has its braces as character references, so no later
+// replacement of the fill, in the common fill or in a document's own filler, reads a
+// placeholder inside it: a value, once inserted, is page text.
 class PlaceholderValue {
 public:
     static PlaceholderValue Data(std::string text);  // escaped when inserted

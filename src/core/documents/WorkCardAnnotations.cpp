@@ -1,6 +1,5 @@
 #include "documents/WorkCardAnnotations.h"
 
-#include "common/AmountInWords.h"
 #include "common/Formats.h"
 #include "data/TDM.h"
 #include "documents/ContractTexts.h"
@@ -19,19 +18,6 @@ void ReplaceAll(std::string& text, const std::string& token, const std::string& 
 {
     for (auto at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
         text.replace(at, token.size(), value);
-}
-
-// "05 de MARÇO de 2011".
-std::string ClauseDate(DateTime value)
-{
-    const CalendarDate d = DecodeDate(value);
-    return PadNumber(d.day, 2) + " de " + MonthNames[d.month] + " de " + PadNumber(d.year, 4);
-}
-
-// "45 (quarenta e cinco) dias".
-std::string DaysText(int days)
-{
-    return std::to_string(days) + " (" + NumberInWords(days) + ") dias";
 }
 
 // Day, month and year of a date at three points: "dd", "mm", "yyyy".
@@ -55,6 +41,18 @@ const char* WorkCardModeName(WorkCardMode mode)
     case WorkCardMode::Contratacao: break;
     }
     return "Contratacao";
+}
+
+WorkCardRequest ContractWorkCardRequest(const Cursor& contract)
+{
+    WorkCardRequest request;
+    request.mode = WorkCardMode::Contratacao;
+    request.startDate = contract.AsDate("ADMISSAO");
+    request.days = contract.IsNull("DIASEXP") ? 0 : contract.AsInteger("DIASEXP");
+    request.endDate = request.startDate + request.days - 1;
+    request.experience = contract.AsText("EXPERIENCIA") == "S";
+    request.term = ParseExperienceTerm(contract.AsText("EXPERIENCIA"), contract.AsText("PRAZO"));
+    return request;
 }
 
 WorkCardData ReadWorkCardData(const TDM& dm)
@@ -92,13 +90,6 @@ std::pair<std::string, std::string> SplitSalaryText(const std::string& text)
         ++character;
     }
     return {text, std::string()};
-}
-
-std::string NumberInWords(int number)
-{
-    std::string words = AmountInWords(Money::FromReais(number));
-    ReplaceAll(words, "reais", "");
-    return Trim(words);
 }
 
 std::vector<WorkCardAnnotation> ContractPageAnnotations(const WorkCardData& data, bool termination,
@@ -176,10 +167,11 @@ std::vector<std::string> ExperienceClauseLines(DateTime startDate, const Experie
     lines.push_back("");
     lines.push_back("CIDADE, DATA1.");
 
-    const std::string dias1 = DaysText(term.firstPeriod);
-    const std::string dias2 = DaysText(term.secondPeriod);
-    const std::string dataFim1 = ClauseDate(startDate + term.firstPeriod - 1);
-    const std::string data1 = ClauseDate(startDate);
+    // The same words and dates as the hiring contract's experience clause.
+    const std::string dias1 = DaysInWordsText(term.firstPeriod);
+    const std::string dias2 = DaysInWordsText(term.secondPeriod);
+    const std::string dataFim1 = ContractDateText(startDate + term.firstPeriod - 1);
+    const std::string data1 = ContractDateText(startDate);
     for (std::string& line : lines) {
         ReplaceAll(line, "DIAS1", dias1);
         ReplaceAll(line, "DIAS2", dias2);

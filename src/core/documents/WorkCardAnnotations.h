@@ -8,9 +8,11 @@
 #include "app/ContractRules.h"
 #include "common/DateTime.h"
 #include "common/Money.h"
+#include "documents/ContractTexts.h"
 
 namespace kelvora {
 
+class Cursor;
 class TDM;
 
 // The pages of the work card (CTPS) the annotation window shows; the name is the picture's.
@@ -30,6 +32,10 @@ struct WorkCardRequest {
     bool experience = false;      // Contratacao: the contract's EXPERIENCIA is "S"
     ExperienceTerm term;          // Contratacao: the term read from PRAZO
 };
+
+// The request of the contract window's "Anotação na CTPS", from the contract's current row: the
+// contract page from the admission, and the term read from PRAZO for the experience clause.
+WorkCardRequest ContractWorkCardRequest(const Cursor& contract);
 
 // The facts of the tables the pages show, read from the current rows.
 struct WorkCardData {
@@ -57,9 +63,6 @@ std::string GenderedOccupationTitle(const std::string& cargo, const std::string&
 // The salary text cut at the first blank at or after its 25th character: the text before the
 // blank and the text after it; the whole text and "" when there is no such blank.
 std::pair<std::string, std::string> SplitSalaryText(const std::string& text);
-
-// A count of days in words: "quarenta e cinco".
-std::string NumberInWords(int number);
 
 // The contract page; grey in the termination mode, which adds the separation date in blue.
 std::vector<WorkCardAnnotation> ContractPageAnnotations(const WorkCardData& data, bool termination,

@@ -253,7 +253,11 @@ void TfMain::SetTaskAction(int tag, std::function<void()> action)
 
 void TfMain::TaskClick(int tag)
 {
-    if (!PassTaskAccess(tag, context_.selection, context_.messages)) return;
+    if (!PassTaskAccess(tag, context_.selection, context_.messages)) {
+        // The refusal was a message; as it closes the main window is active again.
+        FormActivate();
+        return;
+    }
     if (tag == 13) {
         ShowQuestionsAndAnswers();
     } else if (taskActions_[tag]) {
@@ -294,6 +298,7 @@ void TfMain::ShowQuestionsAndAnswers()
 void TfMain::NotAvailable()
 {
     context_.messages.ShowMsg(std::string(kNotAvailableMessage));
+    FormActivate();
 }
 
 void TfMain::Timer1Timer()
@@ -313,8 +318,10 @@ void TfMain::Timer2Timer()
     const bool online = online_();
     // The draw is made only online, once per activation.
     if (!online || !UpdatePromptDue(online, draw_())) return;
-    if (context_.messages.AskMsg(std::string(kUpdatePromptQuestion), "SN") != kAnswerYes) return;
-    context_.messages.ShowMsg(std::string(kVersionCheckNotAvailableMessage));
+    if (context_.messages.AskMsg(std::string(kUpdatePromptQuestion), "SN") == kAnswerYes)
+        context_.messages.ShowMsg(std::string(kVersionCheckNotAvailableMessage));
+    // The prompt was a message: its closing activates the main window again, with a new draw.
+    FormActivate();
 }
 
 void TfMain::keyPressEvent(QKeyEvent* event)

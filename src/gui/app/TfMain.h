@@ -22,15 +22,18 @@ class TfHTMLViewer;
 
 // fMain, the main window: the current employer and employee, the fourteen task buttons with
 // their letter keys, the help and close buttons. Every activation (at start, and after each
-// modal task window closes) re-reads the configuration and the selection. Two timers: the
+// modal task window or message of the main window closes) re-reads the configuration and the
+// selection. Two timers: the
 // welcome check and the occasional offer of the version check.
 class TfMain : public QMainWindow {
     Q_OBJECT
 public:
     TfMain(AppContext& context, TfHTMLViewer& fHTMLViewer, QWidget* parent = nullptr);
 
-    // The activation steps; main runs it once the window is shown, and each task runs it again
-    // after its window closes. It arms the welcome timer.
+    // The activation steps; main runs it once the window is shown, and it runs again after each
+    // task window or message of the main window closes (an access refusal, the update prompt).
+    // The messages the activation shows itself (the experience reminder, a failed write) do not
+    // run it again, or it would show them without end. It arms the welcome timer.
     void FormActivate();
 
     // What decides the update prompt; tests put their own. `online`: whether the computer is

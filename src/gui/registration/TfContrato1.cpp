@@ -298,16 +298,8 @@ void TfContrato1::ShowWorkCard()
     if (!link_->CommitPending()) return;
     Cursor& contract = context_.DM.tblCONTRATO;
     if (!ValidateContract(ReadContractFacts(contract, SalaryText()), context_.messages).empty()) return;
-    const ExperienceTerm term =
-        ParseExperienceTerm(contract.AsText("EXPERIENCIA"), contract.AsText("PRAZO"));
-    context_.selection.Experience = term;
-    WorkCardRequest request;
-    request.mode = WorkCardMode::Contratacao;
-    request.startDate = contract.AsDate("ADMISSAO");
-    request.days = contract.IsNull("DIASEXP") ? 0 : contract.AsInteger("DIASEXP");
-    request.endDate = request.startDate + request.days - 1;
-    request.experience = contract.AsText("EXPERIENCIA") == "S";
-    request.term = term;
+    const WorkCardRequest request = ContractWorkCardRequest(contract);
+    context_.selection.Experience = request.term;
     workCard_.ShowRequest(request);
 }
 

@@ -120,3 +120,23 @@ TEST(CommonPlaceholders, FimWithoutIniRemovesEverythingAboveIt)
     RemoveExperienceBlock(lines, false);
     EXPECT_EQ(lines, DocumentLines({"C"}));
 }
+
+TEST(CommonPlaceholders, TheExperienceTermInTheWordsOfTheWorkCard)
+{
+    struct Case { const char* prazo; const char* filled; };
+    const Case cases[] = {
+        {"90 dias (30 + 60)", "30 (trinta) dias|30 de MARÇO de 2011|, podendo ser prorrogado "
+                              "automaticamente por mais 60 (sessenta) dias"},
+        {"30 dias", "30 (trinta) dias|30 de MARÇO de 2011|"},
+        {"", "||"},  // no term: nothing to say
+    };
+    for (const Case& c : cases) {
+        CommonDocumentData data = SampleData();
+        data.contract.experience = ParseExperienceTerm("S", c.prazo);
+        EXPECT_EQ(Fill("{C_ExpDias}|{C_ExpFim}|{C_ExpProrrogacao}", data), c.filled) << c.prazo;
+    }
+    CommonDocumentData noAdmission = SampleData();
+    noAdmission.contract.admissao.reset();
+    noAdmission.contract.experience = ParseExperienceTerm("S", "30 dias");
+    EXPECT_EQ(Fill("{C_ExpFim}", noAdmission), "");
+}

@@ -28,6 +28,7 @@ std::string FilledContract(const std::string& experiencia)
     data.contract.admissao = EncodeDate(2011, 3, 1);
     data.contract.cargo = "5121-05 - EMPREGADO DOMÉSTICO NOS SERVIÇOS GERAIS";
     data.contract.diasExp = 90;
+    data.contract.experience = ParseExperienceTerm(experiencia, "90 dias (45 + 45)");
     data.today = EncodeDate(2011, 3, 1);
     DocumentService documents(folder.Path(), [data] { return data; });
     const DocumentService::Page page = documents.ShowDocument("modelos\\ContratoTrab.html");
@@ -58,9 +59,26 @@ TEST(ContratoTrabTemplateTest, TheExperienceClauseOnlyInAnExperienceContract)
 {
     const std::string experience = FilledContract("S");
     EXPECT_NE(experience.find("DA EXPERIÊNCIA"), std::string::npos);
-    EXPECT_NE(experience.find("prazo de <b>90</b> dias"), std::string::npos);
+    EXPECT_NE(experience.find("pelo prazo de <b>45 (quarenta e cinco) dias</b>"), std::string::npos);
+    EXPECT_NE(experience.find("<b>14 de ABRIL de 2011</b>, podendo ser prorrogado automaticamente por mais "
+                              "45 (quarenta e cinco) dias."),
+              std::string::npos);
     const std::string plain = FilledContract("N");
     EXPECT_EQ(plain.find("DA EXPERIÊNCIA"), std::string::npos);
     EXPECT_EQ(plain.find("FIM01"), std::string::npos);
     EXPECT_NE(plain.find("DA REMUNERAÇÃO"), std::string::npos);
+}
+
+TEST(ContratoTrabTemplateTest, ClausesAreNumberedInOrderWithOrWithoutTheExperienceClause)
+{
+    for (const auto& [experiencia, count] : {std::pair{"S", 8}, std::pair{"N", 7}}) {
+        const std::string text = FilledContract(experiencia);
+        std::vector<std::string> numbers;
+        const std::regex heading("CLÁUSULA ([^ ]+) - ");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), heading); it != std::sregex_iterator(); ++it)
+            numbers.push_back((*it)[1]);
+        std::vector<std::string> expected;
+        for (int n = 1; n <= count; ++n) expected.push_back(std::to_string(n) + "ª");
+        EXPECT_EQ(numbers, expected) << experiencia;
+    }
 }

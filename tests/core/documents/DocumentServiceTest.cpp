@@ -95,3 +95,29 @@ TEST(DocumentLines, JoinAndSplitAreInverse)
     EXPECT_EQ(SplitLines(JoinLines(lines)), lines);
     EXPECT_EQ(SplitLines("a\r\nb\rc\nd"), DocumentLines({"a", "b", "c", "d"}));
 }
+
+TEST(DocumentLines, CharactersOutsideWindows1252AreWrittenAsCharacterReferences)
+{
+    // The page on disk is Windows-1252; what it cannot hold goes in as a numeric character
+    // reference, which the browser shows as the character (as the tables keep them).
+    struct Case { const char* line; const char* bytes; };
+    const Case cases[] = {
+        {"Łukasz", "&#321;ukasz\r\n"},
+        {"2 − 1 ‒ 0", "2 &#8722; 1 &#8210; 0\r\n"},                // minus sign, figure dash
+        {"a — b € ç", "a \x97 b \x80 \xE7\r\n"},                    // Windows-1252 has these
+        {"\xF0\x9F\x98\x80", "&#128512;\r\n"},                       // beyond the first plane
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        std::string error;
+        ASSERT_TRUE(SaveDocumentLines(folder.Path() / "Documento.html", {c.line}, error)) << error;
+        EXPECT_EQ(ReadFileBytes(folder.Path() / "Documento.html"), c.bytes) << c.line;
+    }
+}
+
+TEST(DocumentLines, ClausesAreNumberedFromTheTop)
+{
+    DocumentLines lines = {"{Clausula} e {Clausula}", "{clausula}", "", "{Clausula}"};
+    NumberClauses(lines);
+    EXPECT_EQ(lines, (DocumentLines{"1ª e 2ª", "{clausula}", "", "3ª"}));
+}
