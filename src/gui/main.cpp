@@ -2,8 +2,12 @@
 #include <QLocale>
 #include <QTimer>
 #include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/AppContext.h"
+#include "app/CommandLine.h"
 #include "app/Captures.h"
 #include "app/DialogMessages.h"
 #include "app/ProgramWindows.h"
@@ -14,6 +18,10 @@
 int main(int argc, char* argv[])
 {
     using namespace kelvora;
+    // Answered before Qt starts: no screen is needed and no data folder is touched.
+    if (const auto status = AnswerInformationOptions(std::vector<std::string>(argv, argv + argc), std::cout,
+                                                     std::cerr))
+        return *status;
     QApplication application(argc, argv);
     const QString title = QStringLiteral("Kelvora - Orvalen");
     QApplication::setApplicationName(QStringLiteral("Kelvora"));

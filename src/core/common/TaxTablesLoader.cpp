@@ -179,17 +179,21 @@ std::vector<TaxBracket> ReadBrackets(const TableFileKind& kind, const LineInForc
     return brackets;
 }
 
-// Reads one file and returns the line in force, or nothing (after the message, or a problem when
-// the file cannot be read).
-std::optional<LineInForce> LoadLineInForce(const TableFileKind& kind, const std::string& key,
-                                           const std::filesystem::path& confFolder,
+// The text of one file, or none when it could not be read; `where` names it in the problem.
+struct FileText {
+    std::optional<std::string> text;
+    std::string where;
+};
+
+// The line in force of one file, or nothing (after the message, or a problem when the file could
+// not be read).
+std::optional<LineInForce> LoadLineInForce(const FileText& file, const std::string& key,
                                            const std::string& noLineMessage, Messages& messages,
                                            ProblemLog& log)
 {
-    const std::filesystem::path path = confFolder / kind.fileName;
-    const std::optional<std::string> text = ReadTextFile(path);
+    const std::optional<std::string>& text = file.text;
     if (!text) {
-        log.Add(0, "não foi possível ler o arquivo " + path.string());
+        log.Add(0, "não foi possível ler o arquivo " + file.where);
         return std::nullopt;
     }
     std::optional<LineInForce> line = FindLineInForce(SplitLines(*text), key, log);
@@ -197,13 +201,13 @@ std::optional<LineInForce> LoadLineInForce(const TableFileKind& kind, const std:
     return line;
 }
 
-void LoadIRPF(const std::string& key, const std::filesystem::path& confFolder, TaxTables& tables,
-              Messages& messages, ProblemLog log)
+void LoadIRPF(const std::string& key, const FileText& file, TaxTables& tables, Messages& messages,
+              ProblemLog log)
 {
     tables.irpf = TaxTable();
     tables.dependantDeduction = Money();
-    const std::optional<LineInForce> line = LoadLineInForce(
-        kIRPF, key, confFolder, "FALHA 23747-IRPF - Procurava Mes=" + key, messages, log);
+    const std::optional<LineInForce> line =
+        LoadLineInForce(file, key, "FALHA 23747-IRPF - Procurava Mes=" + key, messages, log);
     if (!line) return;
     tables.irpf.validFrom = line->keyItems[0];
     const std::string deductionText = line->keyItems.size() > 1 ? line->keyItems[1] : "";
@@ -228,13 +232,12 @@ void LoadIRPF(const std::string& key, const std::filesystem::path& confFolder, T
     }
 }
 
-void LoadINSS(const std::string& key, const std::filesystem::path& confFolder, TaxTables& tables,
-              Messages& messages, ProblemLog log)
+void LoadINSS(const std::string& key, const FileText& file, TaxTables& tables, Messages& messages,
+              ProblemLog log)
 {
     tables.inss = TaxTable();
     tables.inssProgressive = false;
-    const std::optional<LineInForce> line =
-        LoadLineInForce(kINSS, key, confFolder, "FALHA 23747-INSS", messages, log);
+    const std::optional<LineInForce> line = LoadLineInForce(file, key, "FALHA 23747-INSS", messages, log);
     if (!line) return;
     tables.inss.validFrom = line->keyItems[0];
     tables.inssProgressive = line->keyItems.size() > 1 && line->keyItems[1] == "P";
@@ -248,15 +251,35 @@ std::string TaxTableProblem::Text() const
     return line > 0 ? file + ", linha " + std::to_string(line) + ": " + what : file + ": " + what;
 }
 
-TaxTablesLoadResult LoadTaxTables(const std::string& monthKey, const std::filesystem::path& confFolder,
-                                  TaxTables& tables, Messages& messages)
+namespace {
+
+TaxTablesLoadResult LoadFromFileTexts(const std::string& monthKey, const FileText& irpf, const FileText& inss,
+                                      TaxTables& tables, Messages& messages)
 {
     TaxTablesLoadResult result;
     if (monthKey.size() != 7 || KeyYear(monthKey) < 1950) return result;
     result.keyAccepted = true;
-    LoadIRPF(monthKey, confFolder, tables, messages, ProblemLog(kIRPF.fileName, result.problems));
-    LoadINSS(monthKey, confFolder, tables, messages, ProblemLog(kINSS.fileName, result.problems));
+    LoadIRPF(monthKey, irpf, tables, messages, ProblemLog(kIRPF.fileName, result.problems));
+    LoadINSS(monthKey, inss, tables, messages, ProblemLog(kINSS.fileName, result.problems));
     return result;
+}
+
+}  // namespace
+
+TaxTablesLoadResult LoadTaxTables(const std::string& monthKey, const std::filesystem::path& confFolder,
+                                  TaxTables& tables, Messages& messages)
+{
+    if (monthKey.size() != 7 || KeyYear(monthKey) < 1950) return {};  // no file is read
+    const std::filesystem::path irpf = confFolder / kIRPF.fileName;
+    const std::filesystem::path inss = confFolder / kINSS.fileName;
+    return LoadFromFileTexts(monthKey, {ReadTextFile(irpf), irpf.string()}, {ReadTextFile(inss), inss.string()},
+                             tables, messages);
+}
+
+TaxTablesLoadResult LoadTaxTablesFromTexts(const std::string& monthKey, const std::string& irpfText,
+                                           const std::string& inssText, TaxTables& tables, Messages& messages)
+{
+    return LoadFromFileTexts(monthKey, {irpfText, kIRPF.fileName}, {inssText, kINSS.fileName}, tables, messages);
 }
 
 }  // namespace kelvora

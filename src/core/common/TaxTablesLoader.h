@@ -37,4 +37,8 @@ struct TaxTablesLoadResult {
 TaxTablesLoadResult LoadTaxTables(const std::string& monthKey, const std::filesystem::path& confFolder,
                                   TaxTables& tables, Messages& messages);
 
+// The same from the two files' texts (UTF-8), for the fuzzer and the checks of a downloaded file.
+TaxTablesLoadResult LoadTaxTablesFromTexts(const std::string& monthKey, const std::string& irpfText,
+                                           const std::string& inssText, TaxTables& tables, Messages& messages);
+
 }  // namespace kelvora

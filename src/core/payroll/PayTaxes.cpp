@@ -181,8 +181,15 @@ PayTaxPanel TaxPanelTexts(const PayTaxes& t)
 
 FgtsBreakdown FgtsBreakdownOf(const PayTaxes& t)
 {
-    FgtsBreakdown b{t.remuneration,    t.absences,         t.maternityPay,   t.vacationFgtsPart,
-                    t.thirteenthFirst, t.thirteenthSecond, t.FgtsTotal(),    t.fgtsDeposit};
+    FgtsBreakdown b;
+    b.remuneracao = t.remuneration;
+    b.faltas = t.absences;
+    b.salarioMaternidade = t.maternityPay;
+    b.ferias = t.vacationFgtsPart;
+    b.decTercParcela1 = t.thirteenthFirst;
+    b.decTercParcela2 = t.thirteenthSecond;
+    b.total = t.FgtsTotal();
+    b.fgts = t.fgtsDeposit;
     b.fgtsRate = t.fgtsRate;
     b.indemnityRate = t.fgtsIndemnityRate;
     b.withIndemnity = !t.fgtsIndemnityRate.IsZero();
