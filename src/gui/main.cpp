@@ -9,11 +9,13 @@
 #include "app/ProgramWindows.h"
 #include "app/TfMain.h"
 #include "app/TfMyMsg.h"
+#include "data/FileSizeSignal.h"
 #include "documents/TfHTMLViewer.h"
 
 int main(int argc, char* argv[])
 {
     using namespace kelvora;
+    IgnoreFileSizeSignal();
     QApplication application(argc, argv);
     const QString title = QStringLiteral("Kelvora - Orvalen");
     QApplication::setApplicationName(QStringLiteral("Kelvora"));
