@@ -22,11 +22,12 @@ void SyncFolder(const std::filesystem::path& folder)
     ::close(fd);
 }
 
-}  // namespace
-
-// The part mkstemp fills in: six of these characters.
+// A temporary file is named "." + the target's name + kTemporaryMark + the letters mkstemp
+// picks.
 constexpr std::string_view kTemporaryMark = ".tmp-";
 constexpr std::size_t kTemporaryLetters = 6;
+
+}  // namespace
 
 bool IsTemporaryFileName(std::string_view name, std::string_view targetName)
 {

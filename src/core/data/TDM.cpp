@@ -188,8 +188,11 @@ bool TDM::RebuildTable(std::size_t index)
     if (aside) {
         // Keys the damaged file gave out may still be named by rows of other tables, or by
         // papers printed from them: the rebuilt table goes on from where that file stood.
-        if (const auto next = SalvageNextKey(ReadFileText(*aside), "ID"))
-            cursor.RaiseAutoIncValue(*next);
+        if (const int key = cursor.Data().AutoincIndex(); key >= 0) {
+            const std::string& keyField = cursor.Fields()[static_cast<std::size_t>(key)].name;
+            if (const auto next = SalvageNextKey(ReadFileText(*aside), keyField))
+                cursor.RaiseAutoIncValue(*next);
+        }
         messages_.ShowMsg(RebuiltMessage(file, *aside));
     }
     return true;
