@@ -60,21 +60,30 @@ Values ReadAll(const ConfigurationFile& file)
     return values;
 }
 
-// A folder of this process in memory where there is one (the writes are synced to disk).
-std::filesystem::path WorkFile()
-{
-    const std::filesystem::path base =
-        std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-    const std::filesystem::path folder = base / ("kelvora-fuzz-ini-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    return folder / "kelvora.ini";
-}
+// A folder of this process, in memory where there is one (the writes are synced to disk),
+// removed when the process ends.
+struct WorkFolder {
+    std::filesystem::path folder;
+    WorkFolder()
+    {
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
+                                               ? "/dev/shm" : std::filesystem::temp_directory_path();
+        folder = base / ("kelvora-fuzz-ini-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+    }
+    ~WorkFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::filesystem::path path = WorkFile();
+    static const WorkFolder work;
+    static const std::filesystem::path path = work.folder / "kelvora.ini";
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
