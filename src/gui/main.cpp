@@ -13,6 +13,7 @@
 #include "app/ProgramWindows.h"
 #include "app/TfMain.h"
 #include "app/TfMyMsg.h"
+#include "data/FileSizeSignal.h"
 #include "documents/TfHTMLViewer.h"
 
 int main(int argc, char* argv[])
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
     if (const auto status = AnswerInformationOptions(std::vector<std::string>(argv, argv + argc), std::cout,
                                                      std::cerr))
         return *status;
+    IgnoreFileSizeSignal();
     QApplication application(argc, argv);
     const QString title = QStringLiteral("Kelvora - Orvalen");
     QApplication::setApplicationName(QStringLiteral("Kelvora"));

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "data/FileSizeSignal.h"
 #include "data/TableCsv.h"
 #include "data/TableFile.h"
 #include "data/TableFolderCheck.h"
@@ -65,6 +66,8 @@ int Export(const std::string& file)
 
 int main(int argc, char** argv)
 {
+    // The CSV may go to a file: past the size limit the write fails and is reported.
+    kelvora::IgnoreFileSizeSignal();
     if (argc != 3) return Usage();
     const std::string command = argv[1];
     if (command == "verificar") return Verify(argv[2]);

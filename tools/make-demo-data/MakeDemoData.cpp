@@ -7,9 +7,11 @@
 #include <iostream>
 
 #include "data/DemoData.h"
+#include "data/FileSizeSignal.h"
 
 int main(int argc, char* argv[])
 {
+    kelvora::IgnoreFileSizeSignal();
     if (argc < 2 || argc > 4) {
         std::cerr << "uso: make-demo-data <pasta> [semente [empregados]]\n";
         return 2;

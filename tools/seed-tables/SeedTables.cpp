@@ -5,10 +5,12 @@
 
 #include <iostream>
 
+#include "data/FileSizeSignal.h"
 #include "data/SeedTables.h"
 
 int main(int argc, char* argv[])
 {
+    kelvora::IgnoreFileSizeSignal();
     if (argc != 2) {
         std::cerr << "uso: seed-tables <pasta>\n";
         return 2;

@@ -17,6 +17,35 @@ namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
+// The length of the UTF-8 sequence a lead byte announces (1 for anything else).
+std::size_t SequenceLength(unsigned char lead)
+{
+    if (lead >= 0xF0) return 4;
+    if (lead >= 0xE0) return 3;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
+// The text of a file marked as UTF-8, with each byte that is not part of a well-formed sequence
+// taken as the Windows-1252 character it would be in an unmarked file (an editor that wrote the
+// mark over older text). The result is well-formed, so it is written back as it was read.
+std::string WellFormedUtf8(std::string_view bytes)
+{
+    if (IsValidUtf8(bytes)) return std::string(bytes);
+    std::string text;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t length = SequenceLength(static_cast<unsigned char>(bytes[at]));
+        if (at + length <= bytes.size() && IsValidUtf8(bytes.substr(at, length))) {
+            text += bytes.substr(at, length);
+            at += length;
+        } else {
+            text += Cp1252ToUtf8(bytes.substr(at, 1));
+            ++at;
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string IniFloatText(double value)
@@ -94,8 +123,9 @@ ConfigurationFile::ConfigurationFile(std::filesystem::path path) : path_(std::mo
         return;
     }
     const std::string content = bytes.str();
-    if (std::string_view(content).starts_with(kUtf8Mark))
-        ini_ = IniFile::Parse(std::string_view(content).substr(kUtf8Mark.size()));
+    utf8_ = std::string_view(content).starts_with(kUtf8Mark);
+    if (utf8_)
+        ini_ = IniFile::Parse(WellFormedUtf8(std::string_view(content).substr(kUtf8Mark.size())));
     else
         ini_ = IniFile::Parse(Cp1252ToUtf8(content));
 }
@@ -136,6 +166,11 @@ Rate ConfigurationFile::ReadRate(std::string_view section, std::string_view key,
 
 FileWriteResult ConfigurationFile::WriteRate(std::string_view section, std::string_view key, Rate value)
 {
+    // A value the file already holds keeps its text ("0.12" stays as the user typed it).
+    Rate held;
+    if (const auto text = ini_.Find(section, key); text && readError_.empty()
+        && Rate::FromFractionText(Trim(std::string(*text)), held) && held == value)
+        return FileWriteResult{true, {}};
     return Write(section, key, value.FractionText());
 }
 
@@ -145,8 +180,11 @@ FileWriteResult ConfigurationFile::Write(std::string_view section, std::string_v
     if (!readError_.empty()) return FileWriteResult{false, readError_};
     IniFile changed = ini_;
     changed.Set(section, key, value);
-    // Text that Windows-1252 cannot hold is written as "?" (the file's encoding is fixed).
-    if (const auto failure = AtomicFileWriter().Write(path_, Utf8ToCp1252(changed.Text())))
+    // In the file's own encoding: a file marked as UTF-8 stays so, with every character it
+    // holds; in a Windows-1252 file, text that encoding cannot hold is written as "?".
+    const std::string bytes = utf8_ ? std::string(kUtf8Mark) + changed.Text()
+                                    : Utf8ToCp1252(changed.Text());
+    if (const auto failure = AtomicFileWriter().Write(path_, bytes))
         return FileWriteResult{false, "Não foi possível gravar o arquivo \"" + path_.string()
                                           + "\" (" + *failure + ")."};
     ini_ = std::move(changed);
@@ -170,6 +208,12 @@ FileWriteResult ConfigurationFile::WriteFloat(std::string_view section, std::str
 {
     if (!std::isfinite(value))
         return FileWriteResult{false, "Valor numérico inválido para \"" + std::string(key) + "\"."};
+    // A value the file already holds keeps its text: written again in the platform's fifteen
+    // digits, one typed with more would read back as another number.
+    double held = 0;
+    if (const auto text = ini_.Find(section, key); text && readError_.empty()
+        && ParseIniFloat(*text, held) && held == value && std::signbit(held) == std::signbit(value))
+        return FileWriteResult{true, {}};
     return Write(section, key, IniFloatText(value));
 }
 

@@ -18,7 +18,8 @@ struct FileWriteResult {
 };
 
 // The program's configuration file: an INI file named after the executable, Windows-1252 on disk
-// (a UTF-8 file that starts with a byte-order mark, as some editors write, is read as UTF-8).
+// (a UTF-8 file that starts with a byte-order mark, as some editors write, is read as UTF-8 and
+// written back as UTF-8 with its mark, so no character it holds is lost).
 // Integers are written in decimal, floats with the decimal comma ("0,12"). Every write goes to
 // the file at once, whole and atomically; a failed write changes neither the file nor this object.
 class ConfigurationFile {
@@ -79,6 +80,7 @@ public:
     [[nodiscard]] FileWriteResult WriteInteger(std::string_view section, std::string_view key,
                                                int value);
     [[nodiscard]] FileWriteResult WriteRate(std::string_view section, std::string_view key, Rate value);
+    // A value the file already holds (in any text that reads as it) is left as written there.
     [[nodiscard]] FileWriteResult WriteFloat(std::string_view section, std::string_view key,
                                              double value);
 
@@ -102,6 +104,7 @@ private:
     std::filesystem::path path_;
     IniFile ini_;
     std::string readError_;
+    bool utf8_ = false;  // the file began with the UTF-8 mark: it is written back as UTF-8
 };
 
 // The platform's text forms of numbers in the configuration file.

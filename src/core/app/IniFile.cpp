@@ -42,9 +42,10 @@ void CheckKeyName(std::string_view key)
 
 std::string StoredValue(std::string_view value)
 {
+    // A NUL byte is no line end to this reader: it stays, so the value reads back as it was.
     std::string oneLine(value);
     for (char& c : oneLine)
-        if (c == '\r' || c == '\n' || c == '\0') c = ' ';
+        if (c == '\r' || c == '\n') c = ' ';
     if (TrimBlanks(oneLine) != oneLine || IsQuoted(oneLine)) return '"' + oneLine + '"';
     return oneLine;
 }

@@ -2,29 +2,16 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/SystemErrorText.h"
+
 namespace kelvora {
 
 namespace {
-
-std::string ErrnoText(int error)
-{
-    switch (error) {
-    case ENOSPC: return "disco cheio";
-    case EDQUOT: return "cota de disco excedida";
-    case EACCES:
-    case EPERM: return "permissão negada";
-    case EROFS: return "o disco é somente leitura";
-    case ENOENT: return "a pasta não existe";
-    case EIO: return "erro de entrada e saída";
-    default: return std::strerror(error);
-    }
-}
 
 // The folder's entry for the new name reaches the disk only when the folder itself is synced.
 void SyncFolder(const std::filesystem::path& folder)
@@ -35,15 +22,53 @@ void SyncFolder(const std::filesystem::path& folder)
     ::close(fd);
 }
 
+// A temporary file is named "." + the target's name + kTemporaryMark + the letters mkstemp
+// picks.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kTemporaryLetters = 6;
+
 }  // namespace
+
+bool IsTemporaryFileName(std::string_view name, std::string_view targetName)
+{
+    const std::size_t prefix = 1 + targetName.size() + kTemporaryMark.size();
+    if (targetName.empty() || name.size() != prefix + kTemporaryLetters || name.front() != '.'
+        || name.substr(1, targetName.size()) != targetName
+        || name.substr(1 + targetName.size(), kTemporaryMark.size()) != kTemporaryMark)
+        return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+int RemoveLeftoverTemporaryFiles(const std::filesystem::path& folder,
+                                 const std::vector<std::string>& targetNames)
+{
+    int removed = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entries(folder, error), end; !error && entries != end;
+         entries.increment(error)) {
+        const std::string name = entries->path().filename().string();
+        const bool ours = std::any_of(targetNames.begin(), targetNames.end(), [&](const std::string& target) {
+            return IsTemporaryFileName(name, target);
+        });
+        std::error_code ignored;
+        if (ours && entries->symlink_status(ignored).type() == std::filesystem::file_type::regular
+            && std::filesystem::remove(entries->path(), ignored))
+            ++removed;
+    }
+    return removed;
+}
 
 std::optional<std::string> AtomicFileWriter::Write(const std::filesystem::path& target,
                                                    std::string_view bytes) const
 {
     const std::filesystem::path folder = target.parent_path();
-    std::string pattern = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    // The name IsTemporaryFileName recognizes.
+    std::string pattern = (folder / ("." + target.filename().string() + std::string(kTemporaryMark)
+                                     + std::string(kTemporaryLetters, 'X'))).string();
     const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return "não foi possível criar o arquivo temporário: " + ErrnoText(errno);
+    if (fd < 0) return "não foi possível criar o arquivo temporário: " + SystemErrorText(errno);
     const std::filesystem::path temporary(pattern);
 
     // The new file gets the old file's permissions, or the usual ones for a new file.
@@ -59,7 +84,7 @@ std::optional<std::string> AtomicFileWriter::Write(const std::filesystem::path& 
     auto fail = [&](const std::string& step, int error) -> std::optional<std::string> {
         ::close(fd);
         ::unlink(temporary.c_str());
-        return step + ": " + ErrnoText(error);
+        return step + ": " + SystemErrorText(error);
     };
 
     std::size_t done = 0;
@@ -75,11 +100,11 @@ std::optional<std::string> AtomicFileWriter::Write(const std::filesystem::path& 
     if (::close(fd) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
-        return "falha ao gravar: " + ErrnoText(error);
+        return "falha ao gravar: " + SystemErrorText(error);
     }
     if (const int error = RenameFile(temporary, target); error != 0) {
         ::unlink(temporary.c_str());
-        return "falha ao substituir o arquivo: " + ErrnoText(error);
+        return "falha ao substituir o arquivo: " + SystemErrorText(error);
     }
     SyncFolder(folder);
     return std::nullopt;
@@ -122,7 +147,7 @@ int FailingFileWriter::SyncFile(int fd) const
 int FailingFileWriter::RenameFile(const std::filesystem::path& from,
                                   const std::filesystem::path& to) const
 {
-    return failRename ? EACCES : AtomicFileWriter::RenameFile(from, to);
+    return failRename ? renameError : AtomicFileWriter::RenameFile(from, to);
 }
 
 }  // namespace kelvora

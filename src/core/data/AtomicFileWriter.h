@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelvora {
 
@@ -28,13 +30,26 @@ protected:
                            const std::filesystem::path& to) const;
 };
 
+// Whether `name` is the name Write gives the temporary file of a target named `targetName`: a
+// dot, the target's name, ".tmp-" and the six letters or digits the system picks
+// (".Folha.xml.tmp-a1B2c3").
+bool IsTemporaryFileName(std::string_view name, std::string_view targetName);
+
+// Removes the temporary files that writes of the targets named `targetNames` left in `folder`
+// when they were cut short (the program killed or crashed half way): regular files whose names
+// are exactly of the form above, nothing else. Only while no write into the folder can be under
+// way (its lock held). Returns how many were removed.
+int RemoveLeftoverTemporaryFiles(const std::filesystem::path& folder,
+                                 const std::vector<std::string>& targetNames);
+
 // A writer for tests that fails like a full disk after `failAfterBytes` bytes (ENOSPC), or at
 // the sync or the rename when asked. The temporary file really is written up to the failure.
 class FailingFileWriter : public AtomicFileWriter {
 public:
     std::optional<std::size_t> failAfterBytes;  // bytes accepted before the failure; empty = none
     bool failSync = false;                      // fsync reports EIO
-    bool failRename = false;                    // rename reports EACCES
+    bool failRename = false;                    // rename reports renameError
+    int renameError = EACCES;                   // the errno value of a failed rename
 
 protected:
     int WriteSome(int fd, const char* data, std::size_t size, std::size_t& written) const override;

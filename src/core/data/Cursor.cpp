@@ -458,4 +458,12 @@ std::int32_t Cursor::AutoIncValue() const
     return table_.autoIncValue.value_or(1);
 }
 
+bool Cursor::RaiseAutoIncValue(std::int32_t next)
+{
+    if (!Active() || table_.AutoincIndex() < 0 || next <= AutoIncValue()) return false;
+    table_.autoIncValue = next;
+    unsaved_ = true;
+    return true;
+}
+
 }  // namespace kelvora

@@ -216,6 +216,9 @@ public:
     // ---- autoinc ----
     // The key the next inserted row will get (AUTOINCVALUE); 0 when the table has no autoinc.
     std::int32_t AutoIncValue() const;
+    // Moves the next key up to `next` when it is lower (never down), so keys still referred to
+    // elsewhere are not given again; the table then has unsaved changes. True when it moved.
+    bool RaiseAutoIncValue(std::int32_t next);
 
     // ---- observers ----
     int AddObserver(CursorObserver observer);  // returns an id for RemoveObserver

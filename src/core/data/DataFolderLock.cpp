@@ -1,10 +1,11 @@
 #include "data/DataFolderLock.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include "common/SystemErrorText.h"
 
 namespace kelvora {
 
@@ -13,16 +14,26 @@ DataFolderLock::~DataFolderLock()
     Release();
 }
 
+int DataFolderLock::OpenLockFile(const std::filesystem::path& file, int flags) const
+{
+    return ::open(file.c_str(), flags, 0644);
+}
+
 DataFolderLock::Outcome DataFolderLock::Acquire(const std::filesystem::path& folder,
                                                 std::string* reason)
 {
     if (Held()) return Outcome::Acquired;
     const std::filesystem::path file = folder / kLockFileName;
     // O_CLOEXEC: a program started from here (the backup scripts) must not inherit the lock.
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int fd = OpenLockFile(file, O_RDWR | O_CREAT | O_CLOEXEC);
     if (fd < 0) {
-        if (reason) *reason = std::strerror(errno);
-        return Outcome::Unavailable;
+        // Nothing is ever written to the lock file: reading it is enough to lock it.
+        const int writeError = errno;
+        fd = OpenLockFile(file, O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            if (reason) *reason = SystemErrorText(writeError);
+            return Outcome::Unavailable;
+        }
     }
     int result;
     do {
@@ -32,7 +43,7 @@ DataFolderLock::Outcome DataFolderLock::Acquire(const std::filesystem::path& fol
         const int error = errno;
         ::close(fd);
         if (error == EWOULDBLOCK) return Outcome::InUse;
-        if (reason) *reason = std::strerror(error);
+        if (reason) *reason = SystemErrorText(error);
         return Outcome::Unavailable;
     }
     fd_ = fd;

@@ -8,6 +8,7 @@
 #include "common/DocumentNumbers.h"
 #include "common/Formats.h"
 #include "common/Rounding.h"
+#include "common/SystemErrorText.h"
 #include "data/TableDefinitions.h"
 #include "data/TableFile.h"
 
@@ -378,7 +379,8 @@ DemoDataResult DemoMaker::Make(const std::filesystem::path& folder)
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        result.errors.push_back(folder.string() + ": " + error.message());
+        result.errors.push_back(folder.string() + ": não foi possível criar a pasta: "
+                                + SystemErrorText(error));
         return result;
     }
     AddEmployer();

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "common/SystemErrorText.h"
 #include "data/TableDefinitions.h"
 #include "data/TableFile.h"
 
@@ -14,7 +15,7 @@ std::vector<TableError> WriteSeedTables(const std::filesystem::path& folder,
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        errors.push_back({folder.string(), 0, "não foi possível criar a pasta: " + error.message()});
+        errors.push_back({folder.string(), 0, "não foi possível criar a pasta: " + SystemErrorText(error)});
         return errors;
     }
     for (const TableDefinition* definition : SeedTableDefinitions()) {

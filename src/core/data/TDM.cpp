@@ -1,10 +1,14 @@
 #include "data/TDM.h"
 
 #include <algorithm>
+#include <climits>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "common/DocumentNumbers.h"
 #include "common/Formats.h"
+#include "data/KeyFloor.h"
 #include "data/SchemaUpgrade.h"
 #include "data/TableDefinitions.h"
 
@@ -26,6 +30,14 @@ const std::string kRequiredDom =
 constexpr int kMarkRequired = 10;
 constexpr int kMarkOptional = 20;
 
+std::string LockUnavailableMessage(const std::filesystem::path& folder, const std::string& reason)
+{
+    return "Não foi possível reservar a pasta de dados '" + folder.string() + "' para este programa ("
+           + reason + "). Sem essa reserva, outra janela do programa poderia gravar os mesmos "
+           "arquivos ao mesmo tempo, por isso os dados não foram abertos. Verifique se a pasta "
+           "existe e se você tem permissão para gravar nela, e tente novamente.";
+}
+
 std::string RebuildQuestion(const std::filesystem::path& file)
 {
     return "A tabela '" + file.string() + "' parece estar corrompida. "
@@ -37,6 +49,13 @@ std::string RebuiltMessage(const std::filesystem::path& file, const std::filesys
 {
     return "A tabela '" + file.string() + "' foi reconstruída vazia. "
            "O arquivo danificado foi guardado como '" + aside.string() + "'.";
+}
+
+// The whole file as bytes; empty when it cannot be read.
+std::string ReadFileText(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 void MarkFields(Cursor& cursor, const std::string& requiredList)
@@ -87,13 +106,23 @@ bool TDM::OpenAll()
     SilentDelete = false;
 
     std::string reason;
-    if (lock_.Acquire(dataFolder_, &reason) == DataFolderLock::Outcome::InUse) {
+    switch (lock_.Acquire(dataFolder_, &reason)) {
+    case DataFolderLock::Outcome::Acquired: break;
+    case DataFolderLock::Outcome::InUse:
         messages_.ShowMsg(kDataInUse);
         StartAborted = true;
         return false;
+    case DataFolderLock::Outcome::Unavailable:
+        // Never unlocked: two copies would then write the same files.
+        messages_.ShowMsg(LockUnavailableMessage(dataFolder_, reason));
+        StartAborted = true;
+        return false;
     }
-    // A folder where no lock file can be made (read-only media) still opens: nothing written
-    // there could be lost to another copy, and every failed write is reported anyway.
+    // With the lock held no write of ours is under way: what a write cut short left is litter.
+    std::vector<std::string> tableFiles;
+    for (const TableDefinition* definition : SeedTableDefinitions())
+        tableFiles.push_back(definition->fileName);
+    RemoveLeftoverTemporaryFiles(dataFolder_, tableFiles);
 
     UpgradeOldFiles();
 
@@ -104,6 +133,7 @@ bool TDM::OpenAll()
             return false;
         }
     }
+    KeepKeysAboveReferences();
     MarkRequiredFields();
     AttachFieldHooks();
     return true;
@@ -155,8 +185,36 @@ bool TDM::RebuildTable(std::size_t index)
         messages_.ShowMsg(kRecoveryFailed);
         return false;
     }
-    if (aside) messages_.ShowMsg(RebuiltMessage(file, *aside));
+    if (aside) {
+        // Keys the damaged file gave out may still be named by rows of other tables, or by
+        // papers printed from them: the rebuilt table goes on from where that file stood.
+        if (const int key = cursor.Data().AutoincIndex(); key >= 0) {
+            const std::string& keyField = cursor.Fields()[static_cast<std::size_t>(key)].name;
+            if (const auto next = SalvageNextKey(ReadFileText(*aside), keyField))
+                cursor.RaiseAutoIncValue(*next);
+        }
+        messages_.ShowMsg(RebuiltMessage(file, *aside));
+    }
     return true;
+}
+
+void TDM::KeepKeysAboveReferences()
+{
+    for (std::size_t i = 0; i < cursors_.size(); ++i) {
+        Cursor& owner = *cursors_[i];
+        if (CursorDefinitions()[i].readingCursor || owner.AutoIncValue() == 0) continue;
+        std::int64_t next = 0;
+        for (const KeyReference& reference : KeyReferences()) {
+            if (reference.keyOwner != owner.Name()) continue;
+            for (const Cursor* referring : cursors_) {
+                if (referring->Name() == reference.referringCursor)
+                    next = std::max(next, NextKeyAbove(referring->Data(), reference.field));
+            }
+        }
+        owner.RaiseAutoIncValue(static_cast<std::int32_t>(std::min<std::int64_t>(next, INT32_MAX)));
+        // Written at once, so the next start finds the raised key in the file.
+        if (owner.UnsavedChanges()) SaveTable(owner);
+    }
 }
 
 void TDM::MarkRequiredFields()

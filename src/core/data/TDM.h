@@ -42,13 +42,17 @@ public:
     Cursor tblFER_AUX{"tblFER_AUX"};
 
     // Set when the user refused to rebuild a damaged table, a rebuild failed, or the data folder
-    // is in use by another copy of the program: start-up then ends.
+    // is in use by another copy of the program or cannot be locked at all: start-up then ends.
     bool StartAborted = false;
     // While true, deletions are not confirmed (bulk deletions set it around their work).
     bool SilentDelete = false;
 
-    // Locks the data folder, upgrades old files, opens every cursor (offering the rebuild of a
+    // Locks the data folder (never opens without the lock), removes the temporary files of
+    // writes cut short, upgrades old files, opens every cursor (offering the rebuild of a
     // damaged table), sets the required marks and the field hooks. False when StartAborted.
+    // A table with an autoinc key never gives again a key that other tables still refer to
+    // (a rebuilt or replaced table would otherwise start at 1 and inherit the old rows' data),
+    // nor one its damaged file had given: its next key is raised above them and written.
     bool OpenAll();
 
     // Writes the cursor to its file. A failed write is shown to the user (the old file is
@@ -99,6 +103,7 @@ private:
     bool OpenCursor(std::size_t index);
     bool RebuildTable(std::size_t index);
     void UpgradeOldFiles();
+    void KeepKeysAboveReferences();
     void MarkRequiredFields();
     void AttachFieldHooks();
     void ReportWriteFailure(const std::filesystem::path& file, const std::string& reason);

@@ -230,6 +230,22 @@ std::vector<const TableDefinition*> SeedTableDefinitions()
     return owners;
 }
 
+const std::vector<KeyReference>& KeyReferences()
+{
+    static const std::vector<KeyReference> references = {
+        {"tblDOM", "tblFOLHA", "ID_DOM"},
+        {"tblDOM", "tblCONTRATO", "ID_DOM"},
+        {"tblDOM", "tblFERIAS", "ID_DOM"},
+        {"tblDOM", "tblDECTERC", "ID_DOM"},
+        {"tblDOM", "tblRESCISAO", "ID_DOM"},
+        {"tblDOM", "tblOCORRENCIAS", "ID_DOM"},
+        {"tblEMP", "tblRESCISAO", "ID_EMP"},
+        {"tblFERIAS", "tblDECTERC", "ID_FERIAS"},
+        {"tblFERIAS", "tblOCORRENCIAS", "IDFER"},
+    };
+    return references;
+}
+
 const TableDefinition* FindTableDefinition(std::string_view cursorName)
 {
     for (const TableDefinition& definition : CursorDefinitions()) {

@@ -20,6 +20,17 @@ struct TableDefinition {
                                   // reading only, so it never writes back rows it did not change
 };
 
+// A field that holds the autoinc key of another table's rows: `field` of `referringCursor` holds
+// an `ID` of `keyOwner` (ID_DOM of tblFOLHA holds the ID of an employee in tblDOM).
+struct KeyReference {
+    std::string keyOwner;         // "tblDOM"
+    std::string referringCursor;  // "tblFOLHA"
+    std::string field;            // "ID_DOM"
+};
+
+// Every such reference among the tables that own a file.
+const std::vector<KeyReference>& KeyReferences();
+
 // The ten cursors, in the data module's order (also the order in which they are opened).
 const std::vector<TableDefinition>& CursorDefinitions();
 

@@ -1,6 +1,7 @@
 // Reading the XML data-packet form of a table (see TableFile.h).
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include "common/Encoding.h"
 #include "common/Formats.h"
+#include "common/SystemErrorText.h"
 #include "data/RowScanner.h"
 #include "data/TableFile.h"
 #include "data/TableRowsReader.h"
@@ -50,6 +52,26 @@ std::string DeclaredEncoding(std::string_view bytes)
     const std::size_t close = declaration.find(quote, pos + 1);
     if (close == std::string_view::npos) return {};
     return LowerCaseText(std::string(declaration.substr(pos + 1, close - pos - 1)));
+}
+
+// What the XML parser found wrong, in Portuguese (its own description is English).
+std::string XmlFaultText(pugi::xml_parse_status status)
+{
+    switch (status) {
+    case pugi::status_out_of_memory: return "memória insuficiente";
+    case pugi::status_unrecognized_tag: return "marcação não reconhecida";
+    case pugi::status_bad_pi: return "declaração <?...?> malformada";
+    case pugi::status_bad_comment: return "comentário malformado";
+    case pugi::status_bad_cdata: return "seção CDATA malformada";
+    case pugi::status_bad_doctype: return "declaração de tipo de documento malformada";
+    case pugi::status_bad_pcdata: return "texto malformado";
+    case pugi::status_bad_start_element: return "início de elemento malformado";
+    case pugi::status_bad_attribute: return "atributo malformado";
+    case pugi::status_bad_end_element: return "fim de elemento malformado";
+    case pugi::status_end_element_mismatch: return "início e fim de elemento não correspondem";
+    case pugi::status_no_document_element: return "não há nenhum elemento no documento";
+    default: return "erro número " + std::to_string(static_cast<int>(status)) + " do leitor de XML";
+    }
 }
 
 // A file's bytes with room after them, so that Windows-1252 text becomes UTF-8 where it lies.
@@ -227,7 +249,7 @@ void Reader::ReadWhole()
     const pugi::xml_parse_result parsed = document.load_buffer(
         bytes_.data.get() + start_, length_, pugi::parse_default, pugi::encoding_utf8);
     if (!parsed) {
-        Fail(LineAt(parsed.offset), std::string("XML inválido: ") + parsed.description());
+        Fail(LineAt(parsed.offset), "XML inválido: " + XmlFaultText(parsed.status));
         return;
     }
     const pugi::xml_node root = document.document_element();
@@ -412,8 +434,13 @@ TableReadResult ReadTableFile(const std::filesystem::path& file)
     const auto status = std::filesystem::status(file, error);
     if (!std::filesystem::exists(status)) return failure("arquivo não encontrado");
     if (!std::filesystem::is_regular_file(status)) return failure("não é um arquivo comum");
+    errno = 0;
     std::ifstream in(file, std::ios::binary);
-    if (!in.is_open()) return failure("não foi possível abrir o arquivo");
+    if (!in.is_open()) {
+        const int error = errno;
+        return failure(error != 0 ? "não foi possível abrir o arquivo: " + SystemErrorText(error)
+                                  : std::string("não foi possível abrir o arquivo"));
+    }
     // Read whole, in one call for the size the file has now.
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     const std::size_t expected = error || size > PTRDIFF_MAX / 2 ? 0 : static_cast<std::size_t>(size);

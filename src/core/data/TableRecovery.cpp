@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "common/DateTime.h"
+#include "common/SystemErrorText.h"
 
 namespace kelvora {
 namespace {
@@ -73,7 +74,7 @@ std::optional<std::filesystem::path> KeepDamagedFile(const std::filesystem::path
     std::error_code error;
     std::filesystem::rename(file, aside, error);
     if (error) {
-        if (reason) *reason = error.message();
+        if (reason) *reason = SystemErrorText(error);
         return std::nullopt;
     }
     return aside;

@@ -36,6 +36,20 @@ bool AppendOccurrence(AppContext& context, DateTime start, int type, const std::
     return false;
 }
 
+// Moves to the first occurrence of the current employee starting on `start` whose type the map
+// registers (a leave or an absence); false when there is none. The confirmation question names
+// no record, so it must never reach a salary change, an advance or a vacation of that day.
+bool LocateMapOccurrenceStarting(AppContext& context, DateTime start)
+{
+    Cursor& rows = EmployeeOccurrences(context);
+    const Value day = Value::Date(start);
+    for (; !rows.Eof(); rows.Next()) {
+        if (rows.GetValue("DATA") == day && IsMapRegistrationType(rows.AsInteger("TIPO")))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 RegistrationView RegistrationViewFor(AppContext& context, const RegistrationRequest& request)
@@ -112,14 +126,11 @@ RegistrationOutcome ConfirmLeave(AppContext& context, DateTime date, int chosenT
 PeriodDeletion DeleteOccurrencesOfPeriod(AppContext& context, const std::string& period)
 {
     PeriodDeletion deletion;
-    Cursor& rows = EmployeeOccurrences(context);
     DateTime start = 0;
     if (ParseDateText(PeriodEntryStartText(period), start)) {
-        const std::vector<Value> key = {Value::Int(context.selection.CurrentEmployee),
-                                        Value::Date(start)};
-        while (rows.Locate("ID_DOM;DATA", key)) {
+        while (LocateMapOccurrenceStarting(context, start)) {
             // A refusal at the confirmation (or a failure) leaves this row and stops.
-            if (!rows.Delete()) return deletion;
+            if (!context.DM.tblOCORRENCIAS.Delete()) return deletion;
             ++deletion.deleted;
         }
     }

@@ -76,9 +76,11 @@ struct PeriodDeletion {
     int deleted = 0;  // rows deleted; above 0 the window must close with OK even when it stays open
 };
 
-// " Eliminar esta ocorrência": deletes every occurrence of the current employee, of any type,
-// starting on the start date of `period` (a PeriodList entry), each through the data module's
-// delete confirmation. A "Não" stops at once (what was deleted before stays deleted).
+// " Eliminar esta ocorrência": deletes every leave and absence of the current employee starting on
+// the start date of `period` (a PeriodList entry), each through the data module's delete
+// confirmation. Salary changes, advances and vacations of that day are left alone: the map does
+// not show them and the question does not name them. A "Não" stops at once (what was deleted
+// before stays deleted).
 PeriodDeletion DeleteOccurrencesOfPeriod(AppContext& context, const std::string& period);
 
 // On closing the window, whichever way: writes tblOCORRENCIAS to its file.

@@ -37,4 +37,9 @@ bool IsGridType(int type)
     return IsLeaveType(type) || type == kUnjustifiedAbsence;
 }
 
+bool IsMapRegistrationType(int type)
+{
+    return IsGridType(type) && type != kVacation;
+}
+
 }  // namespace kelvora

@@ -35,4 +35,8 @@ bool IsLeaveType(int type);
 // The leaves and the absence: the types that reach the year grid and the overlap check.
 bool IsGridType(int type);
 
+// 21, 31, 32 and 60: the types the registration window of the map writes, and so the only ones it
+// may delete. Salary changes and advances belong to their own window, vacations to theirs.
+bool IsMapRegistrationType(int type);
+
 }  // namespace kelvora

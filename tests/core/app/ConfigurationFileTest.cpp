@@ -134,6 +134,39 @@ TEST_F(ConfigurationFileTest, RatesAreReadExactlyAndWrittenAsFractions)
     EXPECT_EQ(config.FGTSAliquotaMulta(), Rate::Percent(40));  // unreadable: the default
     ASSERT_TRUE(config.WriteRate(Config::kSection, Config::kINSSAliquotaEmpregador, Rate::FromScaled(13'314'500)));
     EXPECT_NE(ReadFileBytes(IniPath()).find("INSS_Aliquota_Empregador=0,133145\r\n"), std::string::npos);
+
+    // A rate the file already holds keeps its text.
+    const std::string held = "[Global]\r\nFGTS_Aliquota=0,0800\r\nINSS_Aliquota_Empregador=0.12\r\n";
+    folder.Write("kelvora.ini", held);
+    Config again(IniPath());
+    ASSERT_TRUE(again.WriteRate(Config::kSection, Config::kFGTSAliquota, again.FGTSAliquota()));
+    ASSERT_TRUE(again.WriteRate(Config::kSection, Config::kINSSAliquotaEmpregador, again.INSSAliquotaEmpregador()));
+    EXPECT_EQ(ReadFileBytes(IniPath()), held);
+}
+
+// Found through the fuzz target: a rate typed with more than fifteen digits was rewritten in
+// fifteen at the next activation, and then read as another number.
+TEST_F(ConfigurationFileTest, AFloatWrittenBackAsReadKeepsItsTextAndItsValue)
+{
+    const std::string original = "[Global]\r\nFGTS_Aliquota=0,12345678901234567\r\n"
+                                 "INSS_Aliquota_Empregador=2.2250738585072014E-308\r\n"
+                                 "FGTS_Aliquota_Multa= 0,4 \r\n";
+    folder.Write("kelvora.ini", original);
+    Config config(IniPath());
+    const double fgts = config.ReadFloat(Config::kSection, Config::kFGTSAliquota, -1);
+    const double inss = config.ReadFloat(Config::kSection, Config::kINSSAliquotaEmpregador, -1);
+    const double fine = config.ReadFloat(Config::kSection, Config::kFGTSAliquotaMulta, -1);
+    ASSERT_TRUE(config.WriteFloat(Config::kSection, Config::kFGTSAliquota, fgts));
+    ASSERT_TRUE(config.WriteFloat(Config::kSection, Config::kINSSAliquotaEmpregador, inss));
+    ASSERT_TRUE(config.WriteFloat(Config::kSection, Config::kFGTSAliquotaMulta, fine));
+    EXPECT_EQ(ReadFileBytes(IniPath()), original);
+    const Config again(IniPath());
+    EXPECT_EQ(again.ReadFloat(Config::kSection, Config::kFGTSAliquota, -1), fgts);
+    EXPECT_EQ(again.ReadFloat(Config::kSection, Config::kINSSAliquotaEmpregador, -1), inss);
+
+    // Another value is written in the platform's form.
+    ASSERT_TRUE(config.WriteFloat(Config::kSection, Config::kFGTSAliquota, 0.1 + 0.02));
+    EXPECT_NE(ReadFileBytes(IniPath()).find("\r\nFGTS_Aliquota=0,12\r\n"), std::string::npos);
 }
 
 TEST_F(ConfigurationFileTest, IntegersReadInDecimal)
@@ -178,6 +211,28 @@ TEST_F(ConfigurationFileTest, AUtf8FileWithItsMarkIsReadAsUtf8)
 {
     folder.Write("kelvora.ini", "\xEF\xBB\xBF[Global]\r\nURL0=http://a\xC3\xA7\xC3\xA3o\r\n");
     EXPECT_EQ(Config(IniPath()).URL0(), "http://ação");
+}
+
+// Found by fuzzing: a file marked as UTF-8 lost what Windows-1252 cannot hold at the next write
+// of any key, and a stray byte in it read as one character before the write and another after.
+TEST_F(ConfigurationFileTest, AUtf8FileWithItsMarkKeepsEveryCharacterThroughAWrite)
+{
+    folder.Write("kelvora.ini", "\xEF\xBB\xBF[Global]\r\nURL0=http://a\x80" "b\r\nChave=\xE6\x97\xA5\xE6\x9C\xAC\r\n"
+                                "Controle=\xC3\xA7\xC2\r\n; coment\xC3\xA1rio \xF0\x9F\x99\x82\r\n");
+    Config config(IniPath());
+    EXPECT_EQ(config.URL0(), "http://a€b");     // the stray byte, as Windows-1252
+    EXPECT_EQ(config.Chave(), "日本");
+    EXPECT_EQ(config.Controle(), "çÂ");
+    ASSERT_TRUE(config.WriteInteger(Config::kSection, Config::kDom, 3));
+
+    EXPECT_EQ(ReadFileBytes(IniPath()),
+              "\xEF\xBB\xBF[Global]\r\nURL0=http://a\xE2\x82\xAC" "b\r\nChave=\xE6\x97\xA5\xE6\x9C\xAC\r\n"
+              "Controle=\xC3\xA7\xC3\x82\r\n; coment\xC3\xA1rio \xF0\x9F\x99\x82\r\nDom=3\r\n");
+    const Config again(IniPath());
+    EXPECT_EQ(again.URL0(), "http://a€b");
+    EXPECT_EQ(again.Chave(), "日本");
+    EXPECT_EQ(again.Controle(), "çÂ");
+    EXPECT_EQ(again.Dom(), 3);
 }
 
 TEST_F(ConfigurationFileTest, AFailedWriteIsReportedAndChangesNothing)

@@ -92,8 +92,10 @@ TEST(IniFileTest, ReplacedKeysKeepTheirSpelling)
 
 TEST(IniFileTest, ValuesReadBackAsWritten)
 {
+    using namespace std::string_literals;
     const std::string values[] = {"", "plain", "  leading and trailing  ", "\"quoted\"",
-                                  "'single'", "\"", "a=b=c", "; not a comment", "çãé€"};
+                                  "'single'", "\"", "a=b=c", "; not a comment", "çãé€",
+                                  "\0\0h"s, "a\0b"s, "h\0"s};
     for (const std::string& value : values) {
         IniFile ini;
         ini.Set("Global", "Key", value);

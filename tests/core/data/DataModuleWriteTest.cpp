@@ -101,7 +101,7 @@ TEST_F(DataModuleWriteTest, AFailedWriteIsReportedReturnedAndLeavesTheOldFileRea
 
     EXPECT_EQ(result.status, CursorStatus::WriteFailed);
     EXPECT_EQ(messages.Texts(),
-              std::vector<std::string>{FailureText(file, "falha ao gravar: disco cheio")});
+              std::vector<std::string>{FailureText(file, "falha ao gravar: disco cheio (código ENOSPC)")});
     EXPECT_EQ(ReadFileBytes(file), before);
     const Table old = ReadBack(file);
     ASSERT_EQ(old.rows.size(), 1u);
@@ -129,7 +129,7 @@ TEST_F(DataModuleWriteTest, FailuresOfEveryKindOfWriteAreReported)
     auto dm = OpenModule();
     dm->SetFileWriter(&failing);
     const auto folha = data / "Folha.xml";
-    const std::string reason = "falha ao substituir o arquivo: permissão negada";
+    const std::string reason = "falha ao substituir o arquivo: permissão negada (código EACCES)";
 
     // After a post.
     AddPayLine(dm->tblFOLHA, 1, "2011-03", "-SB-");

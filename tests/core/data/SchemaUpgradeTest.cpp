@@ -151,6 +151,6 @@ TEST_F(SchemaUpgradeTest, AFailedRewriteIsReportedAndLeavesTheOldFileWhole)
     EXPECT_EQ(messages.Entries()[0].kind, "show");
     EXPECT_EQ(messages.Entries()[0].text,
               "Não foi possível gravar a tabela '" + file.string() +
-                  "': falha ao gravar: disco cheio. O conteúdo anterior do arquivo foi mantido "
+                  "': falha ao gravar: disco cheio (código ENOSPC). O conteúdo anterior do arquivo foi mantido "
                   "intacto.");
 }

@@ -361,5 +361,27 @@ TEST(TableFile, FuzzFindingsAreRefusedForTheRightReason)
     EXPECT_TRUE(autoinc.fields.at(0).readonly);
 }
 
+// The XML parser's own descriptions are English: the reader says what is wrong in Portuguese.
+TEST(TableFile, XmlFaultsAreDescribedInPortuguese)
+{
+    const struct {
+        const char* bytes;
+        const char* reason;
+    } cases[] = {
+        {"", "XML inválido: não há nenhum elemento no documento"},
+        {"<DATAPACKET></ROWDATA>", "XML inválido: início e fim de elemento não correspondem"},
+        {"<DATAPACKET><ROW ID=1/></DATAPACKET>", "XML inválido: atributo malformado"},
+        {"<DATAPACKET><!-- sem fim", "XML inválido: comentário malformado"},
+        {"<DATAPACKET><ROW", "XML inválido: início de elemento malformado"},
+        {"<DATAPACKET>", "XML inválido: início e fim de elemento não correspondem"},
+        {"<DATAPACKET></DATAPACKET", "XML inválido: fim de elemento malformado"},
+    };
+    for (const auto& c : cases) {
+        const TableReadResult read = ReadTableBytes(c.bytes, "x.xml");
+        ASSERT_FALSE(read.ok()) << c.bytes;
+        EXPECT_EQ(read.error->reason, c.reason) << c.bytes;
+    }
+}
+
 }  // namespace
 }  // namespace kelvora

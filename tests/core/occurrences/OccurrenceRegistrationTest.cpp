@@ -78,6 +78,38 @@ TEST_F(OccurrenceRegistrationTest, DeletingAPeriodOffersEveryRowStartingThatDay)
     EXPECT_EQ(Rows(), std::vector<std::string>{"60 11/03/2011 11/03/2011"});
 }
 
+TEST_F(OccurrenceRegistrationTest, DeletingAPeriodNeverTakesSalaryChangesAdvancesOrVacations)
+{
+    // The map shows only leaves and absences; a salary change, an advance or a vacation dated the
+    // same day is not what the user asked to delete, whichever period is deleted.
+    const struct {
+        int type;
+        const char* period;
+    } cases[] = {{kMedicalCertificate, "3210/03/201112/03/2011"},
+                 {kSicknessBenefit, "3110/03/2011 ---?---"},
+                 {kUnjustifiedAbsence, "6010/03/201110/03/2011"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.period);
+        const int id = Employee(D(1, 2, 2010), Money::FromReais(1000), "Feminino",
+                                "MARIA " + std::to_string(c.type));
+        Add(D(10, 3, 2011), kSalaryChange, std::nullopt, Money::FromReais(1200));
+        Add(D(10, 3, 2011), kSalaryAdvance, std::nullopt, Money::FromReais(300));
+        Add(D(10, 3, 2011), kVacation, D(8, 4, 2011), Money(), 7);
+        if (c.type == kSicknessBenefit) Add(D(10, 3, 2011), c.type);
+        else Add(D(10, 3, 2011), c.type, D(c.type == kUnjustifiedAbsence ? 10 : 12, 3, 2011));
+        messages.Clear();
+        messages.QueueAnswer(kAnswerYes);
+
+        const PeriodDeletion deletion = DeleteOccurrencesOfPeriod(*context, c.period);
+        EXPECT_EQ(deletion.outcome, RegistrationOutcome::CloseOk);
+        EXPECT_EQ(deletion.deleted, 1);
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{kDeleteQuestion});
+        EXPECT_EQ(Rows(), (std::vector<std::string>{"70 10/03/2011 ", "80 10/03/2011 ",
+                                                    "91 10/03/2011 08/04/2011"}));
+        EXPECT_EQ(context->selection.CurrentEmployee, id);
+    }
+}
+
 TEST_F(OccurrenceRegistrationTest, ANaoStopsTheDeletionAndKeepsTheWindowOpen)
 {
     Add(D(10, 3, 2011), kMedicalCertificate, D(12, 3, 2011));
