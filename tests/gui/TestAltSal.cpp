@@ -133,6 +133,31 @@ private slots:
         QCOMPARE(f.Rows(), QStringList{"70 05/07/2011 1.200,00"});
     }
 
+    void aValueTypedWithThousandsPointsIsReadAsTyped()
+    {
+        Fixture f;
+        std::vector<std::string> refusal;
+        bool keptOpen = false;
+        f.WithAltSal("ALT", [&](QWidget* window) {
+            test::WhenShown("fDetalheOcorr", [](QWidget* detail) { Fixture::TypeAmountAndConclude(detail, "1.500"); });
+            QTest::mouseClick(Fixture::Button(window, "bNew"), Qt::LeftButton);
+            // A point out of place is refused, never read as 1,50 or 150,00.
+            test::WhenShown("fDetalheOcorr", [&](QWidget* detail) {
+                Fixture::TypeAmountAndConclude(detail, "1.50");
+                refusal = f.messages.Texts();
+                keptOpen = detail->isVisible();
+                static_cast<QDialog*>(detail)->reject();
+            });
+            QTest::mouseClick(Fixture::Button(window, "bEdit"), Qt::LeftButton);
+        });
+        // Shown when the field is left for the button and again by "Concluir" itself.
+        QVERIFY(!refusal.empty());
+        for (const std::string& text : refusal)
+            QCOMPARE(text, std::string("\"1.50\" não é um valor válido para o campo VALOR"));
+        QVERIFY(keptOpen);
+        QCOMPARE(f.Rows(), QStringList{"70 05/07/2011 1.500,00"});
+    }
+
     void theModeIsKeptBetweenOpeningsAndTheReceiptGoesToThePages()
     {
         Fixture f;

@@ -139,6 +139,37 @@ private slots:
         gui::SaveWindowPictureIfAsked(f.fCadDom, QStringLiteral("fCadDom-salvo"));
     }
 
+    void aBirthYearTypedWithTwoDigitsIsPlacedBeforeTheAgeCheck()
+    {
+        Fixture f;  // today: 05/07/2011
+        f.Show();
+        f.TypeEmployee();
+        // "95" is 1995: a girl of fifteen, not a woman born in the year 95.
+        test::TypeText(f.BirthDate(), QStringLiteral("06/07/95"));
+        f.Button("bSave")->click();
+        QCOMPARE(f.messages.Texts(), std::vector<std::string>{
+                                         "A contratação de menores de 16 anos de idade é proibida por lei"});
+        QCOMPARE(f.Dom().State(), CursorState::Insert);
+        QCOMPARE(f.BirthDate()->text(), QStringLiteral("06/07/1995"));
+
+        // A year before 1900 is refused where it is typed; nothing is saved.
+        f.messages.Clear();
+        f.BirthDate()->clear();
+        test::TypeText(f.BirthDate(), QStringLiteral("05/07/0095"));
+        f.Button("bSave")->click();
+        QCOMPARE(f.messages.Texts(), std::vector<std::string>{
+                                         "\"05/07/0095\" não é uma data válida: o ano não pode ser anterior a 1900."});
+        QCOMPARE(f.Dom().State(), CursorState::Insert);
+
+        f.messages.Clear();
+        f.BirthDate()->clear();
+        test::TypeText(f.BirthDate(), QStringLiteral("05/07/95"));
+        f.Button("bSave")->click();
+        QVERIFY(f.messages.Texts().empty());
+        QCOMPARE(f.Dom().State(), CursorState::Browse);
+        QCOMPARE(f.Dom().AsDate("DATANASC"), EncodeDate(1995, 7, 5));
+    }
+
     void requiredFieldsAndAWrongNitAreRefused()
     {
         Fixture f;

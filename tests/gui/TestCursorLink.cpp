@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "common/Clock.h"
 #include "common/CursorLink.h"
 #include "common/DateFieldEdit.h"
 #include "data/Cursor.h"
@@ -18,6 +19,7 @@ namespace {
 
 // A small table with two rows and controls bound to each kind of field.
 struct Fixture {
+    FixedClock clock{EncodeDate(2026, 6, 15) + 0.5};
     Cursor cursor{"tblTESTE"};
     test::ScriptedMessages messages;
     QWidget window;
@@ -56,7 +58,7 @@ struct Fixture {
         link->BindEdit(cpf, "CPF", digits);
         link->BindCombo(sexo, "SEXO");
         link->BindCheck(ativo, "ATIVO");
-        link->BindDate(nasc, "NASC");
+        link->BindDate(nasc, "NASC", clock);
         link->BindLabel(dep, "DEP");
     }
 
@@ -164,6 +166,61 @@ private slots:
         QCOMPARE(f.cursor.AsText("CPF"), std::string("123"));
     }
 
+    void aTwoDigitYearIsPlacedByTheClockAndAYearBefore1900IsRefused()
+    {
+        Fixture f;  // today: 15/06/2026
+        QLineEdit* date = f.nasc->lineEdit();
+        const struct { const char* typed; DateTime stored; const char* shown; } accepted[] = {
+            {"20/08/85", EncodeDate(1985, 8, 20), "20/08/1985"},
+            {"1/1/99", EncodeDate(1999, 1, 1), "01/01/1999"},
+            {"05/03/10", EncodeDate(2010, 3, 5), "05/03/2010"},
+        };
+        for (const auto& c : accepted) {
+            date->clear();
+            QTest::keyClicks(date, QString::fromLatin1(c.typed));
+            QVERIFY2(f.link->CommitPending(), c.typed);
+            QCOMPARE(f.cursor.AsDate("NASC"), c.stored);
+            QCOMPARE(date->text(), QString::fromLatin1(c.shown));
+        }
+        QVERIFY(f.messages.Texts().empty());
+
+        date->clear();
+        QTest::keyClicks(date, QStringLiteral("05/03/0010"));
+        QVERIFY(!f.link->CommitPending());
+        QCOMPARE(f.messages.Texts(), std::vector<std::string>{
+                                         "\"05/03/0010\" não é uma data válida: o ano não pode ser anterior a 1900."});
+        QCOMPARE(f.cursor.AsDate("NASC"), EncodeDate(2010, 3, 5));
+        QCOMPARE(date->text(), QStringLiteral("05/03/0010"));  // left for correction
+    }
+
+    void typedMoneyReadsThePointAsTheThousandsSeparator()
+    {
+        Cursor cursor("tblVALOR");
+        cursor.DefineFields({FieldDef::Autoinc("ID"), FieldDef::MoneyField("VALOR")});
+        cursor.CreateEmpty();
+        cursor.Insert();
+        test::ScriptedMessages messages;
+        QLineEdit valor;
+        CursorLink link(cursor, messages);
+        link.BindEdit(&valor, "VALOR", {false, QStringLiteral("0123456789,."), {}, {}});
+        const struct { const char* typed; std::int64_t cents; } accepted[] = {
+            {"1.500", 150000}, {"1.234.567,89", 123456789}, {"1.500,5", 150050}, {"1500", 150000},
+            {"12,34", 1234},
+        };
+        for (const auto& c : accepted) {
+            QVERIFY2(link.PutText(&valor, QString::fromLatin1(c.typed)), c.typed);
+            QCOMPARE(cursor.AsMoney("VALOR"), Money::FromCents(c.cents));
+        }
+        QVERIFY(messages.Texts().empty());
+        for (const char* malformed : {"1.50", "15.00,00", "1..500"}) {
+            messages.Clear();
+            QVERIFY2(!link.PutText(&valor, QString::fromLatin1(malformed)), malformed);
+            QCOMPARE(messages.Texts(), std::vector<std::string>{
+                                           "\"" + std::string(malformed) + "\" não é um valor válido para o campo VALOR"});
+            QCOMPARE(cursor.AsMoney("VALOR"), Money::FromCents(1234));
+        }
+    }
+
     void listsAndCheckBoxesStoreTheChoiceAtOnce()
     {
         Fixture f;
@@ -188,7 +245,7 @@ private slots:
         QCOMPARE(f.nasc->lineEdit()->text(), QString());
         f.cursor.Next();
         QCOMPARE(f.nasc->lineEdit()->text(), QString());
-        f.link->BindDate(f.nasc, "NASC");
+        f.link->BindDate(f.nasc, "NASC", f.clock);
         QCOMPARE(f.nasc->lineEdit()->text(), QStringLiteral("31/01/1975"));
         QCOMPARE(f.link->ControlFor("NASC"), static_cast<QWidget*>(f.nasc->lineEdit()));
     }

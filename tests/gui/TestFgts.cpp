@@ -138,8 +138,13 @@ private slots:
             QCOMPARE(messages.Texts(), std::vector<std::string>{"Valor inválido"});
             QVERIFY(window->isVisible());
             QTest::keyClicks(edit, QStringLiteral("1a.2-3,4x5"));
-            QCOMPARE(edit->text(), QStringLiteral("123,45"));
+            QCOMPARE(edit->text(), QStringLiteral("1.23,45"));
             gui::SaveWindowPictureIfAsked(*window, QStringLiteral("fSaldoFGTS"));
+            // A thousands point out of place is no number.
+            messages.Clear();
+            QTest::keyClick(edit, Qt::Key_Return);
+            QCOMPARE(messages.Texts(), std::vector<std::string>{"Valor inválido"});
+            QVERIFY(window->isVisible());
             edit->clear();
             QTest::keyClicks(edit, QStringLiteral("0"));
             QTest::keyClick(edit, Qt::Key_Return);
@@ -153,6 +158,13 @@ private slots:
             window->findChild<QPushButton*>(QStringLiteral("bOK"))->click();
         });
         QCOMPARE(prompt.AskBalance(), std::optional<Money>(Money::FromCents(152033)));
+
+        test::WhenShown(QStringLiteral("fSaldoFGTS"), [&](QWidget* window) {
+            auto* edit = window->findChild<QLineEdit*>(QStringLiteral("edSaldo"));
+            QTest::keyClicks(edit, QStringLiteral("12.345,67"));
+            window->findChild<QPushButton*>(QStringLiteral("bOK"))->click();
+        });
+        QCOMPARE(prompt.AskBalance(), std::optional<Money>(Money::FromCents(1234567)));
 
         test::WhenShown(QStringLiteral("fSaldoFGTS"), [&](QWidget* window) {
             QTest::keyClick(window, Qt::Key_Escape);

@@ -206,6 +206,8 @@ private slots:
         QTest::newRow("Friday 20/04/2012") << 2012 << 4 << 20 << kWorkday;
         QTest::newRow("Christmas, Tuesday 25/12/2012") << 2012 << 12 << 25 << kWeekend;
         QTest::newRow("All Souls, Wednesday 02/11/2011") << 2011 << 11 << 2 << kWeekend;
+        QTest::newRow("Consciência Negra, Wednesday 20/11/2024") << 2024 << 11 << 20 << kWeekend;
+        QTest::newRow("Monday 20/11/2023, before the law") << 2023 << 11 << 20 << kWorkday;
     }
     void weekendsAndHolidaysTakeTheWeekendColour()
     {

@@ -7,17 +7,39 @@ namespace kelvora {
 
 namespace {
 
-constexpr std::array<MonthDay, 8> kFixedHolidays = {{
-    {1, 1}, {4, 21}, {5, 1}, {9, 7}, {10, 12}, {11, 2}, {11, 15}, {12, 25},
+// The list starts with the holidays of Lei 662/1949 as Lei 1.266/1950 completed them, which
+// covers every year a contract can reach (admissions from 1960); the years before are read with
+// the same list. Finados, like Good Friday, was a religious holiday every municipality kept
+// before a federal law named it.
+constexpr std::array<FixedHoliday, 9> kFixedHolidays = {{
+    {{1, 1}, 0, 0, "Confraternização Universal", "Lei 662/1949"},
+    {{4, 21}, 0, 0, "Tiradentes", "Lei 1.266/1950; Lei 10.607/2002"},
+    {{5, 1}, 0, 0, "Dia do Trabalho", "Lei 662/1949"},
+    {{9, 7}, 0, 0, "Independência do Brasil", "Lei 662/1949"},
+    {{10, 12}, 1980, 0, "Nossa Senhora Aparecida", "Lei 6.802/1980"},
+    {{11, 2}, 0, 0, "Finados", "Lei 10.607/2002 (before it, a religious holiday of the municipalities)"},
+    {{11, 15}, 0, 0, "Proclamação da República", "Lei 662/1949"},
+    {{11, 20}, 2024, 0, "Dia Nacional de Zumbi e da Consciência Negra", "Lei 14.759/2023"},
+    {{12, 25}, 0, 0, "Natal", "Lei 662/1949"},
 }};
 
-bool IsFixedHoliday(int month, int day)
+bool InForce(const FixedHoliday& holiday, int year)
 {
-    return std::find(kFixedHolidays.begin(), kFixedHolidays.end(), MonthDay{month, day})
-        != kFixedHolidays.end();
+    return (holiday.firstYear == 0 || year >= holiday.firstYear)
+        && (holiday.lastYear == 0 || year <= holiday.lastYear);
 }
 
 }  // namespace
+
+std::span<const FixedHoliday> FixedHolidays() { return kFixedHolidays; }
+
+bool IsFixedHoliday(int year, int month, int day)
+{
+    const MonthDay date{month, day};
+    return std::any_of(kFixedHolidays.begin(), kFixedHolidays.end(), [&](const FixedHoliday& holiday) {
+        return holiday.date == date && InForce(holiday, year);
+    });
+}
 
 MonthDay EasterSunday(int year)
 {
@@ -47,7 +69,7 @@ bool IsBusinessDay(DateTime value)
     const int weekday = DayOfWeek(value);
     if (weekday == 1 || weekday == 7) return false;
     const CalendarDate date = DecodeDate(value);
-    if (IsFixedHoliday(date.month, date.day)) return false;
+    if (IsFixedHoliday(date.year, date.month, date.day)) return false;
     // Good Friday always falls in March or April.
     if ((date.month == 3 || date.month == 4)
         && GoodFriday(date.year) == MonthDay{date.month, date.day})
@@ -71,12 +93,12 @@ DateTime PreviousBusinessDay(DateTime value)
 
 bool IsHoliday(int year, int month, int day)
 {
-    return IsFixedHoliday(month, day) || GoodFriday(year) == MonthDay{month, day};
+    return IsFixedHoliday(year, month, day) || GoodFriday(year) == MonthDay{month, day};
 }
 
 bool HolidayCalendar::IsHoliday(int year, int month, int day)
 {
-    if (IsFixedHoliday(month, day)) return true;
+    if (IsFixedHoliday(year, month, day)) return true;
     if (!cached_ || year != cachedYear_) {
         cached_ = true;
         cachedYear_ = year;

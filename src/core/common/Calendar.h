@@ -1,11 +1,13 @@
 #pragma once
 
+#include <span>
+
 #include "common/DateTime.h"
 
 namespace kelvora {
 
-// Business days and the Brazilian national holidays the program knows: eight fixed dates
-// (01/01, 21/04, 01/05, 07/09, 12/10, 02/11, 15/11, 25/12) and Good Friday, two days before
+// Business days and the Brazilian national holidays the program knows: the fixed dates of
+// FixedHolidays, each in the years its law puts it in force, and Good Friday, two days before
 // Easter Sunday. No regional or other movable holiday is known.
 
 struct MonthDay {
@@ -14,21 +16,37 @@ struct MonthDay {
     bool operator==(const MonthDay&) const = default;
 };
 
+// A national holiday on a fixed date and the years it applies, both ends included.
+struct FixedHoliday {
+    MonthDay date;
+    int firstYear = 0;  // 0: every year the list covers
+    int lastYear = 0;   // 0: still in force
+    const char* name = "";
+    const char* law = "";  // the law that makes it a national holiday
+};
+
+// The national holidays on fixed dates, in calendar order. A holiday that begins or ends is one
+// line here.
+std::span<const FixedHoliday> FixedHolidays();
+
+// True when (month, day) is a fixed national holiday in `year`.
+bool IsFixedHoliday(int year, int month, int day);
+
 // Easter Sunday of a Gregorian year, by the integer computus.
 MonthDay EasterSunday(int year);
 
 // Good Friday of a year: Easter Sunday minus two days.
 MonthDay GoodFriday(int year);
 
-// False on Saturdays, Sundays, the fixed holidays and Good Friday. The time of day of `value`
-// is ignored.
+// False on Saturdays, Sundays, the fixed holidays of the date's year and Good Friday. The time of
+// day of `value` is ignored.
 bool IsBusinessDay(DateTime value);
 
 // The first business day on or after (before) the date of `value`; the result has no time of day.
 DateTime NextBusinessDay(DateTime value);
 DateTime PreviousBusinessDay(DateTime value);
 
-// True on the fixed holidays and Good Friday; weekends are not holidays here. This form works
+// True on the fixed holidays of the year and Good Friday; weekends are not holidays here. This form works
 // Easter out on every call; HolidayCalendar keeps the last year's Good Friday.
 bool IsHoliday(int year, int month, int day);
 

@@ -10,7 +10,7 @@ namespace {
 const std::array<const char*, 10> kUnits = {
     "", "um ", "dois ", "três ", "quatro ", "cinco ", "seis ", "sete ", "oito ", "nove "};
 const std::array<const char*, 10> kTens = {
-    "", "dez ", "vinte ", "trinta ", "quarenta ", "cinqüenta ", "sessenta ", "setenta ",
+    "", "dez ", "vinte ", "trinta ", "quarenta ", "cinquenta ", "sessenta ", "setenta ",
     "oitenta ", "noventa "};
 const std::array<const char*, 10> kHundreds = {
     "", "cem ", "duzentos ", "trezentos ", "quatrocentos ", "quinhentos ", "seiscentos ",
@@ -63,13 +63,19 @@ std::string Group3(const std::string& d)
     return std::string(kHundreds[Digit(d[0])]) + "e " + Tens2(d[1], d[2]);
 }
 
-// Four to six digits.
+bool IsRoundHundreds(const std::string& cls)
+{
+    return cls.size() == 3 && cls[0] != '0' && cls[1] == '0' && cls[2] == '0';
+}
+
+// Four to six digits. A round hundred after the thousands takes "e" ("um mil e quinhentos",
+// "dois mil e cem"); other hundreds do not ("um mil quatrocentos e cinquenta").
 std::string Group6(const std::string& d)
 {
     const std::string leading = d.substr(0, d.size() - 3);
     const std::string last = d.substr(d.size() - 3);
     if (AllZeros(leading)) return Group3(last);
-    return Group3(leading) + "mil " + Group3(last);
+    return Group3(leading) + "mil " + (IsRoundHundreds(last) ? "e " : "") + Group3(last);
 }
 
 // "e " between a large class name and the rest when the rest is one class of round hundreds
@@ -83,7 +89,7 @@ std::string Junction(const std::string& rest)
         const std::string cls = rest.substr(i, 3);
         if (AllZeros(cls)) continue;
         ++nonZeroClasses;
-        roundHundreds = cls[0] != '0' && cls[1] == '0' && cls[2] == '0';
+        roundHundreds = IsRoundHundreds(cls);
     }
     return nonZeroClasses == 1 && roundHundreds ? "e " : "";
 }

@@ -6,9 +6,11 @@ namespace kelvora {
 
 // Writes an amount in Portuguese words with currency and fraction names, for receipts:
 // "1292,00" -> "um mil duzentos e noventa e dois reais " (the words end with a blank when there
-// are no cents), "15,07" -> "quinze reais e sete centavos", "0,50" -> "cinqüenta centavos".
-// One thousand is "um mil". Millions and above are written as "um milhão de reais",
-// "um milhão e duzentos mil reais", "dois bilhões e cem milhões de reais".
+// are no cents), "15,07" -> "quinze reais e sete centavos", "0,50" -> "cinquenta centavos",
+// "1500,00" -> "um mil e quinhentos reais ". One thousand is "um mil", as cheques write it; the
+// spelling is that of the 2009 orthographic agreement (no diaeresis). Millions and above are
+// written as "um milhão de reais", "um milhão e duzentos mil reais",
+// "dois bilhões e cem milhões de reais".
 //
 // Setting the number or any of the four names recomputes Extenso.
 class TExtenso {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "common/DateInput.h"
+
 namespace kelvora {
 
 const std::array<std::string, 13> MonthNames = {
@@ -108,12 +110,9 @@ std::string DateText(DateTime value)
 
 bool ParseDateText(const std::string& text, DateTime& out)
 {
-    int day = 0, month = 0, year = 0;
-    char tail = 0;
-    if (std::sscanf(Trim(text).c_str(), "%2d/%2d/%4d%c", &day, &month, &year, &tail) != 3)
-        return false;
-    if (!IsValidDate(year, month, day)) return false;
-    out = EncodeDate(year, month, day);
+    const DateReading reading = ReadFullDate(text);
+    if (!reading.ok) return false;
+    out = reading.date;
     return true;
 }
 

@@ -41,7 +41,8 @@ std::string MonthYearText(int month, int year);
 // "dd/mm/yyyy".
 std::string DateText(DateTime value);
 
-// Reads "dd/mm/yyyy" (also "d/m/yyyy"); false for anything that is not a valid date.
+// Reads "dd/mm/yyyy" (also "d/m/yyyy") with a year from 1900 on; false for anything else. Dates
+// typed by the user, which may have two-digit years, are read by ReadTypedDate (DateInput.h).
 bool ParseDateText(const std::string& text, DateTime& out);
 
 // "yyyy-mm" ("%.4d-%.2d"): the key of a competence month.

@@ -1,6 +1,7 @@
 #include "common/MoneyInput.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "common/Formats.h"
 
@@ -9,14 +10,6 @@ namespace kelvora {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string WithoutThousandsPoints(const std::string& text)
-{
-    std::string out;
-    for (char c : text)
-        if (c != '.') out += c;
-    return out;
-}
 
 // A number as written: its digits without the comma and the power of ten to apply to them.
 struct DecimalNumber {
@@ -100,13 +93,45 @@ bool ToScaled(const DecimalNumber& number, std::int64_t& scaled)
     return true;
 }
 
+// True when the points of a whole part ("1.234.567") separate groups: one to three digits first,
+// then groups of exactly three.
+bool WellGrouped(const std::string& whole)
+{
+    std::size_t start = 0;
+    for (bool first = true;; first = false) {
+        const std::size_t point = whole.find('.', start);
+        const std::size_t length = (point == std::string::npos ? whole.size() : point) - start;
+        if (first ? length < 1 || length > 3 : length != 3) return false;
+        if (point == std::string::npos) return true;
+        start = point + 1;
+    }
+}
+
 }  // namespace
+
+std::optional<std::string> MoneyTextWithoutThousands(const std::string& text)
+{
+    const std::string t = Trim(text);
+    const std::size_t sign = !t.empty() && (t[0] == '+' || t[0] == '-') ? 1 : 0;
+    std::size_t end = sign;
+    while (end < t.size() && (IsDigit(t[end]) || t[end] == '.')) ++end;
+    // Points belong to the whole part only ("1,500.00" has one after the comma).
+    if (t.find('.', end) != std::string::npos) return std::nullopt;
+    const std::string whole = t.substr(sign, end - sign);
+    if (whole.find('.') == std::string::npos) return t;
+    if (!WellGrouped(whole)) return std::nullopt;
+    std::string plain = t.substr(0, sign);
+    for (char c : whole)
+        if (c != '.') plain += c;
+    return plain + t.substr(end);
+}
 
 bool ParseMoney(const std::string& text, Money& value)
 {
     value = Money();
     DecimalNumber number;
-    if (!ReadDecimal(Trim(WithoutThousandsPoints(text)), number)) return true;  // no number: 0
+    const std::optional<std::string> plain = MoneyTextWithoutThousands(text);
+    if (!plain || !ReadDecimal(*plain, number)) return true;  // no number: 0
     std::int64_t scaled = 0;
     if (!ToScaled(number, scaled)) return false;
     value = Money::FromScaled(scaled);
@@ -122,7 +147,9 @@ Money MoneyValue(const std::string& text)
 
 bool IsMoneyText(const std::string& text)
 {
-    const std::string t = Trim(WithoutThousandsPoints(text));
+    const std::optional<std::string> plain = MoneyTextWithoutThousands(text);
+    if (!plain) return false;
+    const std::string& t = *plain;
     const std::size_t comma = t.find(',');
     const std::string whole = t.substr(0, comma);
     const std::string fraction = comma == std::string::npos ? "0" : t.substr(comma + 1);

@@ -37,7 +37,7 @@ std::optional<Money> ReadFgtsBalance(const std::string& text)
 
 bool IsFgtsBalanceCharacter(char c)
 {
-    return (c >= '0' && c <= '9') || c == ',';
+    return (c >= '0' && c <= '9') || c == ',' || c == '.';
 }
 
 }  // namespace kelvora

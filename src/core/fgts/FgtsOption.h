@@ -19,11 +19,11 @@ std::optional<std::string> FgtsOptionDateRefusal(std::optional<DateTime> optionD
 // "Valor inválido"
 extern const std::string kInvalidBalanceMessage;
 
-// The FGTS balance typed in the balance prompt (digits and a decimal comma): none when the text
-// is empty, is not a number, or is below -1.
+// The FGTS balance typed in the balance prompt (digits, thousands points and a decimal comma):
+// none when the text is empty, is not a number (a point out of place included), or is below -1.
 std::optional<Money> ReadFgtsBalance(const std::string& text);
 
-// True for the characters the balance field lets through: digits and ",".
+// True for the characters the balance field lets through: digits, "," and the thousands ".".
 bool IsFgtsBalanceCharacter(char c);
 
 }  // namespace kelvora

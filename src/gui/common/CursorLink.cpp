@@ -7,9 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "common/Clock.h"
 #include "common/DateFieldEdit.h"
+#include "common/DateInput.h"
 #include "common/InputFilter.h"
 #include "common/Messages.h"
+#include "common/MoneyInput.h"
 
 namespace kelvora::gui {
 
@@ -59,12 +62,13 @@ void CursorLink::BindEdit(QLineEdit* edit, const std::string& field, EditBehavio
     AddBinding(edit, field, Kind::Edit, std::move(behaviour));
 }
 
-void CursorLink::BindDate(DateFieldEdit* edit, const std::string& field)
+void CursorLink::BindDate(DateFieldEdit* edit, const std::string& field, const Clock& clock)
 {
     QLineEdit* line = edit->lineEdit();
     if (Find(line)) return;
     connect(line, &QLineEdit::textEdited, this, [this, line] { OnTextEdited(line); });
     AddBinding(line, field, Kind::Date, {});
+    Find(line)->clock = &clock;
 }
 
 void CursorLink::BindCombo(QComboBox* combo, const std::string& field)
@@ -228,7 +232,7 @@ void CursorLink::OnComboActivated(QComboBox* combo)
     }
     const CursorResult stored = cursor_.SetFieldText(binding->field, chosen);
     if (!stored) {
-        Report(*binding, stored, chosen);
+        Report(stored);
         Show(*binding);
     }
 }
@@ -244,7 +248,7 @@ void CursorLink::OnCheckClicked(QCheckBox* check)
     }
     const CursorResult stored = cursor_.SetText(binding->field, checked ? "S" : "N");
     if (!stored) {
-        Report(*binding, stored, {});
+        Report(stored);
         Show(*binding);
     }
 }
@@ -257,14 +261,34 @@ bool CursorLink::Commit(Binding& binding)
         return true;
     }
     const std::string text = Utf8(static_cast<QLineEdit*>(binding.widget.data())->text());
-    const CursorResult stored = binding.behaviour.store ? binding.behaviour.store(cursor_, text)
-                                                        : cursor_.SetFieldText(binding.field, text);
+    const CursorResult stored = Store(binding, text);
     if (!stored) {
-        Report(binding, stored, text);
+        Report(stored);
         return false;
     }
     Show(binding);  // the field's own form of the text ("52998224725" shows as a CPF)
     return true;
+}
+
+CursorResult CursorLink::Store(const Binding& binding, const std::string& text)
+{
+    if (binding.behaviour.store) return binding.behaviour.store(cursor_, text);
+    if (text.empty()) return cursor_.SetFieldText(binding.field, text);  // the field becomes null
+    if (binding.kind == Kind::Date) {
+        const DateReading reading = ReadTypedDate(text, binding.clock->Today());
+        if (!reading.ok) return CursorResult::Failure(CursorStatus::InvalidText, reading.message);
+        return cursor_.SetDate(binding.field, reading.date);
+    }
+    const int index = cursor_.FieldIndex(binding.field);
+    if (index >= 0 && cursor_.Fields()[index].kind == FieldKind::Money) {
+        // The cursor reads a lone "." as a decimal point; typed money has it as the thousands one.
+        const std::optional<std::string> plain = MoneyTextWithoutThousands(text);
+        if (plain) return cursor_.SetFieldText(binding.field, *plain);
+        return CursorResult::Failure(CursorStatus::InvalidText,
+                                     "\"" + text + "\" não é um valor válido para o campo "
+                                         + cursor_.DisplayLabel(binding.field));
+    }
+    return cursor_.SetFieldText(binding.field, text);
 }
 
 bool CursorLink::CommitPending()
@@ -290,14 +314,10 @@ bool CursorLink::PutText(QWidget* control, const QString& text)
     return Commit(*binding);
 }
 
-void CursorLink::Report(const Binding& binding, const CursorResult& result, const std::string& text)
+void CursorLink::Report(const CursorResult& result)
 {
     // A validation hook that refused has shown its own message.
     if (result.status == CursorStatus::Aborted) return;
-    if (binding.kind == Kind::Date && result.status == CursorStatus::InvalidText) {
-        messages_.ShowMsg("\"" + text + "\" não é uma data válida.");
-        return;
-    }
     if (!result.message.empty()) messages_.ShowMsg(result.message);
 }
 

@@ -18,6 +18,7 @@ class QLineEdit;
 class QWidget;
 
 namespace kelvora {
+class Clock;
 class Messages;
 }
 
@@ -40,6 +41,9 @@ struct EditBehaviour {
 // cursor into edit state (the window may cancel that, which puts the text back); leaving the
 // control hands its text to the field, whose validation hook may refuse it (the text then stays
 // for correction and the refusal is shown); a combo box or check box stores its choice at once.
+// Typed dates are read by ReadTypedDate (two-digit years placed by the clock's current year) and
+// typed money by the reader of MoneyInput.h ("1.500" is one thousand five hundred), so every
+// window reads them alike.
 //
 // The cursor must outlive the link (the windows are made after the data module and end before).
 class CursorLink : public QObject {
@@ -51,7 +55,8 @@ public:
     Cursor& cursor() const { return cursor_; }
 
     void BindEdit(QLineEdit* edit, const std::string& field, EditBehaviour behaviour = {});
-    void BindDate(DateFieldEdit* edit, const std::string& field);
+    // `clock` gives the current year that places a two-digit year; it must outlive the link.
+    void BindDate(DateFieldEdit* edit, const std::string& field, const Clock& clock);
     void BindCombo(QComboBox* combo, const std::string& field);  // a drop-down list
     void BindCheck(QCheckBox* check, const std::string& field);  // "S" checked, else unchecked
     void BindLabel(QLabel* label, const std::string& field);     // read-only
@@ -90,6 +95,7 @@ private:
         std::string field;
         Kind kind = Kind::Edit;
         EditBehaviour behaviour;
+        const Clock* clock = nullptr;  // a date field's clock
         bool modified = false;  // typed text not yet stored in the field
     };
 
@@ -97,7 +103,8 @@ private:
     void Show(Binding& binding);
     bool BeginEdit();
     bool Commit(Binding& binding);
-    void Report(const Binding& binding, const CursorResult& result, const std::string& text);
+    CursorResult Store(const Binding& binding, const std::string& text);
+    void Report(const CursorResult& result);
     Binding* Find(const QObject* widget);
     const Binding* Find(const QObject* widget) const;
     void AddBinding(QWidget* widget, const std::string& field, Kind kind, EditBehaviour behaviour);

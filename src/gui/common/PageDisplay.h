@@ -2,13 +2,6 @@
 
 #include <string>
 
-class QWidget;
-
-namespace kelvora {
-class DocumentService;
-class Messages;
-}
-
 namespace kelvora::gui {
 
 // Shows a help page or a document of the installation ("help/TextoCEI.html",
@@ -19,20 +12,6 @@ class PageDisplay {
 public:
     virtual ~PageDisplay() = default;
     virtual void ShowPage(const std::string& relativePath) = 0;
-};
-
-// A plain viewer: prepares the page with the document service, shows it read-only in a modal
-// window with "Fechar", and clears the document code afterwards. A page that cannot be prepared
-// is reported through the messages and nothing is shown.
-class TextBrowserPageDisplay final : public PageDisplay {
-public:
-    TextBrowserPageDisplay(DocumentService& documents, Messages& messages, QWidget* parent);
-    void ShowPage(const std::string& relativePath) override;
-
-private:
-    DocumentService& documents_;
-    Messages& messages_;
-    QWidget* parent_;
 };
 
 }  // namespace kelvora::gui

@@ -133,7 +133,7 @@ void TfOpcFGTS::showEvent(QShowEvent* event)
 void TfOpcFGTS::ApplyOptionState(bool checked)
 {
     if (checked) {
-        link_->BindDate(dtOpcao, "DATA_FGTS");
+        link_->BindDate(dtOpcao, "DATA_FGTS", context_.clock);
         PaintControl(dtOpcao->lineEdit(), colours::kWhite, colours::kBlack, false);
     } else {
         // The stored date stays in the contract; only the field stops showing it.

@@ -24,7 +24,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::KeyPress
-            && !TypedCharacterAllowed(*static_cast<QKeyEvent*>(event), QStringLiteral("0123456789,")))
+            && !TypedCharacterAllowed(*static_cast<QKeyEvent*>(event), kMoneyCharacters))
             return true;
         return QObject::eventFilter(watched, event);
     }

@@ -13,6 +13,7 @@
 #include "common/CursorLink.h"
 #include "common/DateFieldEdit.h"
 #include "common/Formats.h"
+#include "common/InputFilter.h"
 #include "common/WindowInputFilter.h"
 #include "occurrences/ValueOccurrence.h"
 
@@ -41,11 +42,11 @@ TfDetalheOcorr::TfDetalheOcorr(AppContext& context, TfHCal& calendar, QWidget* p
     edData = new DateFieldEdit(this);
     edData->setObjectName(QStringLiteral("edData"));
     edData->setFixedWidth(130);
-    link_->BindDate(edData, "DATA");
+    link_->BindDate(edData, "DATA", context_.clock);
     edValor = new QLineEdit(this);
     edValor->setObjectName(QStringLiteral("edValor"));
     edValor->setFixedWidth(130);
-    link_->BindEdit(edValor, "VALOR", {false, QStringLiteral("0123456789,."), {}, {}});
+    link_->BindEdit(edValor, "VALOR", {false, kMoneyCharacters, {}, {}});
     lbCap = new QLabel(this);
     lbCap->setObjectName(QStringLiteral("lbCap"));
     grid->addWidget(new QLabel(QStringLiteral("Data:"), this), 0, 0);

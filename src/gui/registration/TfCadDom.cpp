@@ -14,6 +14,7 @@
 #include "common/CalendarPick.h"
 #include "common/CursorLink.h"
 #include "common/DateFieldEdit.h"
+#include "common/DateInput.h"
 #include "common/Formats.h"
 #include "common/InputFilter.h"
 #include "common/PageDisplay.h"
@@ -76,7 +77,7 @@ TfCadDom::TfCadDom(AppContext& context, TfHCal& calendar, PageDisplay& pages, Ur
     dbDataNasc = new DateFieldEdit(data);
     dbDataNasc->setObjectName(QStringLiteral("dbDataNasc"));
     dbDataNasc->calendarButton()->setObjectName(QStringLiteral("bData1"));
-    link.BindDate(dbDataNasc, "DATANASC");
+    link.BindDate(dbDataNasc, "DATANASC", context_.clock);
     DBEdit5 = UpperEdit(link, "DBEdit5", "NUM_DEP", data, kDigits);
 
     const auto cell = [&](int r, int column, const QString& caption, QWidget* control, int span = 1) {
@@ -205,11 +206,10 @@ void TfCadDom::ShowList()
 void TfCadDom::PickBirthDate()
 {
     if (!editUnlocked_) return;
-    DateTime shown = 0;
     const std::string text = dbDataNasc->lineEdit()->text().trimmed().toStdString();
-    const bool hasDate = !text.empty() && ParseDateText(text, shown);
+    const DateReading typed = ReadTypedDate(text, context_.clock.Today());
     const int year = YearOf(context_.clock.Today()) - 25;
-    const DateTime chosen = PickDateBelow(calendar_, dbDataNasc, hasDate ? 0 : year, hasDate ? shown : 0);
+    const DateTime chosen = PickDateBelow(calendar_, dbDataNasc, typed.ok ? 0 : year, typed.date);
     if (chosen != 0) link_->PutText(dbDataNasc, QString::fromStdString(DateText(chosen)));
 }
 

@@ -18,6 +18,7 @@
 #include "common/CalendarPick.h"
 #include "common/CursorLink.h"
 #include "common/DateFieldEdit.h"
+#include "common/DateInput.h"
 #include "common/Formats.h"
 #include "common/GenderInflect.h"
 #include "common/PageDisplay.h"
@@ -112,7 +113,7 @@ TfContrato1::TfContrato1(AppContext& context, TfHCal& calendar, TfCTPS1& workCar
     CursorLink& link = *link_;
     dtAdmissao = new DateFieldEdit(gbContrato);
     dtAdmissao->setObjectName(QStringLiteral("dtAdmissao"));
-    link.BindDate(dtAdmissao, "ADMISSAO");
+    link.BindDate(dtAdmissao, "ADMISSAO", context_.clock);
     deSalario = new QLineEdit(gbContrato);
     deSalario->setObjectName(QStringLiteral("deSalario"));
     EditBehaviour salary;
@@ -313,9 +314,9 @@ void TfContrato1::ShowContractDocument()
 void TfContrato1::PickAdmissionDate()
 {
     if (context_.DM.tblCONTRATO.IsEmpty()) return;
-    DateTime shown = 0;
     const std::string text = dtAdmissao->lineEdit()->text().trimmed().toStdString();
-    if (text.empty() || !ParseDateText(text, shown)) shown = context_.clock.Today();
+    const DateReading typed = ReadTypedDate(text, context_.clock.Today());
+    const DateTime shown = typed.ok ? typed.date : context_.clock.Today();
     const DateTime chosen = PickDateBelow(calendar_, dtAdmissao, 0, shown);
     if (chosen != 0) link_->PutText(dtAdmissao, QString::fromStdString(DateText(chosen)));
 }

@@ -94,6 +94,11 @@ TEST(Calendar, BusinessDays)
         {D(2012, 12, 25), false, "Christmas on a Tuesday"},
         {D(2012, 12, 24), true, "Christmas Eve on a Monday"},
         {D(2012, 12, 31), true, "New Year's Eve on a Monday"},
+        {D(2024, 11, 20), false, "Consciência Negra 2024 on a Wednesday"},
+        {D(2025, 11, 20), false, "Consciência Negra 2025 on a Thursday"},
+        {D(2023, 11, 20), true, "20 November 2023, before it became a national holiday"},
+        {D(1979, 10, 12), true, "12 October 1979, before Nossa Senhora Aparecida was a holiday"},
+        {D(1981, 10, 12), false, "12 October 1981 on a Monday"},
         {D(2011, 4, 21) + 0.75, false, "time of day ignored (holiday)"},
         {D(2011, 4, 25) + 0.99, true, "time of day ignored (business day)"},
     };
@@ -115,7 +120,10 @@ TEST(Calendar, NextAndPreviousBusinessDay)
         // Christmas on a Friday, New Year on the next Friday (2015/2016).
         {D(2015, 12, 25), D(2015, 12, 28), D(2015, 12, 24)},
         {D(2016, 1, 1), D(2016, 1, 4), D(2015, 12, 31)},
+        // Consciência Negra on a Wednesday from 2024: the DAE of October 2024 fell due on the 19th.
+        {D(2024, 11, 20), D(2024, 11, 21), D(2024, 11, 19)},
         // A business day is its own next and previous business day.
+        {D(2023, 11, 20), D(2023, 11, 20), D(2023, 11, 20)},
         {D(2011, 7, 5), D(2011, 7, 5), D(2011, 7, 5)},
         // The time of day is dropped.
         {D(2011, 7, 5) + 0.4, D(2011, 7, 5), D(2011, 7, 5)},
@@ -140,6 +148,12 @@ TEST(Calendar, HolidaysIgnoreWeekends)
         {2012, 4, 6, true},
         {2011, 12, 24, false},
         {2000, 4, 21, true},    // Good Friday and Tiradentes on the same day
+        {2024, 11, 20, true},   // Consciência Negra from 2024
+        {2026, 11, 20, true},
+        {2023, 11, 20, false},  // not before
+        {2011, 11, 20, false},
+        {1980, 10, 12, true},   // Nossa Senhora Aparecida from 1980
+        {1979, 10, 12, false},
     };
     HolidayCalendar calendar;
     for (const Case& c : cases) {
@@ -164,7 +178,7 @@ TEST(Calendar, HolidayCalendarFollowsTheYearAskedFor)
     HolidayCalendar switching;
     for (int month = 1; month <= 12; ++month)
         for (int day = 1; day <= 31; ++day)
-            for (int year = 1990; year <= 2040; ++year)
+            for (int year = 1975; year <= 2040; ++year)
                 ASSERT_EQ(switching.IsHoliday(year, month, day), IsHoliday(year, month, day))
                     << day << "/" << month << "/" << year;
 }

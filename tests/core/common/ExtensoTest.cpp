@@ -50,12 +50,12 @@ TEST(Extenso, WordsOfTheReceipts)
         {"1292,00", "um mil duzentos e noventa e dois reais "},
         {"1,00", "um real "},
         {"1,01", "um real e um centavo"},
-        {"0,50", "cinqüenta centavos"},
+        {"0,50", "cinquenta centavos"},
         {"0,01", "um centavo"},
         {"100,00", "cem reais "},
         {"101,00", "cento e um reais "},
         {"1045,00", "um mil e quarenta e cinco reais "},
-        {"2100,00", "dois mil cem reais "},
+        {"2100,00", "dois mil e cem reais "},
         {"21000,00", "vinte e um mil reais "},
         {"100000,00", "cem mil reais "},
         {"15,07", "quinze reais e sete centavos"},
@@ -75,21 +75,56 @@ TEST(Extenso, WordsBelowOneMillion)
         {"0,05", "cinco centavos"},
         {"0,10", "dez centavos"},
         {"0,14", "quatorze centavos"},
-        {"55,55", "cinqüenta e cinco reais e cinqüenta e cinco centavos"},
+        {"55,55", "cinquenta e cinco reais e cinquenta e cinco centavos"},
         {"110,00", "cento e dez reais "},
         {"200,00", "duzentos reais "},
         {"345,00", "trezentos e quarenta e cinco reais "},
         {"100,01", "cem reais e um centavo"},
         {"1000,00", "um mil reais "},
         {"1001,00", "um mil e um reais "},
-        {"1100,00", "um mil cem reais "},
-        {"1234,56", "um mil duzentos e trinta e quatro reais e cinqüenta e seis centavos"},
+        {"1100,00", "um mil e cem reais "},
+        {"1234,56", "um mil duzentos e trinta e quatro reais e cinquenta e seis centavos"},
         {"10000,00", "dez mil reais "},
-        {"10500,00", "dez mil quinhentos reais "},
+        {"10500,00", "dez mil e quinhentos reais "},
         {"123456,78",
-         "cento e vinte e três mil quatrocentos e cinqüenta e seis reais e setenta e oito centavos"},
+         "cento e vinte e três mil quatrocentos e cinquenta e seis reais e setenta e oito centavos"},
         {"999999,99",
          "novecentos e noventa e nove mil novecentos e noventa e nove reais e noventa e nove centavos"},
+    };
+    ExpectWords(std::begin(cases), std::end(cases));
+}
+
+TEST(Extenso, AndJoinsTheThousandsToARoundHundred)
+{
+    // "e" after "mil" when what follows is a round hundred or below one hundred; none when the
+    // hundreds carry tens or units ("um mil quatrocentos e cinquenta"). "um mil" stays.
+    const Case cases[] = {
+        {"1500,00", "um mil e quinhentos reais "},
+        {"1400,00", "um mil e quatrocentos reais "},
+        {"2100,00", "dois mil e cem reais "},
+        {"1900,00", "um mil e novecentos reais "},
+        {"1500,50", "um mil e quinhentos reais e cinquenta centavos"},
+        {"100100,00", "cem mil e cem reais "},
+        {"999900,00", "novecentos e noventa e nove mil e novecentos reais "},
+        {"1050,00", "um mil e cinquenta reais "},
+        {"1450,00", "um mil quatrocentos e cinquenta reais "},
+        {"1101,00", "um mil cento e um reais "},
+        {"2000,00", "dois mil reais "},
+        {"200000,00", "duzentos mil reais "},
+        {"1000500,00", "um milhão e quinhentos reais "},
+        {"2201500,00", "dois milhões duzentos e um mil e quinhentos reais "},
+    };
+    ExpectWords(std::begin(cases), std::end(cases));
+}
+
+TEST(Extenso, FiftyIsWrittenWithoutTheDiaeresis)
+{
+    const Case cases[] = {
+        {"50,00", "cinquenta reais "},
+        {"55,00", "cinquenta e cinco reais "},
+        {"0,55", "cinquenta e cinco centavos"},
+        {"150,00", "cento e cinquenta reais "},
+        {"50000,00", "cinquenta mil reais "},
     };
     ExpectWords(std::begin(cases), std::end(cases));
 }
@@ -100,12 +135,12 @@ TEST(Extenso, MillionsAndAbove)
         {"1000000,00", "um milhão de reais "},
         {"2000000,00", "dois milhões de reais "},
         {"1200000,00", "um milhão e duzentos mil reais "},
-        {"1000000,50", "um milhão de reais e cinqüenta centavos"},
+        {"1000000,50", "um milhão de reais e cinquenta centavos"},
         {"1000001,00", "um milhão e um reais "},
         {"1000300,00", "um milhão e trezentos reais "},
         {"1045000,00", "um milhão e quarenta e cinco mil reais "},
         {"1001000,00", "um milhão e um mil reais "},
-        {"1200300,00", "um milhão duzentos mil trezentos reais "},
+        {"1200300,00", "um milhão duzentos mil e trezentos reais "},
         {"2345678,90",
          "dois milhões trezentos e quarenta e cinco mil seiscentos e setenta e oito reais e "
          "noventa centavos"},
@@ -120,7 +155,7 @@ TEST(Extenso, MillionsAndAbove)
         {"922337203685477,58",
          "novecentos e vinte e dois trilhões trezentos e trinta e sete bilhões duzentos e três "
          "milhões seiscentos e oitenta e cinco mil quatrocentos e setenta e sete reais e "
-         "cinqüenta e oito centavos"},
+         "cinquenta e oito centavos"},
         {"999999999999999999,00",
          "novecentos e noventa e nove quatrilhões novecentos e noventa e nove trilhões novecentos "
          "e noventa e nove bilhões novecentos e noventa e nove milhões novecentos e noventa e nove "
@@ -136,13 +171,13 @@ TEST(Extenso, NumeroIsNormalisedToTwoDecimals)
     const NumberCase cases[] = {
         {"5", "5,00", "cinco reais "},
         {"5,0", "5,00", "cinco reais "},
-        {"5,5", "5,50", "cinco reais e cinqüenta centavos"},
+        {"5,5", "5,50", "cinco reais e cinquenta centavos"},
         {"5,999", "5,99", "cinco reais e noventa e nove centavos"},  // cut, not rounded
         {"0,00", "0,00", ""},
         {"0", "0,00", ""},
         {"000,00", "000,00", ""},
         {"0001045,00", "0001045,00", "um mil e quarenta e cinco reais "},
-        {",50", "0,50", "cinqüenta centavos"},
+        {",50", "0,50", "cinquenta centavos"},
         {"-5,00", "-5,00", ""},
         {"abc", "abc,00", ""},
         {"1,2,3", "1,2,", ""},

@@ -58,7 +58,11 @@ TEST(Formats, ParsesShortDates)
     EXPECT_EQ(value, EncodeDate(2011, 7, 5));
     ASSERT_TRUE(ParseDateText(" 5/7/2011 ", value));
     EXPECT_EQ(value, EncodeDate(2011, 7, 5));
-    for (const char* bad : {"", "31/04/2011", "29/02/2011", "05-07-2011", "05/07/2011x", "aa/bb/cccc"})
+    ASSERT_TRUE(ParseDateText("01/01/1900", value));
+    EXPECT_EQ(value, EncodeDate(1900, 1, 1));
+    // Only full years from 1900: a two-digit year is never read as the year 85 or 10.
+    for (const char* bad : {"", "31/04/2011", "29/02/2011", "05-07-2011", "05/07/2011x", "aa/bb/cccc",
+                            "20/08/85", "1/1/99", "05/03/0010", "31/12/1899", "1/1/199", "1/1/20111"})
         EXPECT_FALSE(ParseDateText(bad, value)) << bad;
 }
 

@@ -14,7 +14,10 @@ TEST(MoneyInput, ParseMoneyReadsDecimalTextExactly)
     const Case cases[] = {
         {"12,5", "12,5"},
         {"1.234,56", "1234,56"},
-        {"1.5", "15"},                 // the point is a thousands separator, dropped
+        {"1.500", "1500"},             // the point is the thousands separator
+        {"1.234.567,89", "1234567,89"},
+        {"1.500,5", "1500,5"},
+        {"-1.500,25", "-1500,25"},
         {" 12,50 ", "12,5"},
         {"-5", "-5"},
         {"+5", "5"},
@@ -48,6 +51,16 @@ TEST(MoneyInput, ParseMoneyReadsDecimalTextExactly)
         {"12a", "0"},
         {"R$ 10", "0"},
         {"--5", "0"},
+        // Points out of place: no number, never a value a hundred or a thousand times off.
+        {"1.5", "0"},
+        {"1.50", "0"},
+        {"15.00,00", "0"},
+        {"1..500", "0"},
+        {".500", "0"},
+        {"1.500.", "0"},
+        {"1234.567", "0"},
+        {"1,500.00", "0"},
+        {"1.500,00.0", "0"},
         {"1e", "0"},
         {"1e+", "0"},
         {",", "0"},
@@ -86,6 +99,10 @@ TEST(MoneyInput, IsMoneyText)
     const Case cases[] = {
         {"12,50", true}, {"1.234,56", true}, {" 12 ", true}, {",50", true}, {"12,", true},
         {"", true}, {"0", true},
+        {"1.500", true}, {"1.234.567,89", true}, {"1.500,5", true}, {"12.345", true},
+        {" 1.500,00 ", true},
+        {"1.50", false}, {"15.00,00", false}, {"1..500", false}, {".500", false},
+        {"1.500.", false}, {"1234.567", false}, {"1,500.00", false}, {"1.5", false},
         {"-5", false}, {"+5", false}, {"12,3,4", false}, {"12a", false}, {"1 2", false},
         {"1e3", false}, {"R$ 5", false},
     };

@@ -32,9 +32,14 @@ TEST(FgtsOptionTest, BalanceAcceptsZeroAndRefusesEmptyOrUnreadableTexts)
     EXPECT_EQ(ReadFgtsBalance("1,2,3"), std::nullopt);
     EXPECT_EQ(ReadFgtsBalance("-5"), std::nullopt);
     EXPECT_EQ(ReadFgtsBalance("12a"), std::nullopt);
+    // "." groups the thousands; a point out of place is no number.
+    EXPECT_EQ(ReadFgtsBalance("1.500"), Money::FromReais(1500));
+    EXPECT_EQ(ReadFgtsBalance("12.345,67"), Money::FromCents(1234567));
+    EXPECT_EQ(ReadFgtsBalance("1.50"), std::nullopt);
+    EXPECT_EQ(ReadFgtsBalance("15.00,00"), std::nullopt);
     EXPECT_TRUE(IsFgtsBalanceCharacter('7'));
     EXPECT_TRUE(IsFgtsBalanceCharacter(','));
-    EXPECT_FALSE(IsFgtsBalanceCharacter('.'));
+    EXPECT_TRUE(IsFgtsBalanceCharacter('.'));
     EXPECT_FALSE(IsFgtsBalanceCharacter('-'));
     EXPECT_FALSE(IsFgtsBalanceCharacter('a'));
 }

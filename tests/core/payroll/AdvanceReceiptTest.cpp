@@ -35,7 +35,7 @@ TEST_F(AdvanceReceiptTest, TheInstalledReceiptIsFilledFromTheSelectedAdvance)
     ASSERT_TRUE(page.ok) << page.error;
     EXPECT_EQ(context->documents.DocumentCode(), "CB_Vale");
     const std::string html = Cp1252ToUtf8(ReadFileBytes(page.file));
-    EXPECT_NE(html.find("R$ 350,50 (trezentos e cinqüenta reais e cinqüenta centavos)"), std::string::npos) << html;
+    EXPECT_NE(html.find("R$ 350,50 (trezentos e cinquenta reais e cinquenta centavos)"), std::string::npos) << html;
     EXPECT_NE(html.find("MARÇO/2011"), std::string::npos);
     EXPECT_NE(html.find("Recife, 5 de março de 2011."), std::string::npos);
     EXPECT_NE(html.find("JOSÉ &amp; FILHOS"), std::string::npos);  // data escaped once

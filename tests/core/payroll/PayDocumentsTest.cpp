@@ -75,7 +75,7 @@ TEST(PayReceiptFill, RowsTakeTheLinesWithAValueInOrderAndTheRestStayEmpty)
         "<=> <=>",
         "<=> <=>",
         "1.500,00 - 48,39 = 1.451,61",
-        "R$ 1.451,61 (um mil quatrocentos e cinqüenta e um reais e sessenta e um centavos)",
+        "R$ 1.451,61 (um mil quatrocentos e cinquenta e um reais e sessenta e um centavos)",
         "5 de abril de 2011",
         "<!--férias  -->",
         " --- ",

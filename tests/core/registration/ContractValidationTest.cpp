@@ -84,6 +84,11 @@ TEST(ContractValidationTest, TheSalaryIsReadWithoutTheCurrencyPrefixAndThousands
     EXPECT_EQ(SalaryFromText("545"), Money::FromReais(545));
     EXPECT_EQ(SalaryFromText(""), Money());
     EXPECT_EQ(SalaryFromText("quinhentos"), Money());
+    EXPECT_EQ(SalaryFromText("R$ 1.500"), Money::FromReais(1500));
+    // Points out of place read as no number, which the contract check refuses as "Salário
+    // inválido!", never as a salary a hundred times off.
+    EXPECT_EQ(SalaryFromText("R$ 1.50"), Money());
+    EXPECT_EQ(SalaryFromText("15.00,00"), Money());
 }
 
 TEST(ContractValidationTest, ValidateShowsTheRefusalAndReturnsIt)
