@@ -144,13 +144,15 @@ private slots:
         Fixture f;  // today: 05/07/2011
         f.Show();
         f.TypeEmployee();
-        // "95" is 1995: a girl of fifteen, not a woman born in the year 95.
-        test::TypeText(f.BirthDate(), QStringLiteral("06/07/95"));
+        // "93" is 1993: a girl of seventeen, not a woman born in the year 93.
+        test::TypeText(f.BirthDate(), QStringLiteral("06/07/93"));
         f.Button("bSave")->click();
         QCOMPARE(f.messages.Texts(), std::vector<std::string>{
-                                         "A contratação de menores de 16 anos de idade é proibida por lei"});
+                                         "A contratação de menores de 18 anos para o trabalho doméstico é "
+                                         "proibida por lei (Lei Complementar 150/2015 e Decreto 6.481/2008). "
+                                         "Confira a data de nascimento."});
         QCOMPARE(f.Dom().State(), CursorState::Insert);
-        QCOMPARE(f.BirthDate()->text(), QStringLiteral("06/07/1995"));
+        QCOMPARE(f.BirthDate()->text(), QStringLiteral("06/07/1993"));
 
         // A year before 1900 is refused where it is typed; nothing is saved.
         f.messages.Clear();
@@ -163,11 +165,11 @@ private slots:
 
         f.messages.Clear();
         f.BirthDate()->clear();
-        test::TypeText(f.BirthDate(), QStringLiteral("05/07/95"));
+        test::TypeText(f.BirthDate(), QStringLiteral("05/07/93"));
         f.Button("bSave")->click();
         QVERIFY(f.messages.Texts().empty());
         QCOMPARE(f.Dom().State(), CursorState::Browse);
-        QCOMPARE(f.Dom().AsDate("DATANASC"), EncodeDate(1995, 7, 5));
+        QCOMPARE(f.Dom().AsDate("DATANASC"), EncodeDate(1993, 7, 5));
     }
 
     void requiredFieldsAndAWrongNitAreRefused()

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/MoneyInput.h"
+
 namespace kelvora::calc {
 
 bool CalcArguments::Parse(int argc, char** argv, int first, const std::vector<std::string>& valued,
@@ -44,27 +46,10 @@ bool ReadMonth(const std::string& text, int& year, int& month)
 
 bool ReadSalary(const std::string& text, Money& salary)
 {
-    // "3.000,00": the points separate thousands, in groups of three.
-    std::string plain;
-    const std::size_t comma = text.find(',');
-    const std::string whole = text.substr(0, comma);
-    if (whole.find('.') != std::string::npos) {
-        std::size_t group = 0;
-        for (std::size_t i = whole.size(); i-- > 0;) {
-            if (whole[i] == '.') {
-                if (group != 3 || i == 0) return false;
-                group = 0;
-            } else {
-                ++group;
-            }
-        }
-        for (char c : whole) if (c != '.') plain += c;
-        plain += text.substr(whole.size());
-    } else {
-        plain = text;
-    }
+    // As in the program's money fields: "3.000,00" has a thousands point, "3.00,00" is refused.
+    const std::optional<std::string> plain = MoneyTextWithoutThousands(text);
     Money value;
-    if (plain.find('.') != std::string::npos || !Money::FromText(plain, value)) return false;
+    if (!plain || plain->find('.') != std::string::npos || !Money::FromText(*plain, value)) return false;
     if (value <= Money() || value >= Money::FromReais(100'000'000)) return false;
     salary = value;
     return true;

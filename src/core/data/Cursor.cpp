@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/Formats.h"
+#include "common/MoneyInput.h"
 #include "data/TableFile.h"
 #include "data/TableValueText.h"
 
@@ -323,10 +324,11 @@ CursorResult Cursor::SetFieldText(std::string_view field, const std::string& tex
         return SetValue(field, Value::Int(number));
     }
     case FieldKind::Money: {
-        std::string plain = trimmed;
-        if (plain.find(',') != std::string::npos) std::erase(plain, '.');
+        // Typed text: "." groups thousands ("1.500" is one thousand five hundred); a point out
+        // of place is refused, never read a hundred or a thousand times off.
+        const std::optional<std::string> plain = MoneyTextWithoutThousands(trimmed);
         Money amount;
-        if (!Money::FromText(plain, amount)) return invalid;
+        if (!plain || !Money::FromText(*plain, amount)) return invalid;
         return SetValue(field, Value::Cash(amount));
     }
     case FieldKind::Float: {

@@ -200,17 +200,14 @@ std::string EscapeAttributeText(std::string_view utf8, bool asciiOnly)
             }
         }
     }
-    const auto reference = [](char32_t cp) {
-        return "&#" + std::to_string(static_cast<std::uint32_t>(cp)) + ";";
-    };
-    std::string bytes = Utf8ToCp1252(escaped, reference);
+    std::string bytes = Utf8ToCp1252(escaped, NumericCharacterReference);
     if (!asciiOnly) return bytes;
     std::string ascii;
     ascii.reserve(bytes.size());
     for (char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x80) ascii += c;
-        else ascii += reference(Cp1252ToCodePoint(byte));
+        else ascii += NumericCharacterReference(Cp1252ToCodePoint(byte));
     }
     return ascii;
 }

@@ -16,7 +16,7 @@ std::string OccupationTitle(const std::string& cargo);
 // The occupation code: the first 7 characters of `CARGO` ("5121-05").
 std::string OccupationCode(const std::string& cargo);
 
-// "R$ 1.234,56 (um mil duzentos e trinta e quatro reais e cinqüenta e seis centavos)".
+// "R$ 1.234,56 (um mil duzentos e trinta e quatro reais e cinquenta e seis centavos)".
 std::string SalaryInFull(Money salary);
 
 // A count of days in words: "quarenta e cinco".

@@ -36,8 +36,11 @@ bool AcceptsMoneyKey(const std::string& text, int caret, int selectionStart, int
         at = selectionStart;
     }
     if (key == ',') return kept.find(',') == std::string::npos;
-    if (key < '0' || key > '9') return false;
     const std::size_t comma = kept.find(',');
+    // A thousands point goes in the whole part only; whether its groups are right is judged when
+    // the field is left ("1.500" is one thousand five hundred, "1.50" is refused).
+    if (key == '.') return comma == std::string::npos || at <= static_cast<int>(comma);
+    if (key < '0' || key > '9') return false;
     const bool atEnd = at >= static_cast<int>(kept.size());
     return !(atEnd && comma != std::string::npos && kept.size() - comma - 1 >= 2);
 }

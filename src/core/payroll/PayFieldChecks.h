@@ -32,9 +32,10 @@ std::string VoucherLimitMessage(Money limit);
 // do salário do mês." and "Neste mês o máximo é: 6% * 1.500,00 = 90,00".
 std::array<std::string, 3> VoucherNote(Money salary);
 
-// Typing in a money field: digits, one "," and backspace ('\b') are accepted; a further digit
-// typed at the end, once two decimals follow the comma, is refused. `caret` is the insertion
-// point; `selectionStart` and `selectionLength` the text the key replaces (length 0: none).
+// Typing in a money field: digits, "." in the whole part, one "," and backspace ('\b') are
+// accepted; a further digit typed at the end, once two decimals follow the comma, is refused.
+// `caret` is the insertion point; `selectionStart` and `selectionLength` the text the key
+// replaces (length 0: none).
 bool AcceptsMoneyKey(const std::string& text, int caret, int selectionStart, int selectionLength,
                      char key);
 

@@ -328,6 +328,11 @@ TEST(Cursor, SetFieldTextReadsTheEditFormsOfEachKind)
         {"M", "1.234,56", Value::Cash(Money::FromCents(123456)), true},
         {"M", "0,0001", Value::Cash(Money::FromScaled(1)), true},
         {"M", "12,345678", Value(), false},
+        // "." groups thousands in typed money: never a hundred or a thousand times off.
+        {"M", "1.500", Value::Cash(Money::FromReais(1500)), true},
+        {"M", "1.234.567", Value::Cash(Money::FromReais(1234567)), true},
+        {"M", "1.50", Value(), false},
+        {"M", "15.00,00", Value(), false},
         {"D", "05/03/2011", Value::Date(EncodeDate(2011, 3, 5)), true},
         {"D", "31/02/2011", Value(), false},
         {"F", "0,08", Value::Real(0.08), true},

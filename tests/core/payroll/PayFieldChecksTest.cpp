@@ -22,7 +22,8 @@ TEST(PayFieldChecks, TypingAcceptsDigitsOneCommaAndTwoDecimalsAtTheEnd)
         {"12,50", 5, 0, 0, '\b', true},
         {"12", 2, 0, 0, 'a', false},
         {"12", 2, 0, 0, '-', false},
-        {"12", 2, 0, 0, '.', false},
+        {"1", 1, 0, 0, '.', true},        // thousands points in the whole part, as in every money field
+        {"1.500,5", 7, 0, 0, '.', false}, // never among the decimals
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AcceptsMoneyKey(c.text, c.caret, c.selStart, c.selLength, c.key), c.accepted)
