@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QLocale>
 #include <QTimer>
 #include <cstdio>
 
@@ -9,6 +8,7 @@
 #include "app/ProgramWindows.h"
 #include "app/TfMain.h"
 #include "app/TfMyMsg.h"
+#include "app/Translations.h"
 #include "documents/TfHTMLViewer.h"
 
 int main(int argc, char* argv[])
@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     const QString title = QStringLiteral("Kelvora - Orvalen");
     QApplication::setApplicationName(QStringLiteral("Kelvora"));
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    gui::InstallPortuguese(application);
 
     const AppPaths paths = AppPaths::ForExecutable(QCoreApplication::applicationFilePath().toStdString());
     const QStringList arguments = QCoreApplication::arguments();

@@ -32,6 +32,7 @@ public:
         for (const char* key : {"Header", "Footer", "margin_bottom", "margin_top", "margin_left", "margin_right"})
             storeDuringDialog << QString::fromStdString(store.ReadString("PageSetup", key, "<missing>"));
         margins = printer.pageLayout().margins(QPageLayout::Inch);
+        units = printer.pageLayout().units();
     }
     bool Print(QPrinter& printer, QWidget*) override
     {
@@ -46,6 +47,7 @@ public:
     std::filesystem::path configuration_;
     QStringList storeDuringDialog;
     QMarginsF margins;
+    QPageLayout::Unit units = QPageLayout::Point;
     int prints = 0;
     bool accept = true;
     QString output;
@@ -256,6 +258,8 @@ private slots:
         }
         QCOMPARE(v.dialogs.prints, 2);
         QCOMPARE(v.dialogs.margins, QMarginsF(0.4, 0.5, 0.4, 0.5));
+        // The page set-up dialog shows the layout's unit: millimetres.
+        QCOMPARE(v.dialogs.units, QPageLayout::Millimeter);
         QFile pdf(v.dialogs.output);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");

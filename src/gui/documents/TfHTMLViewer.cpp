@@ -43,8 +43,12 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 
 void SetMargins(QPrinter& printer, const PageSetupValues& values)
 {
+    // The page set-up keeps inches; the layout is set in millimetres, so the page set-up
+    // dialog, which shows the layout's unit, speaks in the unit a Brazilian user knows.
+    constexpr double millimetresPerInch = 25.4;
     const PageMarginsInches m = MarginsInInches(values);
-    printer.setPageMargins(QMarginsF(m.left, m.top, m.right, m.bottom), QPageLayout::Inch);
+    printer.setPageMargins(QMarginsF(m.left, m.top, m.right, m.bottom) * millimetresPerInch,
+                           QPageLayout::Millimeter);
 }
 
 }  // namespace
