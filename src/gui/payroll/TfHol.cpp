@@ -1,5 +1,7 @@
 #include "payroll/TfHol.h"
 
+#include <QTimer>
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -392,6 +394,10 @@ QWidget* TfHol::BuildButtons()
 void TfHol::Execute()
 {
     Activate();
+    // Said once the window is up, so the user sees which month must be rebuilt.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) pay_.CheckStaleness();
+    });
     exec();
 }
 
