@@ -26,13 +26,15 @@ class FakePrintDialogs final : public gui::PrintDialogs {
 public:
     explicit FakePrintDialogs(std::filesystem::path configuration) : configuration_(std::move(configuration)) {}
 
-    void PageSetup(QPrinter& printer, QWidget*) override
+    bool PageSetup(QPrinter& printer, QWidget*) override
     {
+        ++pageSetups;
         ConfigurationFile store(configuration_);
         for (const char* key : {"Header", "Footer", "margin_bottom", "margin_top", "margin_left", "margin_right"})
             storeDuringDialog << QString::fromStdString(store.ReadString("PageSetup", key, "<missing>"));
         margins = printer.pageLayout().margins(QPageLayout::Inch);
         units = printer.pageLayout().units();
+        return acceptPageSetup;
     }
     bool Print(QPrinter& printer, QWidget*) override
     {
@@ -48,7 +50,9 @@ public:
     QStringList storeDuringDialog;
     QMarginsF margins;
     QPageLayout::Unit units = QPageLayout::Point;
+    int pageSetups = 0;
     int prints = 0;
+    bool acceptPageSetup = true;
     bool accept = true;
     QString output;
     QString pdfName;
@@ -284,6 +288,23 @@ private slots:
         QVERIFY(!QFileInfo::exists(v.dialogs.output));
         QCOMPARE(ConfigurationFile(v.folder.paths.configurationFile).ReadString("PageSetup", "margin_top", "<missing>"),
                  std::string(""));
+    }
+
+    void aCancelledPageSetUpGoesNoFurther()
+    {
+        Viewer v;
+        v.WriteTemplate("Recibo.html", "<p>Recibo</p>");
+        QVERIFY(v.viewer.ShowDocument("modelos\\Recibo.html"));
+        QTemporaryDir out;
+        v.dialogs.output = out.filePath("impresso.pdf");
+        v.dialogs.acceptPageSetup = false;
+        v.viewer.DoImprime();
+        QCOMPARE(v.dialogs.pageSetups, 1);
+        QCOMPARE(v.dialogs.prints, 0);
+        QVERIFY(!QFileInfo::exists(v.dialogs.output));
+        QCOMPARE(ConfigurationFile(v.folder.paths.configurationFile).ReadString("PageSetup", "margin_top", "<missing>"),
+                 std::string(""));
+        QVERIFY(v.messages.Texts().empty());
     }
 
     void savesThePdf()

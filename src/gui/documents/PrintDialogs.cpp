@@ -8,10 +8,10 @@
 
 namespace kelvora::gui {
 
-void QtPrintDialogs::PageSetup(QPrinter& printer, QWidget* parent)
+bool QtPrintDialogs::PageSetup(QPrinter& printer, QWidget* parent)
 {
     QPageSetupDialog dialog(&printer, parent);
-    dialog.exec();
+    return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtPrintDialogs::Print(QPrinter& printer, QWidget* parent)

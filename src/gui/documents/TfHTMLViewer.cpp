@@ -223,8 +223,9 @@ void TfHTMLViewer::DoImprime()
     const PrintOutcome outcome = PrintWithPageSetup(
         context_.Paths().configurationFile, [&](const PageSetupValues& values) {
             SetMargins(printer, values);
-            dialogs_->PageSetup(printer, this);
-            if (dialogs_->Print(printer, this)) PrintDocument(printer);
+            // Cancelling either dialog abandons the printing.
+            if (dialogs_->PageSetup(printer, this) && dialogs_->Print(printer, this))
+                PrintDocument(printer);
         });
     if (!outcome.restored) context_.messages.ShowMsg(outcome.error);
 }
