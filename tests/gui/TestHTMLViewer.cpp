@@ -1,4 +1,5 @@
 #include <QPrinter>
+#include <QScreen>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -142,7 +143,7 @@ private slots:
         QVERIFY(text.contains("Valor: R$ 545,00"));
         QVERIFY(!text.contains('{'));
         const auto documento = v.folder.paths.TemplatesDir() / "Documento.html";
-        QCOMPARE(v.viewer.windowTitle(), Path(documento));
+        QCOMPARE(v.viewer.windowTitle(), QStringLiteral("Recibo"));
         QCOMPARE(v.Browser()->source(), QUrl::fromLocalFile(Path(documento)));
 
         bool navigationHidden = false;
@@ -170,7 +171,7 @@ private slots:
         Viewer v;
         QVERIFY(v.viewer.ShowDocument("help\\NewFAQ1.html"));
         const QString faq = Path(v.folder.paths.HelpDir() / "NewFAQ1.html");
-        QCOMPARE(v.viewer.windowTitle(), faq);
+        QCOMPARE(v.viewer.windowTitle(), QStringLiteral("Kelvora - Perguntas e respostas"));
         // Windows-1252 on disk, read with its accents.
         QVERIFY(v.Text().contains(QStringLiteral("Perguntas e respostas do empregador doméstico")));
         QVERIFY(v.Text().contains(QStringLiteral("13º salário")));
@@ -227,6 +228,61 @@ private slots:
         QCOMPARE(v.viewer.exec(), int(QDialog::Accepted));
         QCOMPARE(prints, 0);  // Enter pressed no button
         QCOMPARE(v.Context().documents.DocumentCode(), std::string());
+    }
+
+    void theTitleNamesTheDocument_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("the caller's name") << "<title>Recibo</title><p>x</p>" << "Recibo 2011-03 Maria" << "Recibo 2011-03 Maria";
+        QTest::newRow("the page's title") << "<html><head><title>Demonstrativo do DAE</title></head><p>x</p></html>"
+                                          << "" << "Demonstrativo do DAE";
+        QTest::newRow("the template's name") << "<p>x</p>" << "" << "ReciboSalario";
+    }
+    void theTitleNamesTheDocument()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        Viewer v;
+        v.WriteTemplate("ReciboSalario.html", html.toStdString());
+        v.Context().documents.SetDocumentName(name.toStdString());
+        QVERIFY(v.viewer.ShowDocument("modelos\\ReciboSalario.html"));
+        QCOMPARE(v.viewer.windowTitle(), title);
+        v.viewer.done(QDialog::Accepted);
+        // The name belongs to one request.
+        QVERIFY(v.viewer.ShowDocument("modelos\\ReciboSalario.html"));
+        QVERIFY(!v.viewer.windowTitle().contains('/'));
+        if (!name.isEmpty()) QVERIFY(v.viewer.windowTitle() != name);
+    }
+
+    void theSizeIsTheUsersAndAPageOfPaperShowsItsWidth()
+    {
+        Viewer v;
+        QVERIFY(v.viewer.minimumSize() != v.viewer.maximumSize());  // not a fixed size
+        QCOMPARE(v.viewer.size(), QSize(773, 505));                // the first time
+        QVERIFY(v.viewer.ShowDocument("help\\TextoNIT.html"));
+        v.viewer.resize(520, 610);
+        v.viewer.done(QDialog::Accepted);
+        ConfigurationFile store(v.folder.paths.configurationFile);
+        QCOMPARE(store.ReadInteger("Visualizador", "Largura", 0), 520);
+        QCOMPARE(store.ReadInteger("Visualizador", "Altura", 0), 610);
+
+        // A new session opens at the size kept; a help page leaves it alone.
+        TfHTMLViewer again{v.Context()};
+        QCOMPARE(again.size(), QSize(520, 610));
+        QVERIFY(again.ShowDocument("help\\TextoNIT.html"));
+        QCOMPARE(again.width(), 520);
+
+        // A filled document is an A4 sheet: as wide as its 210 mm, or the whole screen.
+        v.WriteTemplate("Recibo.html", "<p>Recibo</p>");
+        QVERIFY(again.ShowDocument("modelos\\Recibo.html"));
+        const int sheet = qRound(210 / 25.4 * again.logicalDpiX());
+        const int screen = again.screen()->availableGeometry().width();
+        QVERIFY2(again.width() >= qMin(sheet, screen), qPrintable(QString::number(again.width())));
+        QVERIFY(again.width() <= qMax(screen, 520));
+        QCOMPARE(again.height(), 610);
     }
 
     void aFailedRequestShowsItsErrorAndTheViewerIsNotShown()

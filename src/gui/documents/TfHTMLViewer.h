@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "documents/DocumentService.h"
+
 class QLabel;
 class QPagedPaintDevice;
 class QPushButton;
@@ -57,6 +59,14 @@ protected:
 
 private:
     void NavigationCompleted();
+    // The size of the last session (the design's 773 by 505 the first time), and its keeping.
+    void RestoreSize();
+    void SaveSize();
+    // A filled document is a sheet of A4: the window is made wide enough to show its width.
+    int PaperWidth() const;
+    void WidenForPaper();
+    // The caller's name for the document, else the page's own title, else the template's name.
+    QString DocumentTitle(const DocumentService::Page& page, const std::string& relativePath) const;
     void PrintDocument(QPagedPaintDevice& device);
 
     AppContext& context_;
