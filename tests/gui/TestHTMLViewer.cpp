@@ -1,5 +1,6 @@
 #include <QPrinter>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -45,7 +46,11 @@ public:
         printer.setOutputFileName(output);
         return true;
     }
-    QString PdfFileName(QWidget*) override { return pdfName; }
+    QString PdfFileName(QWidget*, const QString& proposed) override
+    {
+        proposals << proposed;
+        return pdfName;
+    }
 
     std::filesystem::path configuration_;
     QStringList storeDuringDialog;
@@ -57,6 +62,7 @@ public:
     bool accept = true;
     QString output;
     QString pdfName;
+    QStringList proposals;
 };
 
 struct Viewer {
@@ -363,6 +369,27 @@ private slots:
         QVERIFY(v.messages.Texts().empty());
     }
 
+    void theProposedPdfSaysWhatItIsInTheDocumentsFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("receipt") << "Recibo 2024-04 Maria das Dores Santos" << "Recibo 2024-04 Maria das Dores Santos.pdf";
+        QTest::newRow("guide") << "GPS 2024-04" << "GPS 2024-04.pdf";
+        QTest::newRow("a name no file may hold") << "DAE 03/2026: a?" << "DAE 03 2026 a.pdf";
+    }
+    void theProposedPdfSaysWhatItIsInTheDocumentsFolder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        Viewer v;
+        v.WriteTemplate("Recibo.html", "<p>Recibo</p>");
+        v.Context().documents.SetDocumentName(name.toStdString());
+        QVERIFY(v.viewer.ShowDocument("modelos\\Recibo.html"));
+        v.viewer.SalvarPdf();  // cancelled by the test's dialog
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(v.dialogs.proposals, QStringList{QDir(documents).filePath(file)});
+    }
+
     void savesThePdf()
     {
         Viewer v;
@@ -376,6 +403,10 @@ private slots:
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
         QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"recibo.pdf"});
+        // Said, with the file's path.
+        QCOMPARE(v.messages.Texts(), std::vector<std::string>{
+            "O documento foi salvo em:\n" + QDir::toNativeSeparators(v.dialogs.pdfName).toStdString()});
+        v.messages.Clear();
 
         // Cancelled: nothing written, nothing said.
         v.dialogs.pdfName.clear();

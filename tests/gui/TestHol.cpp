@@ -34,6 +34,7 @@ struct Fixture {
     test::ScriptedMessages messages;
     std::unique_ptr<AppContext> context;
     QStringList opened;
+    QStringList documentNames;
     std::unique_ptr<TfHol> fHol;
 
     Fixture()
@@ -67,6 +68,7 @@ struct Fixture {
         TfHolLinks links;
         links.showDocument = [this](const std::string& path) {
             opened << QString::fromStdString(context->documents.DocumentCode() + " " + path);
+            documentNames << QString::fromStdString(context->documents.DocumentName());
         };
         links.showAdvances = [this, id] {
             opened << QStringLiteral("vales");
@@ -195,6 +197,19 @@ private slots:
             QCOMPARE(f.Value(9)->text(), QStringLiteral("400,00"));
             QCOMPARE(f.Find<QLineEdit>("edTotal")->text(), QStringLiteral("965,00"));
         });
+    }
+
+    void theDocumentsAreNamedByWhatTheyAreTheirMonthAndTheEmployee()
+    {
+        Fixture f;
+        f.Exec([&] {
+            f.Click(f.MonthButton("03/2011"));
+            f.Click("bRec");
+            f.Click("bRecibo");
+            f.Click("bINSS");
+            f.Click("bIRPF");
+        });
+        QCOMPARE(f.documentNames, (QStringList{"Recibo 2011-03 MARIA DAS DORES", "GPS 2011-03", "DARF 2011-03"}));
     }
 
     void aStaleSheetIsAnnouncedOnceTheWindowIsUpNamingItsMonth()

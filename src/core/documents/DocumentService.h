@@ -37,6 +37,7 @@ public:
     // What the document is, for the user ("Recibo 2011-03 Maria das Dores"): the viewer's title
     // and the name proposed for its PDF. Optional; set with the code, cleared with it.
     void SetDocumentName(std::string name) { documentName_ = std::move(name); }
+    const std::string& DocumentName() const { return documentName_; }
 
     struct Page {
         bool ok = false;

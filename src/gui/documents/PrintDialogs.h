@@ -15,8 +15,9 @@ public:
     virtual bool PageSetup(QPrinter& printer, QWidget* parent) = 0;
     // The print dialog; false when the user cancelled.
     virtual bool Print(QPrinter& printer, QWidget* parent) = 0;
-    // The name of the PDF file to save; empty when the user cancelled.
-    virtual QString PdfFileName(QWidget* parent) = 0;
+    // The name of the PDF file to save, starting from `proposed` (a full path); empty when the
+    // user cancelled.
+    virtual QString PdfFileName(QWidget* parent, const QString& proposed) = 0;
 };
 
 // The platform's dialogs: QPageSetupDialog, QPrintDialog and a save-file dialog.
@@ -24,7 +25,7 @@ class QtPrintDialogs final : public PrintDialogs {
 public:
     bool PageSetup(QPrinter& printer, QWidget* parent) override;
     bool Print(QPrinter& printer, QWidget* parent) override;
-    QString PdfFileName(QWidget* parent) override;
+    QString PdfFileName(QWidget* parent, const QString& proposed) override;
 };
 
 }  // namespace kelvora::gui

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -295,10 +298,25 @@ void TfHTMLViewer::DoImprime()
     if (!outcome.restored) context_.messages.ShowMsg(outcome.error);
 }
 
+QString TfHTMLViewer::ProposedPdfName() const
+{
+    // The title says what the document is; characters a file name may not hold are dropped.
+    QString name = windowTitle();
+    static const QRegularExpression forbidden(QStringLiteral("[\\\\/:*?\"<>|]"));
+    name.replace(forbidden, QStringLiteral(" "));
+    name = name.simplified();
+    if (name.isEmpty()) name = QStringLiteral("Documento");
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty()) folder = QDir::homePath();
+    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+}
+
 void TfHTMLViewer::SalvarPdf()
 {
-    const QString fileName = dialogs_->PdfFileName(this);
-    if (!fileName.isEmpty()) SavePdf(fileName);
+    const QString fileName = dialogs_->PdfFileName(this, ProposedPdfName());
+    if (fileName.isEmpty() || !SavePdf(fileName)) return;
+    context_.messages.ShowMsg("O documento foi salvo em:\n"
+                              + QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()).toStdString());
 }
 
 bool TfHTMLViewer::SavePdf(const QString& fileName)

@@ -40,11 +40,14 @@ public:
     // "Imprimir": the printing page set-up in the configuration, the page set-up and print
     // dialogs, the document printed, the set-up put back.
     void DoImprime();
-    // "Salvar PDF": asks for the file's name, then SavePdf.
+    // "Salvar PDF": asks for the file's name, proposing the document's name in the user's
+    // documents folder, then SavePdf, and says where the file went.
     void SalvarPdf();
     // Writes the document to `fileName` as PDF with the printing margins. False (and the error
     // shown) when the file was not written.
     bool SavePdf(const QString& fileName);
+    // "<documents folder>/<the title, fit for a file name>.pdf".
+    QString ProposedPdfName() const;
 
     // The dialogs of printing; tests put their own (not owned; null = the platform's).
     void SetPrintDialogs(PrintDialogs* dialogs);

@@ -1,7 +1,5 @@
 #include "payroll/TfHol.h"
 
-#include <QTimer>
-
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -10,12 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/AppContext.h"
 #include "common/BgrColor.h"
 #include "payroll/HatchedCover.h"
+#include "payroll/PayDocumentNames.h"
 #include "payroll/PayDocuments.h"
 #include "payroll/PayStatements.h"
 #include "payroll/PayFieldChecks.h"
@@ -573,6 +573,8 @@ void TfHol::ShowPayDocument(const char* code, const char* templatePath)
 {
     CommitField();
     context_.documents.SetDocumentCode(code);
+    context_.documents.SetDocumentName(
+        PayDocumentName(code, pay_.Month().key, context_.DM.tblDOM.AsText("NOME")));
     if (links_.showDocument) links_.showDocument(templatePath);
 }
 
