@@ -9,6 +9,7 @@
 #include "app/ConfigurationFile.h"
 #include "app/Screenshots.h"
 #include "common/DateFieldEdit.h"
+#include "common/DocumentNumbers.h"
 #include "registration/RegistrationWindows.h"
 #include "registration/RequiredFields.h"
 #include "registration/TfCadDom.h"
@@ -151,7 +152,7 @@ private slots:
         QVERIFY(test::BackgroundOf(f.Find("dbNIT")) != QColor(255, 0, 0));
         gui::SaveWindowPictureIfAsked(f.fCadDom, QStringLiteral("fCadDom-obrigatorios"));
 
-        // A NIT written with separators is refused by its field.
+        // A NIT with a wrong check digit is refused by its field, separators or not.
         f.messages.Clear();
         f.TypeEmployee();
         test::TypeText(f.BirthDate(), QStringLiteral("01/01/1980"));
@@ -159,6 +160,22 @@ private slots:
         f.Button("bSave")->click();
         QCOMPARE(f.messages.Texts(), std::vector<std::string>{"NIT inválido"});
         QCOMPARE(f.Dom().State(), CursorState::Insert);
+    }
+
+    void aNitTypedWithItsPunctuationIsKeptAsItsDigits()
+    {
+        Fixture f;
+        f.Show();
+        f.TypeEmployee();
+        test::TypeText(f.BirthDate(), QStringLiteral("01/01/1980"));
+        test::TypeText(f.Find("dbNIT"), QStringLiteral("120.34567.89-9"));
+        test::TypeText(f.Find("dbPIS"), QStringLiteral("1.203.698.520-5"));
+        f.Button("bSave")->click();
+        QVERIFY2(f.messages.Texts().empty(), f.messages.Texts().empty() ? "" : f.messages.Texts()[0].c_str());
+        QCOMPARE(f.Dom().State(), CursorState::Browse);
+        QCOMPARE(f.Dom().AsText("NIT"), std::string("12034567899"));
+        QCOMPARE(f.Dom().AsText("PIS_PASEP"), std::string("12036985205"));
+        QCOMPARE(FormatNIT(f.Dom().AsText("NIT")), std::string("1.203.456.789-9"));
     }
 
     void escapeOnAnUnlockedRecordAsksBeforeAbandoning()

@@ -71,13 +71,14 @@ QLabel* FieldLabel(const QString& caption, QWidget* parent)
 }
 
 QLineEdit* UpperEdit(CursorLink& link, const char* name, const char* field, QWidget* parent,
-                     const QString& allowed)
+                     const QString& allowed, std::function<CursorResult(Cursor&, const std::string&)> store)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
     EditBehaviour behaviour;
     behaviour.upperCase = true;
     behaviour.allowedCharacters = allowed;
+    behaviour.store = std::move(store);
     const int width = link.cursor().HasField(field)
                           ? link.cursor().Fields()[link.cursor().FieldIndex(field)].width
                           : 0;
