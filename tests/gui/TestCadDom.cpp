@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -160,6 +161,53 @@ private slots:
         f.Button("bSave")->click();
         QCOMPARE(f.messages.Texts(), std::vector<std::string>{"NIT inválido"});
         QCOMPARE(f.Dom().State(), CursorState::Insert);
+    }
+
+    void requiredFieldsAreMarkedBeforeSavingAndUnmarkedWhenFilled()
+    {
+        Fixture f;
+        f.Show();
+        // The caption beside a control: the grid cell to its left.
+        const auto caption = [&](QWidget* control) -> QString {
+            for (QWidget* item = control; item->parentWidget(); item = item->parentWidget()) {
+                auto* grid = qobject_cast<QGridLayout*>(item->parentWidget()->layout());
+                if (!grid || grid->indexOf(item) < 0) continue;
+                int row, column, rowSpan, columnSpan;
+                grid->getItemPosition(grid->indexOf(item), &row, &column, &rowSpan, &columnSpan);
+                return qobject_cast<QLabel*>(grid->itemAtPosition(row, column - 1)->widget())->text();
+            }
+            return {};
+        };
+        QVERIFY2(caption(f.Find("dbNOME")).contains('*'), qPrintable(caption(f.Find("dbNOME"))));
+        QVERIFY(caption(f.Find("dbNAC")).contains('*'));
+        QVERIFY(caption(f.BirthDate()).contains('*'));
+        QVERIFY(!caption(f.Find("dbNIT")).contains('*'));
+        QVERIFY(!caption(f.Find("dbMae")).contains('*'));
+
+        test::TypeText(f.Find("dbNOME"), QStringLiteral("jose"));
+        f.Button("bSave")->click();
+        QCOMPARE(f.messages.Texts(), std::vector<std::string>{kRequiredFieldsMessage});
+        const QColor red(255, 0, 0);
+        QCOMPARE(test::BackgroundOf(f.Find("dbNAC")), red);
+        QCOMPARE(test::BackgroundOf(f.Find("dbCID")), red);
+
+        // A missing field keeps its mark when it takes the focus and when it leaves it.
+        QWidget* city = f.Find("dbCID");
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(city, &in);
+        QCOMPARE(test::BackgroundOf(city), red);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(city, &out);
+        QCOMPARE(test::BackgroundOf(city), red);
+
+        // Filled by the program (the nationality from the sex) or typed: the mark goes.
+        test::ChooseItem(f.Find<QComboBox>("dbSex"), QStringLiteral("FEM."));
+        QCOMPARE(f.Find("dbNAC")->text(), QStringLiteral("BRASILEIRA"));
+        QVERIFY(test::BackgroundOf(f.Find("dbNAC")) != red);
+        test::TypeText(city, QStringLiteral("santos"));
+        QVERIFY(test::BackgroundOf(city) != red);
+        QCOMPARE(test::BackgroundOf(f.Find("dbBAIRRO")), red);
+        gui::SaveWindowPictureIfAsked(f.fCadDom, QStringLiteral("fCadDom-obrigatorios-marcados"));
     }
 
     void aNitTypedWithItsPunctuationIsKeptAsItsDigits()

@@ -1,6 +1,8 @@
 #include "registration/RecordWindow.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,6 +11,7 @@
 #include "common/ControlColours.h"
 #include "common/CursorLink.h"
 #include "common/WindowInputFilter.h"
+#include "registration/RequiredFields.h"
 
 namespace kelvora::gui {
 
@@ -87,6 +90,45 @@ void RecordWindow::FinishControls(QLineEdit* nameEdit, std::vector<QWidget*> sho
     nameEdit_ = nameEdit;
     shownWhileUnlocked_ = std::move(shownWhileUnlocked);
     lockColours_->SetControls(link_->ColouredControls());
+    MarkRequiredLabels();
+}
+
+namespace {
+
+// The caption beside `control` in the data area's grid (the cell to its left), if any.
+QLabel* CaptionOf(QWidget* control)
+{
+    for (QWidget* item = control; item && item->parentWidget(); item = item->parentWidget()) {
+        auto* grid = qobject_cast<QGridLayout*>(item->parentWidget()->layout());
+        const int index = grid ? grid->indexOf(item) : -1;
+        if (index < 0) continue;
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        QLayoutItem* left = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr;
+        return left ? qobject_cast<QLabel*>(left->widget()) : nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void RecordWindow::MarkRequiredLabels()
+{
+    // Known before the first save: a small red star on the caption of every required field.
+    for (const FieldDef& field : cursor_.Fields()) {
+        if (cursor_.Mark(field.name) != kRequiredFieldMark) continue;
+        QWidget* control = link_->ControlFor(field.name);
+        QLabel* caption = control ? CaptionOf(control) : nullptr;
+        if (!caption || caption->property("required").toBool()) continue;
+        QString text = caption->text().toHtmlEscaped();
+        const bool colon = text.endsWith(':');
+        if (colon) text.chop(1);
+        caption->setTextFormat(Qt::RichText);
+        caption->setText(text + QStringLiteral("<span style=\"color:#c00000;\">*</span>")
+                         + (colon ? QStringLiteral(":") : QString()));
+        caption->setToolTip(QStringLiteral("Campo obrigatório"));
+        caption->setProperty("required", true);
+    }
 }
 
 bool RecordWindow::Execute()
@@ -112,6 +154,7 @@ void RecordWindow::showEvent(QShowEvent* event)
     if (!cursor_.Active()) cursor_.Open();
     editUnlocked_ = false;
     link_->Refresh();
+    lockColours_->ClearMarks();
     ApplyLockState();
     ButtonState();
     Opening();
@@ -159,7 +202,7 @@ void RecordWindow::ButtonState()
 void RecordWindow::MarkRequired(const std::vector<std::string>& fields)
 {
     for (const std::string& field : fields)
-        if (QWidget* control = link_->ControlFor(field)) PaintRequiredMark(control);
+        if (QWidget* control = link_->ControlFor(field)) lockColours_->MarkRequired(control);
 }
 
 // ---- actions ----

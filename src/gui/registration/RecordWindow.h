@@ -57,6 +57,7 @@ protected:
     bool Editing() const;
     void ApplyLockState();
     void FocusStep();
+    // The controls of required fields found empty: red until filled.
     void MarkRequired(const std::vector<std::string>& fields);
 
     // Hooks of the derived windows.
@@ -90,6 +91,7 @@ protected:
 
 private:
     void ButtonState();
+    void MarkRequiredLabels();
     bool CloseRequest();
 };
 
