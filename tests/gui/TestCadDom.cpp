@@ -226,6 +226,31 @@ private slots:
         QCOMPARE(FormatNIT(f.Dom().AsText("NIT")), std::string("1.203.456.789-9"));
     }
 
+    void aProtectedRecordSaysWhyTypingDoesNothingAndWhichButtonUnlocksIt()
+    {
+        Fixture f;
+        f.AddEmployee("MARIA");
+        f.Show();
+        QLabel* hint = f.Find<QLabel>("lbEstado");
+        QVERIFY(hint && hint->isVisible());
+        QVERIFY2(hint->text().contains(QStringLiteral("\"Liberar edição\" (F2)")), qPrintable(hint->text()));
+        QVERIFY(!hint->property("alerta").toBool());
+        // Below the buttons, inside the window.
+        QVERIFY(hint->geometry().top() >= f.Button("bSave")->mapTo(&f.fCadDom, QPoint(0, 0)).y());
+        QVERIFY(f.fCadDom.rect().contains(hint->geometry()));
+
+        // Typing is undone, and the hint says so louder.
+        test::TypeText(f.Find("dbNOME"), QStringLiteral("X"));
+        QCOMPARE(f.Find("dbNOME")->text(), QStringLiteral("MARIA"));
+        QVERIFY(hint->property("alerta").toBool());
+        gui::SaveWindowPictureIfAsked(f.fCadDom, QStringLiteral("fCadDom-protegido"));
+
+        QTest::keyClick(&f.fCadDom, Qt::Key_F2);
+        QVERIFY(f.fCadDom.EditUnlocked());
+        QVERIFY(hint->text().contains(QStringLiteral("\"Salvar\"")));
+        QVERIFY(!hint->property("alerta").toBool());
+    }
+
     void escapeOnAnUnlockedRecordAsksBeforeAbandoning()
     {
         Fixture f;

@@ -32,6 +32,8 @@ QPushButton* RowButton(QWidget* parent, const char* name, const QString& caption
     return button;
 }
 
+constexpr int kHintHeight = 26;
+
 }  // namespace
 
 RecordWindow::RecordWindow(AppContext& context, Cursor& cursor, int clickLineY, QWidget* parent)
@@ -76,6 +78,12 @@ void RecordWindow::BuildButtonRow(int top, int width)
         button->setMinimumWidth(96);
         row->addWidget(button);
     }
+    // Under the buttons, what the record's state allows: the window grows by the hint's line.
+    lbEstado = new QLabel(this);
+    lbEstado->setObjectName(QStringLiteral("lbEstado"));
+    lbEstado->setGeometry(10, top + 40, width - 20, kHintHeight - 4);
+    lbEstado->setAlignment(Qt::AlignCenter);
+    setFixedSize(width, top + 40 + kHintHeight);
 
     connect(bEdit, &QPushButton::clicked, this, &RecordWindow::ToggleEdit);
     connect(bDel, &QPushButton::clicked, this, &RecordWindow::Delete);
@@ -153,6 +161,7 @@ void RecordWindow::showEvent(QShowEvent* event)
     inputFilter_->Install();
     if (!cursor_.Active()) cursor_.Open();
     editUnlocked_ = false;
+    typedWhileLocked_ = false;
     link_->Refresh();
     lockColours_->ClearMarks();
     ApplyLockState();
@@ -169,7 +178,28 @@ void RecordWindow::ApplyLockState()
         bEdit->setText(editUnlocked_ ? QStringLiteral("Impedir &edição")
                                      : QStringLiteral("Liberar &edição"));
     lockColours_->Apply(editUnlocked_);
+    if (editUnlocked_) typedWhileLocked_ = false;
+    ShowStateHint();
     if (!editUnlocked_) FocusStep();
+}
+
+void RecordWindow::ShowStateHint()
+{
+    if (!lbEstado) return;
+    QString text;
+    if (editUnlocked_ || Editing())
+        text = QStringLiteral("Edição liberada: ao terminar, clique em \"Salvar\" (Ctrl+S).");
+    else if (cursor_.IsEmpty())
+        text = QStringLiteral("Nenhum registro. Para cadastrar, clique em \"Novo\" (Ctrl+N).");
+    else
+        text = QStringLiteral("Registro protegido contra alterações. Para alterá-lo, clique em "
+                              "\"Liberar edição\" (F2).");
+    lbEstado->setText(text);
+    // Typing into the protected record was undone: said louder, so the user sees why.
+    const bool alert = typedWhileLocked_ && !editUnlocked_;
+    lbEstado->setProperty("alerta", alert);
+    lbEstado->setStyleSheet(alert ? QStringLiteral("QLabel { color: #b00000; font-weight: bold; }")
+                                  : QStringLiteral("QLabel { color: #404040; }"));
 }
 
 void RecordWindow::FocusStep()
@@ -182,8 +212,10 @@ void RecordWindow::ButtonState()
 {
     if (!isVisible() || !bEdit) return;
     if (cursor_.State() == CursorState::Edit && !editUnlocked_) {
-        // The user typed into a locked record: undone at once.
+        // The user typed into a locked record: undone at once, and the hint says why.
         cursor_.Cancel();
+        typedWhileLocked_ = true;
+        ShowStateHint();
         FocusStep();
         return;
     }
