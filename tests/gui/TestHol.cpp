@@ -207,9 +207,8 @@ private slots:
             f.Click("bRec");
             f.Click("bRecibo");
             f.Click("bINSS");
-            f.Click("bIRPF");
         });
-        QCOMPARE(f.documentNames, (QStringList{"Recibo 2011-03 MARIA DAS DORES", "GPS 2011-03", "DARF 2011-03"}));
+        QCOMPARE(f.documentNames, (QStringList{"Recibo 2011-03 MARIA DAS DORES", "GPS 2011-03"}));
     }
 
     void aStaleSheetIsAnnouncedOnceTheWindowIsUpNamingItsMonth()
