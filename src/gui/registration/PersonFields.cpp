@@ -8,6 +8,7 @@
 
 #include "common/CursorLink.h"
 #include "common/FederativeUnits.h"
+#include "common/WindowLook.h"
 #include "registration/SexChange.h"
 
 namespace kelvora::gui {
@@ -28,10 +29,7 @@ QGridLayout* PersonDataArea(QWidget* window, int width, int height, const QStrin
     grid->setColumnMinimumWidth(3, 150);
     grid->setColumnMinimumWidth(5, 120);
 
-    auto* title = new QLabel(heading, data);
-    title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; font-size: 13px; }"));
-    grid->addWidget(title, 0, 0, 1, 6);
+    grid->addWidget(WindowHeading(heading, data), 0, 0, 1, 6);
     return grid;
 }
 
