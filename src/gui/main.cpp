@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QLocale>
 #include <QTimer>
 #include <cstdio>
 #include <iostream>
@@ -7,12 +6,13 @@
 #include <vector>
 
 #include "app/AppContext.h"
-#include "app/CommandLine.h"
 #include "app/Captures.h"
+#include "app/CommandLine.h"
 #include "app/DialogMessages.h"
 #include "app/ProgramWindows.h"
 #include "app/TfMain.h"
 #include "app/TfMyMsg.h"
+#include "app/Translations.h"
 #include "data/FileSizeSignal.h"
 #include "documents/TfHTMLViewer.h"
 
@@ -27,7 +27,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     const QString title = QStringLiteral("Kelvora - Orvalen");
     QApplication::setApplicationName(QStringLiteral("Kelvora"));
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    gui::InstallPortuguese(application);
 
     const AppPaths paths = AppPaths::ForExecutable(QCoreApplication::applicationFilePath().toStdString());
     const QStringList arguments = QCoreApplication::arguments();

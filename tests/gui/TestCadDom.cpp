@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include "app/ConfigurationFile.h"
 #include "app/Screenshots.h"
 #include "common/DateFieldEdit.h"
+#include "common/DocumentNumbers.h"
 #include "registration/RegistrationWindows.h"
 #include "registration/RequiredFields.h"
 #include "registration/TfCadDom.h"
@@ -184,7 +186,7 @@ private slots:
         QVERIFY(test::BackgroundOf(f.Find("dbNIT")) != QColor(255, 0, 0));
         gui::SaveWindowPictureIfAsked(f.fCadDom, QStringLiteral("fCadDom-obrigatorios"));
 
-        // A NIT written with separators is refused by its field.
+        // A NIT with a wrong check digit is refused by its field, separators or not.
         f.messages.Clear();
         f.TypeEmployee();
         test::TypeText(f.BirthDate(), QStringLiteral("01/01/1980"));
@@ -192,6 +194,94 @@ private slots:
         f.Button("bSave")->click();
         QCOMPARE(f.messages.Texts(), std::vector<std::string>{"NIT inválido"});
         QCOMPARE(f.Dom().State(), CursorState::Insert);
+    }
+
+    void requiredFieldsAreMarkedBeforeSavingAndUnmarkedWhenFilled()
+    {
+        Fixture f;
+        f.Show();
+        // The caption beside a control: the grid cell to its left.
+        const auto caption = [&](QWidget* control) -> QString {
+            for (QWidget* item = control; item->parentWidget(); item = item->parentWidget()) {
+                auto* grid = qobject_cast<QGridLayout*>(item->parentWidget()->layout());
+                if (!grid || grid->indexOf(item) < 0) continue;
+                int row, column, rowSpan, columnSpan;
+                grid->getItemPosition(grid->indexOf(item), &row, &column, &rowSpan, &columnSpan);
+                return qobject_cast<QLabel*>(grid->itemAtPosition(row, column - 1)->widget())->text();
+            }
+            return {};
+        };
+        QVERIFY2(caption(f.Find("dbNOME")).contains('*'), qPrintable(caption(f.Find("dbNOME"))));
+        QVERIFY(caption(f.Find("dbNAC")).contains('*'));
+        QVERIFY(caption(f.BirthDate()).contains('*'));
+        QVERIFY(!caption(f.Find("dbNIT")).contains('*'));
+        QVERIFY(!caption(f.Find("dbMae")).contains('*'));
+
+        test::TypeText(f.Find("dbNOME"), QStringLiteral("jose"));
+        f.Button("bSave")->click();
+        QCOMPARE(f.messages.Texts(), std::vector<std::string>{kRequiredFieldsMessage});
+        const QColor red(255, 0, 0);
+        QCOMPARE(test::BackgroundOf(f.Find("dbNAC")), red);
+        QCOMPARE(test::BackgroundOf(f.Find("dbCID")), red);
+
+        // A missing field keeps its mark when it takes the focus and when it leaves it.
+        QWidget* city = f.Find("dbCID");
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(city, &in);
+        QCOMPARE(test::BackgroundOf(city), red);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(city, &out);
+        QCOMPARE(test::BackgroundOf(city), red);
+
+        // Filled by the program (the nationality from the sex) or typed: the mark goes.
+        test::ChooseItem(f.Find<QComboBox>("dbSex"), QStringLiteral("FEM."));
+        QCOMPARE(f.Find("dbNAC")->text(), QStringLiteral("BRASILEIRA"));
+        QVERIFY(test::BackgroundOf(f.Find("dbNAC")) != red);
+        test::TypeText(city, QStringLiteral("santos"));
+        QVERIFY(test::BackgroundOf(city) != red);
+        QCOMPARE(test::BackgroundOf(f.Find("dbBAIRRO")), red);
+        gui::SaveWindowPictureIfAsked(f.fCadDom, QStringLiteral("fCadDom-obrigatorios-marcados"));
+    }
+
+    void aNitTypedWithItsPunctuationIsKeptAsItsDigits()
+    {
+        Fixture f;
+        f.Show();
+        f.TypeEmployee();
+        test::TypeText(f.BirthDate(), QStringLiteral("01/01/1980"));
+        test::TypeText(f.Find("dbNIT"), QStringLiteral("120.34567.89-9"));
+        test::TypeText(f.Find("dbPIS"), QStringLiteral("1.203.698.520-5"));
+        f.Button("bSave")->click();
+        QVERIFY2(f.messages.Texts().empty(), f.messages.Texts().empty() ? "" : f.messages.Texts()[0].c_str());
+        QCOMPARE(f.Dom().State(), CursorState::Browse);
+        QCOMPARE(f.Dom().AsText("NIT"), std::string("12034567899"));
+        QCOMPARE(f.Dom().AsText("PIS_PASEP"), std::string("12036985205"));
+        QCOMPARE(FormatNIT(f.Dom().AsText("NIT")), std::string("1.203.456.789-9"));
+    }
+
+    void aProtectedRecordSaysWhyTypingDoesNothingAndWhichButtonUnlocksIt()
+    {
+        Fixture f;
+        f.AddEmployee("MARIA");
+        f.Show();
+        QLabel* hint = f.Find<QLabel>("lbEstado");
+        QVERIFY(hint && hint->isVisible());
+        QVERIFY2(hint->text().contains(QStringLiteral("\"Liberar edição\" (F2)")), qPrintable(hint->text()));
+        QVERIFY(!hint->property("alerta").toBool());
+        // Below the buttons, inside the window.
+        QVERIFY(hint->geometry().top() >= f.Button("bSave")->mapTo(&f.fCadDom, QPoint(0, 0)).y());
+        QVERIFY(f.fCadDom.rect().contains(hint->geometry()));
+
+        // Typing is undone, and the hint says so louder.
+        test::TypeText(f.Find("dbNOME"), QStringLiteral("X"));
+        QCOMPARE(f.Find("dbNOME")->text(), QStringLiteral("MARIA"));
+        QVERIFY(hint->property("alerta").toBool());
+        gui::SaveWindowPictureIfAsked(f.fCadDom, QStringLiteral("fCadDom-protegido"));
+
+        QTest::keyClick(&f.fCadDom, Qt::Key_F2);
+        QVERIFY(f.fCadDom.EditUnlocked());
+        QVERIFY(hint->text().contains(QStringLiteral("\"Salvar\"")));
+        QVERIFY(!hint->property("alerta").toBool());
     }
 
     void escapeOnAnUnlockedRecordAsksBeforeAbandoning()

@@ -87,6 +87,9 @@ private slots:
         QCOMPARE(sections[1]->title(), QStringLiteral("EMPREGADA"));
         QVERIFY(!f.Button("bCTPS")->isEnabled());
         gui::SaveWindowPictureIfAsked(f.fContrato1, QStringLiteral("fContrato1-sem-contrato"));
+        // Finished like the other windows: nothing against the frame, the buttons in their colour.
+        QCOMPARE(test::ControlsTouchingTheEdges(f.fContrato1, 10), QStringList());
+        QCOMPARE(test::ButtonsWithoutTheRowLook(f.fContrato1, {"bCriar", "bFechar"}), QStringList());
 
         f.Button("bCriar")->click();
         QVERIFY(!f.Find<QWidget>("pSemC")->isVisible());

@@ -72,6 +72,9 @@ private slots:
                                              "Data da opção pelo FGTS não pode ser anterior a 10/02/2000"});
             QVERIFY(window->isVisible());
             gui::SaveWindowPictureIfAsked(*window, QStringLiteral("fOpcFGTS"));
+            // Finished like the other windows: nothing against the frame, the buttons in their colour.
+            QCOMPARE(test::ControlsTouchingTheEdges(*window, 10), QStringList());
+            QCOMPARE(test::ButtonsWithoutTheRowLook(*window, {"bConfirmar", "bCancelar"}), QStringList());
             f.OptionDate()->clear();
             test::TypeText(f.OptionDate(), QStringLiteral("10/02/2000"));
             QTest::keyClick(f.OptionDate(), Qt::Key_Return);

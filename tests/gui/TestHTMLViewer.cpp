@@ -1,4 +1,6 @@
 #include <QPrinter>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -26,12 +28,15 @@ class FakePrintDialogs final : public gui::PrintDialogs {
 public:
     explicit FakePrintDialogs(std::filesystem::path configuration) : configuration_(std::move(configuration)) {}
 
-    void PageSetup(QPrinter& printer, QWidget*) override
+    bool PageSetup(QPrinter& printer, QWidget*) override
     {
+        ++pageSetups;
         ConfigurationFile store(configuration_);
         for (const char* key : {"Header", "Footer", "margin_bottom", "margin_top", "margin_left", "margin_right"})
             storeDuringDialog << QString::fromStdString(store.ReadString("PageSetup", key, "<missing>"));
         margins = printer.pageLayout().margins(QPageLayout::Inch);
+        units = printer.pageLayout().units();
+        return acceptPageSetup;
     }
     bool Print(QPrinter& printer, QWidget*) override
     {
@@ -41,15 +46,23 @@ public:
         printer.setOutputFileName(output);
         return true;
     }
-    QString PdfFileName(QWidget*) override { return pdfName; }
+    QString PdfFileName(QWidget*, const QString& proposed) override
+    {
+        proposals << proposed;
+        return pdfName;
+    }
 
     std::filesystem::path configuration_;
     QStringList storeDuringDialog;
     QMarginsF margins;
+    QPageLayout::Unit units = QPageLayout::Point;
+    int pageSetups = 0;
     int prints = 0;
+    bool acceptPageSetup = true;
     bool accept = true;
     QString output;
     QString pdfName;
+    QStringList proposals;
 };
 
 struct Viewer {
@@ -136,7 +149,7 @@ private slots:
         QVERIFY(text.contains("Valor: R$ 545,00"));
         QVERIFY(!text.contains('{'));
         const auto documento = v.folder.paths.TemplatesDir() / "Documento.html";
-        QCOMPARE(v.viewer.windowTitle(), Path(documento));
+        QCOMPARE(v.viewer.windowTitle(), QStringLiteral("Recibo"));
         QCOMPARE(v.Browser()->source(), QUrl::fromLocalFile(Path(documento)));
 
         bool navigationHidden = false;
@@ -164,7 +177,7 @@ private slots:
         Viewer v;
         QVERIFY(v.viewer.ShowDocument("help\\NewFAQ1.html"));
         const QString faq = Path(v.folder.paths.HelpDir() / "NewFAQ1.html");
-        QCOMPARE(v.viewer.windowTitle(), faq);
+        QCOMPARE(v.viewer.windowTitle(), QStringLiteral("Kelvora - Perguntas e respostas"));
         // Windows-1252 on disk, read with its accents.
         QVERIFY(v.Text().contains(QStringLiteral("Perguntas e respostas do empregador doméstico")));
         QVERIFY(v.Text().contains(QStringLiteral("13º salário")));
@@ -223,6 +236,61 @@ private slots:
         QCOMPARE(v.Context().documents.DocumentCode(), std::string());
     }
 
+    void theTitleNamesTheDocument_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("the caller's name") << "<title>Recibo</title><p>x</p>" << "Recibo 2011-03 Maria" << "Recibo 2011-03 Maria";
+        QTest::newRow("the page's title") << "<html><head><title>Demonstrativo do DAE</title></head><p>x</p></html>"
+                                          << "" << "Demonstrativo do DAE";
+        QTest::newRow("the template's name") << "<p>x</p>" << "" << "ReciboSalario";
+    }
+    void theTitleNamesTheDocument()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        Viewer v;
+        v.WriteTemplate("ReciboSalario.html", html.toStdString());
+        v.Context().documents.SetDocumentName(name.toStdString());
+        QVERIFY(v.viewer.ShowDocument("modelos\\ReciboSalario.html"));
+        QCOMPARE(v.viewer.windowTitle(), title);
+        v.viewer.done(QDialog::Accepted);
+        // The name belongs to one request.
+        QVERIFY(v.viewer.ShowDocument("modelos\\ReciboSalario.html"));
+        QVERIFY(!v.viewer.windowTitle().contains('/'));
+        if (!name.isEmpty()) QVERIFY(v.viewer.windowTitle() != name);
+    }
+
+    void theSizeIsTheUsersAndAPageOfPaperShowsItsWidth()
+    {
+        Viewer v;
+        QVERIFY(v.viewer.minimumSize() != v.viewer.maximumSize());  // not a fixed size
+        QCOMPARE(v.viewer.size(), QSize(773, 505));                // the first time
+        QVERIFY(v.viewer.ShowDocument("help\\TextoNIT.html"));
+        v.viewer.resize(520, 610);
+        v.viewer.done(QDialog::Accepted);
+        ConfigurationFile store(v.folder.paths.configurationFile);
+        QCOMPARE(store.ReadInteger("Visualizador", "Largura", 0), 520);
+        QCOMPARE(store.ReadInteger("Visualizador", "Altura", 0), 610);
+
+        // A new session opens at the size kept; a help page leaves it alone.
+        TfHTMLViewer again{v.Context()};
+        QCOMPARE(again.size(), QSize(520, 610));
+        QVERIFY(again.ShowDocument("help\\TextoNIT.html"));
+        QCOMPARE(again.width(), 520);
+
+        // A filled document is an A4 sheet: as wide as its 210 mm, or the whole screen.
+        v.WriteTemplate("Recibo.html", "<p>Recibo</p>");
+        QVERIFY(again.ShowDocument("modelos\\Recibo.html"));
+        const int sheet = qRound(210 / 25.4 * again.logicalDpiX());
+        const int screen = again.screen()->availableGeometry().width();
+        QVERIFY2(again.width() >= qMin(sheet, screen), qPrintable(QString::number(again.width())));
+        QVERIFY(again.width() <= qMax(screen, 520));
+        QCOMPARE(again.height(), 610);
+    }
+
     void aFailedRequestShowsItsErrorAndTheViewerIsNotShown()
     {
         Viewer v;
@@ -256,6 +324,8 @@ private slots:
         }
         QCOMPARE(v.dialogs.prints, 2);
         QCOMPARE(v.dialogs.margins, QMarginsF(0.4, 0.5, 0.4, 0.5));
+        // The page set-up dialog shows the layout's unit: millimetres.
+        QCOMPARE(v.dialogs.units, QPageLayout::Millimeter);
         QFile pdf(v.dialogs.output);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
@@ -282,6 +352,44 @@ private slots:
                  std::string(""));
     }
 
+    void aCancelledPageSetUpGoesNoFurther()
+    {
+        Viewer v;
+        v.WriteTemplate("Recibo.html", "<p>Recibo</p>");
+        QVERIFY(v.viewer.ShowDocument("modelos\\Recibo.html"));
+        QTemporaryDir out;
+        v.dialogs.output = out.filePath("impresso.pdf");
+        v.dialogs.acceptPageSetup = false;
+        v.viewer.DoImprime();
+        QCOMPARE(v.dialogs.pageSetups, 1);
+        QCOMPARE(v.dialogs.prints, 0);
+        QVERIFY(!QFileInfo::exists(v.dialogs.output));
+        QCOMPARE(ConfigurationFile(v.folder.paths.configurationFile).ReadString("PageSetup", "margin_top", "<missing>"),
+                 std::string(""));
+        QVERIFY(v.messages.Texts().empty());
+    }
+
+    void theProposedPdfSaysWhatItIsInTheDocumentsFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("receipt") << "Recibo 2024-04 Maria das Dores Santos" << "Recibo 2024-04 Maria das Dores Santos.pdf";
+        QTest::newRow("guide") << "GPS 2024-04" << "GPS 2024-04.pdf";
+        QTest::newRow("a name no file may hold") << "DAE 03/2026: a?" << "DAE 03 2026 a.pdf";
+    }
+    void theProposedPdfSaysWhatItIsInTheDocumentsFolder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        Viewer v;
+        v.WriteTemplate("Recibo.html", "<p>Recibo</p>");
+        v.Context().documents.SetDocumentName(name.toStdString());
+        QVERIFY(v.viewer.ShowDocument("modelos\\Recibo.html"));
+        v.viewer.SalvarPdf();  // cancelled by the test's dialog
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(v.dialogs.proposals, QStringList{QDir(documents).filePath(file)});
+    }
+
     void savesThePdf()
     {
         Viewer v;
@@ -295,6 +403,10 @@ private slots:
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
         QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"recibo.pdf"});
+        // Said, with the file's path.
+        QCOMPARE(v.messages.Texts(), std::vector<std::string>{
+            "O documento foi salvo em:\n" + QDir::toNativeSeparators(v.dialogs.pdfName).toStdString()});
+        v.messages.Clear();
 
         // Cancelled: nothing written, nothing said.
         v.dialogs.pdfName.clear();

@@ -34,6 +34,7 @@ struct Fixture {
     test::ScriptedMessages messages;
     std::unique_ptr<AppContext> context;
     QStringList opened;
+    QStringList documentNames;
     std::unique_ptr<TfHol> fHol;
 
     Fixture()
@@ -67,6 +68,7 @@ struct Fixture {
         TfHolLinks links;
         links.showDocument = [this](const std::string& path) {
             opened << QString::fromStdString(context->documents.DocumentCode() + " " + path);
+            documentNames << QString::fromStdString(context->documents.DocumentName());
         };
         links.showAdvances = [this, id] {
             opened << QStringLiteral("vales");
@@ -190,11 +192,49 @@ private slots:
             QVERIFY(f.messages.Texts().empty());
             f.Click("bVale");
             QCOMPARE(f.opened, QStringList{"vales"});
-            QCOMPARE(f.messages.Texts(), std::vector<std::string>{"É necessário refazer o contracheque!"});
+            QCOMPARE(f.messages.Texts(), std::vector<std::string>{"É necessário refazer o contracheque de 03/2011!"});
             f.Click("bRec");
             QCOMPARE(f.Value(9)->text(), QStringLiteral("400,00"));
             QCOMPARE(f.Find<QLineEdit>("edTotal")->text(), QStringLiteral("965,00"));
         });
+    }
+
+    void theDocumentsAreNamedByWhatTheyAreTheirMonthAndTheEmployee()
+    {
+        Fixture f;
+        f.Exec([&] {
+            f.Click(f.MonthButton("03/2011"));
+            f.Click("bRec");
+            f.Click("bRecibo");
+            f.Click("bINSS");
+        });
+        QCOMPARE(f.documentNames, (QStringList{"Recibo 2011-03 MARIA DAS DORES", "GPS 2011-03"}));
+    }
+
+    void aStaleSheetIsAnnouncedOnceTheWindowIsUpNamingItsMonth()
+    {
+        Fixture f;
+        f.Exec([&] {
+            f.Click(f.MonthButton("03/2011"));
+            f.Click("bRec");
+        });
+        QVERIFY(f.messages.Texts().empty());
+        f.Insert(f.context->DM.tblOCORRENCIAS, {{"ID_DOM", Value::Int(f.context->DM.tblDOM.AsInteger("ID"))},
+                                                {"DATA", Value::Date(EncodeDate(2011, 3, 10))},
+                                                {"TIPO", Value::Int(kSalaryAdvance)},
+                                                {"VALOR", Value::Cash(Money::FromReais(400))}});
+        QStringList shownWhile;
+        f.messages.onRecord = [&](const test::ScriptedMessages::Entry&) {
+            shownWhile << (f.fHol->isVisible() ? QStringLiteral("visible") : QStringLiteral("hidden"));
+        };
+        // Opened again on March, the month last seen.
+        f.Exec([&] {
+            QTRY_COMPARE(f.messages.Texts().size(), std::size_t(1));
+            QCOMPARE(f.Month(), QStringLiteral(" MARÇO/2011"));
+        });
+        f.messages.onRecord = nullptr;
+        QCOMPARE(f.messages.Texts(), std::vector<std::string>{"É necessário refazer o contracheque de 03/2011!"});
+        QCOMPARE(shownWhile, QStringList{"visible"});
     }
 
     void leavingAMonthWithChangesAsksTheQuestion()

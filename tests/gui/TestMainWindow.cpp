@@ -187,7 +187,7 @@ private slots:
             const auto texts = program.messages.Texts();
             if (letter == 'M') {
                 QVERIFY(texts.empty());
-                QVERIFY(viewerTitle.endsWith(QStringLiteral("/help/NewFAQ1.html")));
+                QCOMPARE(viewerTitle, QStringLiteral("Kelvora - Perguntas e respostas"));
             } else if (letter <= 'O') {
                 QCOMPARE(texts, std::vector<std::string>{kNotAvailable});
             } else {

@@ -53,7 +53,8 @@ struct Fixture : test::WindowFixture {
         return rows;
     }
     QWidget* Drawing() { return fMapa.findChild<QWidget*>("pbMapa"); }
-    // Inside the cell of day/month of the drawing.
+    // Inside the cell of day/month of the drawing (its number is in the middle: a colour is read
+    // near the corner, Cell(...) - (3, 3)).
     static QPoint Cell(int month, int day) { return {(day - 1) * 18 + 6, (month - 1) * 18 + 6}; }
     // Runs `whileShown` inside the map's modal loop, then closes the map.
     void WithMap(int year, int month, const std::function<void()>& whileShown)
@@ -142,11 +143,40 @@ private slots:
         f.WithMap(2011, 0, [&] {
             const QImage picture = f.Drawing()->grab().toImage();
             const auto inside = [&](int month, int day) {
-                return picture.pixelColor(Fixture::Cell(month, day) + QPoint(3, 3));
+                return picture.pixelColor(Fixture::Cell(month, day) + QPoint(-3, -3));
             };
             QCOMPARE(inside(5, 10), QColor(190, 226, 248));  // vacation
             QCOMPARE(inside(7, 5), QColor(255, 255, 255));   // today, an ordinary day
             QCOMPARE(inside(7, 6), QColor(226, 226, 226));   // tomorrow
+        });
+    }
+
+    void eachCellShowsItsDaysNumber()
+    {
+        Fixture f;
+        f.Add(EncodeDate(2011, 5, 2), kVacation, EncodeDate(2011, 5, 31), 7);
+        f.WithMap(2011, 0, [&] {
+            const QImage picture = f.Drawing()->grab().toImage();
+            // The figures drawn in a cell: the pixels of its middle that are not its fill.
+            const auto figure = [&](int month, int day) {
+                const QPoint corner = Fixture::Cell(month, day) - QPoint(5, 5);
+                const QColor fill = picture.pixelColor(corner + QPoint(2, 2));
+                QImage mask(15, 15, QImage::Format_Mono);
+                mask.fill(0);
+                int marked = 0;
+                for (int y = 1; y < 16; ++y)
+                    for (int x = 1; x < 16; ++x)
+                        if (picture.pixelColor(corner + QPoint(x, y)) != fill) {
+                            mask.setPixel(x - 1, y - 1, 1);
+                            ++marked;
+                        }
+                return std::make_pair(marked, mask);
+            };
+            for (const auto& [month, day] : {std::pair{1, 1}, {2, 8}, {5, 10}, {7, 5}, {12, 31}})
+                QVERIFY2(figure(month, day).first > 4, qPrintable(QStringLiteral("%1/%2").arg(day).arg(month)));
+            // Different days, different figures; the same day of two months, the same figure.
+            QVERIFY(figure(2, 8).second != figure(2, 9).second);
+            QVERIFY(figure(2, 8).second == figure(3, 8).second);
         });
     }
 
@@ -164,7 +194,7 @@ private slots:
             gui::SaveWindowPictureIfAsked(f.fMapa, QStringLiteral("fMapa-ano"));
             const QImage picture = f.Drawing()->grab().toImage();
             const auto inside = [&](int month, int day) {
-                return picture.pixelColor(Fixture::Cell(month, day) + QPoint(3, 3));
+                return picture.pixelColor(Fixture::Cell(month, day) + QPoint(-3, -3));
             };
             sickness = inside(3, 10);
             absence = inside(3, 25);

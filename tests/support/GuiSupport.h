@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QAbstractButton>
 #include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QDir>
 #include <QImage>
 #include <QKeyEvent>
@@ -15,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "common/BgrColor.h"
+#include "common/ControlColours.h"
 #include "common/PageDisplay.h"
 #include "common/UrlOpener.h"
 #include "occurrences/TfHCal.h"
@@ -110,6 +116,43 @@ inline QColor BackgroundOf(QWidget* control)
 {
     const QImage picture = control->grab().toImage();
     return picture.pixelColor(picture.width() - 6, picture.height() / 2);
+}
+
+// The visible texts, edits and buttons of `window` that come closer than `margin` pixels to its
+// edges, by object name or text: a window whose text touches its frame looks unfinished.
+inline QStringList ControlsTouchingTheEdges(QWidget& window, int margin)
+{
+    QStringList touching;
+    const QRect inside = window.rect().adjusted(margin, margin, -margin, -margin);
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisible()) continue;
+        if (!qobject_cast<QLabel*>(control) && !qobject_cast<QAbstractButton*>(control)
+            && !qobject_cast<QLineEdit*>(control) && !qobject_cast<QGroupBox*>(control))
+            continue;
+        const QRect area(control->mapTo(&window, QPoint(0, 0)), control->size());
+        if (!inside.contains(area)) {
+            QString name = control->objectName();
+            if (name.isEmpty())
+                if (auto* label = qobject_cast<QLabel*>(control)) name = label->text();
+            if (name.isEmpty())
+                if (auto* button = qobject_cast<QAbstractButton*>(control)) name = button->text();
+            touching << name;
+        }
+    }
+    return touching;
+}
+
+// The enabled buttons among `names` that do not wear the record windows' button colour.
+inline QStringList ButtonsWithoutTheRowLook(QWidget& window, const QStringList& names)
+{
+    QStringList plain;
+    for (const QString& name : names) {
+        auto* button = window.findChild<QAbstractButton*>(name);
+        if (!button || !button->isEnabled()) continue;
+        if (!button->styleSheet().contains(gui::ColorFromBgr(gui::colours::kEnabledButton).name()))
+            plain << name;
+    }
+    return plain;
 }
 
 }  // namespace kelvora::test

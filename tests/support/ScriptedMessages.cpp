@@ -2,14 +2,20 @@
 
 namespace kelvora::test {
 
+void ScriptedMessages::Record(Entry entry)
+{
+    entries_.push_back(std::move(entry));
+    if (onRecord) onRecord(entries_.back());
+}
+
 void ScriptedMessages::ShowMsg(const std::string& text)
 {
-    entries_.push_back({"show", text, ""});
+    Record({"show", text, ""});
 }
 
 int ScriptedMessages::AskMsg(const std::string& text, const std::string& buttons)
 {
-    entries_.push_back({"ask", text, buttons});
+    Record({"ask", text, buttons});
     if (answers_.empty()) {
         ++unanswered_;
         return kAnswerCancel;
@@ -21,7 +27,7 @@ int ScriptedMessages::AskMsg(const std::string& text, const std::string& buttons
 
 void ScriptedMessages::PlainMessage(const std::string& text)
 {
-    entries_.push_back({"plain", text, ""});
+    Record({"plain", text, ""});
 }
 
 std::vector<std::string> ScriptedMessages::Texts() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,12 @@ public:
     int Unanswered() const { return unanswered_; }
     void Clear();
 
+    // Called as each text is recorded: lets a test see what was on screen at that moment.
+    std::function<void(const Entry&)> onRecord;
+
 private:
+    void Record(Entry entry);
+
     std::vector<Entry> entries_;
     std::deque<int> answers_;
     int unanswered_ = 0;

@@ -1,5 +1,7 @@
 #include "common/DocumentNumbers.h"
 
+#include <algorithm>
+
 #include "common/HtmlEscape.h"
 
 namespace kelvora {
@@ -29,6 +31,14 @@ std::string DigitsOnly(const std::string& text)
     for (char c : text)
         if (IsDigit(c)) digits += c;
     return digits;
+}
+
+std::string StoredNIT(const std::string& text)
+{
+    const bool written = std::all_of(text.begin(), text.end(), [](char c) {
+        return IsDigit(c) || c == '.' || c == '-' || c == '/' || c == ' ';
+    });
+    return written ? DigitsOnly(text) : text;
 }
 
 std::string FormatCPF(const std::string& text)

@@ -31,6 +31,12 @@ std::optional<char> NITCheckDigit(const std::string& text);
 // Separators are not removed, so "123.45678.90-1" is refused; letters make it false.
 bool CheckNIT(const std::string& text);
 
+// A NIT/PIS as the record keeps it: its digits when the text holds only digits and the
+// separators people write between them (points, hyphens, slashes, blanks), so "120.34567.89-9"
+// is kept as "12034567899" and CheckNIT and FormatNIT read it; any other text comes back
+// unchanged, for the check to refuse.
+std::string StoredNIT(const std::string& text);
+
 // "d.ddd.ddd.ddd-d" for a document page, left-padded with zeros to eleven characters; characters
 // past the eleventh are dropped. The result is HTML: an empty text gives "&nbsp;" (so the table
 // cell keeps its height) and any markup character in the text is escaped.

@@ -32,10 +32,12 @@ DocumentService::Page DocumentService::ShowDocument(const std::string& relativeP
             filler->second(lines_);
         page.file = page.file.parent_path() / "Documento.html";
         if (!SaveDocumentLines(page.file, lines_, page.error)) return page;
+        page.filled = true;
     } else if (!std::filesystem::exists(page.file)) {
         page.error = "A página \"" + page.file.string() + "\" não foi encontrada.";
         return page;
     }
+    page.name = documentName_;
     page.ok = true;
     return page;
 }

@@ -28,12 +28,23 @@ public:
     // Set by the caller before each request; cleared when the viewer closes.
     void SetDocumentCode(std::string code) { documentCode_ = std::move(code); }
     const std::string& DocumentCode() const { return documentCode_; }
-    void ClearDocumentCode() { documentCode_.clear(); }
+    // Clears the name too: both belong to one request.
+    void ClearDocumentCode()
+    {
+        documentCode_.clear();
+        documentName_.clear();
+    }
+    // What the document is, for the user ("Recibo 2011-03 Maria das Dores"): the viewer's title
+    // and the name proposed for its PDF. Optional; set with the code, cleared with it.
+    void SetDocumentName(std::string name) { documentName_ = std::move(name); }
+    const std::string& DocumentName() const { return documentName_; }
 
     struct Page {
         bool ok = false;
         std::filesystem::path file;   // what the viewer shows: the help page or "Documento.html"
         bool showNavigation = false;  // Back and Forward, for the linked help pages
+        bool filled = false;          // a template filled for printing (a page of paper)
+        std::string name;             // the document's name set by the caller, or empty
         std::string error;            // when !ok: what went wrong, for the user
     };
 
@@ -50,6 +61,7 @@ private:
     std::function<CommonDocumentData()> commonData_;
     std::map<std::string, DocumentFiller> fillers_;
     std::string documentCode_;
+    std::string documentName_;
     DocumentLines lines_;
 };
 

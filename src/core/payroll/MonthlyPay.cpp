@@ -47,7 +47,8 @@ std::string MonthlyPay::HeaderText() const
 void MonthlyPay::Activate()
 {
     strip_.Activate(context_.clock.Today(), context_.selection.AdmissionDate);
-    SelectMonth(strip_.Selected());
+    // The window is not up yet: it runs CheckStaleness once the user sees the month.
+    SelectMonth(strip_.Selected(), false);
 }
 
 bool MonthlyPay::PressMonthButton(int button)
@@ -99,14 +100,15 @@ bool MonthlyPay::ConfirmClose()
     return !unsaved_ || AskToSaveChanges();
 }
 
-void MonthlyPay::SelectMonth(MonthIndex month)
+void MonthlyPay::SelectMonth(MonthIndex month, bool checkStaleness)
 {
     month_ = PrepareMonth(context_, month.Year(), month.Month());
     LoadSheet();
     Refresh();
     CalculateTaxes();
     unsaved_ = false;
-    if (stored_ && DiffersFromFreshBuild(month_)) context_.messages.ShowMsg(kSheetStale);
+    if (checkStaleness && stored_ && DiffersFromFreshBuild(month_))
+        context_.messages.ShowMsg(SheetStaleMessage(month_.competenceText));
 }
 
 void MonthlyPay::LoadSheet()
@@ -209,7 +211,7 @@ bool MonthlyPay::CheckStaleness()
     if (month_.month == 0) return false;
     month_ = PrepareMonth(context_, month_.year, month_.month);  // the data may have changed
     if (!stored_ || !DiffersFromFreshBuild(month_)) return false;
-    context_.messages.ShowMsg(kSheetStale);
+    context_.messages.ShowMsg(SheetStaleMessage(month_.competenceText));
     return true;
 }
 

@@ -65,7 +65,8 @@ public:
     // "EMPREGADA: MARIA" (the role inflected for the employee's sex).
     std::string HeaderText() const;
     // Positions the strip (the current month the first time, else the last selection) and
-    // selects its month.
+    // selects its month. Says nothing of a stale sheet: the window is not up yet, and it calls
+    // CheckStaleness once it is.
     void Activate();
     const MonthStrip& Strip() const { return strip_; }
     // A month button, an arrow, a double arrow. Each asks to save the changes of the month being
@@ -126,7 +127,7 @@ private:
     int highlightedLegend_ = 0;
     std::array<std::string, 3> sums_;  // credits, debits, net as the last refresh showed them
 
-    void SelectMonth(MonthIndex month);
+    void SelectMonth(MonthIndex month, bool checkStaleness = true);
     bool MoveStrip(const std::optional<StripPosition>& target);
     bool AskToSaveChanges();  // false: stay
     void LoadSheet();

@@ -10,6 +10,11 @@ Money VoucherLimit(Money salary)
     return CentRoundedProduct(Rate::Percent(6), salary);
 }
 
+std::string SheetStaleMessage(const std::string& competenceText)
+{
+    return "É necessário refazer o contracheque de " + competenceText + "!";
+}
+
 std::string VoucherLimitMessage(Money limit)
 {
     return "Valor do desconto de vale-transportes inválido.\nO valor está limitado a 6% do salário "

@@ -10,7 +10,6 @@ namespace kelvora {
 // The pay window's messages and notes.
 inline constexpr const char* kInvalidValue = "Valor inválido";
 inline constexpr const char* kMissingLegend = "Preencha uma descrição para a legenda no campo indicado";
-inline constexpr const char* kSheetStale = "É necessário refazer o contracheque!";
 
 // The yellow note of the INSS-deduction box, four lines.
 inline constexpr std::array<const char*, 4> kINSSDeductionNote = {
@@ -22,6 +21,10 @@ inline constexpr std::array<const char*, 4> kINSSDeductionNote = {
 
 // The most the transport voucher may take from the pay: 6 % of the month's salary, to the cent.
 Money VoucherLimit(Money salary);
+
+// A stored sheet older than the data, naming its month ("03/2011"):
+// "É necessário refazer o contracheque de 03/2011!".
+std::string SheetStaleMessage(const std::string& competenceText);
 
 // The refusal of a voucher above the limit:
 // "Valor do desconto de vale-transportes inválido.\nO valor está limitado a 6% do salário base.

@@ -10,10 +10,12 @@
 #include <fstream>
 
 #include "app/AppContext.h"
+#include "app/Capturer.h"
 #include "app/MainTasks.h"
 #include "app/Screenshots.h"
 #include "app/TfMain.h"
 #include "app/TfMyMsg.h"
+#include "app/WindowGallery.h"
 #include "common/Encoding.h"
 #include "data/SeedTables.h"
 #include "documents/TfHTMLViewer.h"
@@ -112,34 +114,6 @@ bool WriteBytes(const std::filesystem::path& file, const std::string& bytes)
     return Check(static_cast<bool>(out), "modelo de demonstração");
 }
 
-class Capturer {
-public:
-    explicit Capturer(QString folder) : folder_(std::move(folder)) {}
-
-    void Save(QWidget& window, const QString& name)
-    {
-        QApplication::processEvents();
-        if (SaveWindowPicture(window, folder_, name)) {
-            std::fprintf(stderr, "salva: %s.png\n", qPrintable(name));
-        } else {
-            std::fprintf(stderr, "falhou: %s.png\n", qPrintable(name));
-            ++failures_;
-        }
-    }
-    // Pictures a modal window once it is on screen, then closes it with `result`.
-    void SaveModal(QDialog& dialog, const QString& name, int result)
-    {
-        QTimer::singleShot(0, &dialog, [this, &dialog, name, result] {
-            Save(dialog, name);
-            dialog.done(result);
-        });
-    }
-    int failures_ = 0;
-
-private:
-    QString folder_;
-};
-
 }  // namespace
 
 int RunCaptures(const QString& folder, const AppPaths& installation)
@@ -154,6 +128,11 @@ int RunCaptures(const QString& folder, const AppPaths& installation)
     std::filesystem::copy(installation.HelpDir(), paths.HelpDir(),
                           std::filesystem::copy_options::recursive, error);
     if (!Check(!error, "cópia das páginas de ajuda")) return 1;
+    // The monthly pay reads the tax tables and the law of its month; the work card its pictures.
+    std::filesystem::copy(installation.ConfDir(), paths.ConfDir(), std::filesystem::copy_options::recursive, error);
+    if (!Check(!error, "cópia das tabelas de contribuição")) return 1;
+    std::filesystem::copy(installation.ImagesDir(), paths.ImagesDir(), std::filesystem::copy_options::recursive, error);
+    if (!Check(!error, "cópia das figuras da carteira de trabalho")) return 1;
     if (!WriteBytes(paths.TemplatesDir() / "Demonstracao.html", Utf8ToCp1252(kDemoTemplate))) return 1;
     if (!Check(WriteSeedTables(paths.SeedDir()).empty(), "tabelas iniciais")) return 1;
 
@@ -172,6 +151,7 @@ int RunCaptures(const QString& folder, const AppPaths& installation)
     if (!AddDemoPeople(context)) return 1;
     fMain.FormActivate();
     capturer.Save(fMain, QStringLiteral("fMain-com-empregada"));
+    CaptureTaskWindows(context, fHTMLViewer, fMain, capturer);
     if (!AddDemoTermination(context)) return 1;
     fMain.FormActivate();
     capturer.Save(fMain, QStringLiteral("fMain-contrato-inativo"));

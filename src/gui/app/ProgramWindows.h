@@ -31,6 +31,10 @@ public:
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 
+    // The registration windows, for the windows no main-window task opens directly (the FGTS
+    // option follows the first contract).
+    RegistrationWindows& Registration() { return *registration_; }
+
 private:
     std::unique_ptr<ViewerPageDisplay> pages_;
     std::unique_ptr<DesktopUrlOpener> urls_;

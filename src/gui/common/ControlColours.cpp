@@ -1,6 +1,8 @@
 #include "common/ControlColours.h"
 
+#include <QComboBox>
 #include <QEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 #include "common/BgrColor.h"
@@ -45,21 +47,64 @@ void LockColours::SetControls(std::vector<QWidget*> controls)
 void LockColours::Apply(bool unlocked)
 {
     unlocked_ = unlocked;
-    for (QWidget* control : controls_) {
-        if (unlocked)
-            PaintControl(control, colours::kWhite, colours::kNavy);
-        else
-            PaintControl(control, colours::kLocked, colours::kMaroon);
+    for (QWidget* control : controls_) Paint(control, false);
+}
+
+void LockColours::Paint(QWidget* control, bool focused)
+{
+    if (Marked(control)) {
+        PaintRequiredMark(control);
+        if (focused) {
+            // Still red, so the user sees which field is missing, framed as the focus.
+            control->setStyleSheet(control->styleSheet().replace(
+                QStringLiteral("; }"), QStringLiteral("; border: 2px solid %1; }")
+                                          .arg(ColorFromBgr(colours::kFocused).name())));
+        }
+    } else if (!unlocked_) {
+        PaintControl(control, colours::kLocked, colours::kMaroon);
+    } else if (focused) {
+        PaintControl(control, colours::kFocused, colours::kNavy);
+    } else {
+        PaintControl(control, colours::kWhite, colours::kNavy);
     }
+}
+
+void LockColours::MarkRequired(QWidget* control)
+{
+    marked_.insert(control);
+    Paint(control, control->hasFocus());
+    if (!watched_.insert(control).second) return;
+    // Filled, by the user or by the program (the nationality set from the sex): no longer missing.
+    const auto filled = [this, control](const QString& text) {
+        if (!text.trimmed().isEmpty()) Unmark(control);
+    };
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        connect(edit, &QLineEdit::textChanged, this, filled);
+    else if (auto* combo = qobject_cast<QComboBox*>(control))
+        connect(combo, &QComboBox::currentTextChanged, this, filled);
+}
+
+void LockColours::Unmark(QWidget* control)
+{
+    if (marked_.erase(control) == 0) return;
+    Paint(control, control->hasFocus());
+}
+
+void LockColours::ClearMarks()
+{
+    const std::set<QWidget*> marked = std::move(marked_);
+    marked_.clear();
+    for (QWidget* control : marked) Paint(control, control->hasFocus());
 }
 
 bool LockColours::eventFilter(QObject* watched, QEvent* event)
 {
-    if (unlocked_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         auto* control = static_cast<QWidget*>(watched);
-        if (event->type() == QEvent::FocusIn)
-            PaintControl(control, colours::kFocused, colours::kNavy);
-        else
+        const bool focusIn = event->type() == QEvent::FocusIn;
+        if (Marked(control) || (unlocked_ && focusIn))
+            Paint(control, focusIn);
+        else if (unlocked_)
             PaintControl(control, colours::kWhite, colours::kBlack);
     }
     return QObject::eventFilter(watched, event);

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QObject>
 #include <functional>
+#include <set>
 #include <vector>
 
 class QWidget;
@@ -34,7 +35,9 @@ void PaintButtonRow(const std::vector<QWidget*>& buttons);
 
 // The lock colours of a record window's edits and combo boxes: locked grey with maroon text,
 // unlocked white with navy text; while unlocked, the control with the focus turns yellow with
-// navy text, and white with black text when it loses the focus.
+// navy text, and white with black text when it loses the focus. A required control found empty
+// stays red through focus changes (with a yellow frame while it has the focus) until it holds a
+// text, typed or filled by the program.
 class LockColours : public QObject {
     Q_OBJECT
 public:
@@ -43,11 +46,21 @@ public:
     void SetControls(std::vector<QWidget*> controls);
     void Apply(bool unlocked);
 
+    // The red mark of a required control left empty, and its removal.
+    void MarkRequired(QWidget* control);
+    void Unmark(QWidget* control);
+    void ClearMarks();
+    bool Marked(QWidget* control) const { return marked_.count(control) > 0; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Paint(QWidget* control, bool focused);
+
     std::vector<QWidget*> controls_;
+    std::set<QWidget*> marked_;
+    std::set<QWidget*> watched_;  // controls whose text changes are followed
     bool unlocked_ = false;
 };
 

@@ -1,6 +1,5 @@
 #include "documents/PrintDialogs.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -8,10 +7,10 @@
 
 namespace kelvora::gui {
 
-void QtPrintDialogs::PageSetup(QPrinter& printer, QWidget* parent)
+bool QtPrintDialogs::PageSetup(QPrinter& printer, QWidget* parent)
 {
     QPageSetupDialog dialog(&printer, parent);
-    dialog.exec();
+    return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtPrintDialogs::Print(QPrinter& printer, QWidget* parent)
@@ -20,10 +19,9 @@ bool QtPrintDialogs::Print(QPrinter& printer, QWidget* parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
-QString QtPrintDialogs::PdfFileName(QWidget* parent)
+QString QtPrintDialogs::PdfFileName(QWidget* parent, const QString& proposed)
 {
-    QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Salvar PDF"),
-                                                QDir::home().filePath(QStringLiteral("Documento.pdf")),
+    QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Salvar PDF"), proposed,
                                                 QStringLiteral("Documentos PDF (*.pdf)"));
     if (!name.isEmpty() && !name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         name += QStringLiteral(".pdf");

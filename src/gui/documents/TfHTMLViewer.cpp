@@ -1,8 +1,12 @@
 #include "documents/TfHTMLViewer.h"
 
+#include <algorithm>
 #include <filesystem>
 
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,9 +18,13 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include "app/AppContext.h"
+#include "app/ConfigurationFile.h"
 #include "documents/DocumentBrowser.h"
 #include "documents/PageSetup.h"
 #include "documents/PrintDialogs.h"
@@ -24,6 +32,11 @@
 namespace kelvora::gui {
 
 namespace {
+
+// The size the user last gave the viewer, kept in the configuration file.
+constexpr const char* kSizeSection = "Visualizador";
+constexpr int kDesignWidth = 773;
+constexpr int kDesignHeight = 505;
 
 bool ClosingKey(int key)
 {
@@ -43,14 +56,18 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 
 void SetMargins(QPrinter& printer, const PageSetupValues& values)
 {
+    // The page set-up keeps inches; the layout is set in millimetres, so the page set-up
+    // dialog, which shows the layout's unit, speaks in the unit a Brazilian user knows.
+    constexpr double millimetresPerInch = 25.4;
     const PageMarginsInches m = MarginsInInches(values);
-    printer.setPageMargins(QMarginsF(m.left, m.top, m.right, m.bottom), QPageLayout::Inch);
+    printer.setPageMargins(QMarginsF(m.left, m.top, m.right, m.bottom) * millimetresPerInch,
+                           QPageLayout::Millimeter);
 }
 
 }  // namespace
 
 TfHTMLViewer::TfHTMLViewer(AppContext& context, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint
                           | Qt::WindowCloseButtonHint),
       context_(context),
       platformDialogs_(std::make_unique<QtPrintDialogs>()),
@@ -59,7 +76,9 @@ TfHTMLViewer::TfHTMLViewer(AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("fHTMLViewer"));
     setWindowTitle(QStringLiteral("Visualizador "));
     setModal(true);
-    setFixedSize(773, 505);
+    setMinimumSize(480, 320);
+    setSizeGripEnabled(true);
+    RestoreSize();
 
     auto* page = new QWidget(this);
     auto* stack = new QGridLayout(page);
@@ -121,6 +140,57 @@ TfHTMLViewer::TfHTMLViewer(AppContext& context, QWidget* parent)
 
 TfHTMLViewer::~TfHTMLViewer() = default;
 
+void TfHTMLViewer::RestoreSize()
+{
+    const ConfigurationFile store(context_.Paths().configurationFile);
+    resize(store.ReadInteger(kSizeSection, "Largura", kDesignWidth),
+           store.ReadInteger(kSizeSection, "Altura", kDesignHeight));
+}
+
+void TfHTMLViewer::SaveSize()
+{
+    const ConfigurationFile current(context_.Paths().configurationFile);
+    if (current.ReadInteger(kSizeSection, "Largura", kDesignWidth) == width()
+        && current.ReadInteger(kSizeSection, "Altura", kDesignHeight) == height())
+        return;
+    // A size that cannot be kept is not worth a message: the viewer opens at its old size.
+    ConfigurationFile store(context_.Paths().configurationFile);
+    (void)store.WriteInteger(kSizeSection, "Largura", width());
+    (void)store.WriteInteger(kSizeSection, "Altura", height());
+}
+
+int TfHTMLViewer::PaperWidth() const
+{
+    // An A4 sheet (210 mm) on this screen, with the page's margin, the browser's frame and
+    // scroll bar and the window's own margins around it.
+    constexpr double a4WidthInches = 210.0 / 25.4;
+    const int sheet = qCeil(a4WidthInches * WebBrowser1->logicalDpiX());
+    const int margin = 2 * qCeil(WebBrowser1->document()->documentMargin());
+    const int browser = 2 * WebBrowser1->frameWidth()
+                        + WebBrowser1->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QMargins window = layout()->contentsMargins();
+    return sheet + margin + browser + window.left() + window.right();
+}
+
+void TfHTMLViewer::WidenForPaper()
+{
+    int wanted = PaperWidth();
+    if (const QScreen* screen = this->screen())
+        wanted = qMin(wanted, screen->availableGeometry().width());
+    if (width() < wanted) resize(wanted, height());
+}
+
+QString TfHTMLViewer::DocumentTitle(const DocumentService::Page& page, const std::string& relativePath) const
+{
+    if (!page.name.empty()) return QString::fromStdString(page.name);
+    const QString title = WebBrowser1->documentTitle().trimmed();
+    if (!title.isEmpty()) return title;
+    // The template's own name ("ReciboSalario"), never the path of the file shown.
+    std::string path = relativePath;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return QString::fromStdString(std::filesystem::path(path).stem().string());
+}
+
 void TfHTMLViewer::SetPrintDialogs(PrintDialogs* dialogs)
 {
     dialogs_ = dialogs ? dialogs : platformDialogs_.get();
@@ -136,6 +206,7 @@ bool TfHTMLViewer::ShowDocument(const std::string& relativePath)
         context_.messages.ShowMsg(page.error);
         return false;
     }
+    if (page.filled) WidenForPaper();
     bVoltar->setVisible(page.showNavigation);
     bAvancar->setVisible(page.showNavigation);
 
@@ -150,7 +221,7 @@ bool TfHTMLViewer::ShowDocument(const std::string& relativePath)
     WebBrowser1->clearHistory();
     bVoltar->setEnabled(WebBrowser1->isBackwardAvailable());
     bAvancar->setEnabled(WebBrowser1->isForwardAvailable());
-    setWindowTitle(file);
+    setWindowTitle(DocumentTitle(page, relativePath));
     NavigationCompleted();
     return true;
 }
@@ -170,6 +241,7 @@ void TfHTMLViewer::NavigationCompleted()
 void TfHTMLViewer::done(int result)
 {
     context_.documents.ClearDocumentCode();
+    SaveSize();
     QDialog::done(result);
 }
 
@@ -219,16 +291,32 @@ void TfHTMLViewer::DoImprime()
     const PrintOutcome outcome = PrintWithPageSetup(
         context_.Paths().configurationFile, [&](const PageSetupValues& values) {
             SetMargins(printer, values);
-            dialogs_->PageSetup(printer, this);
-            if (dialogs_->Print(printer, this)) PrintDocument(printer);
+            // Cancelling either dialog abandons the printing.
+            if (dialogs_->PageSetup(printer, this) && dialogs_->Print(printer, this))
+                PrintDocument(printer);
         });
     if (!outcome.restored) context_.messages.ShowMsg(outcome.error);
 }
 
+QString TfHTMLViewer::ProposedPdfName() const
+{
+    // The title says what the document is; characters a file name may not hold are dropped.
+    QString name = windowTitle();
+    static const QRegularExpression forbidden(QStringLiteral("[\\\\/:*?\"<>|]"));
+    name.replace(forbidden, QStringLiteral(" "));
+    name = name.simplified();
+    if (name.isEmpty()) name = QStringLiteral("Documento");
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty()) folder = QDir::homePath();
+    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+}
+
 void TfHTMLViewer::SalvarPdf()
 {
-    const QString fileName = dialogs_->PdfFileName(this);
-    if (!fileName.isEmpty()) SavePdf(fileName);
+    const QString fileName = dialogs_->PdfFileName(this, ProposedPdfName());
+    if (fileName.isEmpty() || !SavePdf(fileName)) return;
+    context_.messages.ShowMsg("O documento foi salvo em:\n"
+                              + QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()).toStdString());
 }
 
 bool TfHTMLViewer::SavePdf(const QString& fileName)

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "documents/DocumentService.h"
+
 class QLabel;
 class QPagedPaintDevice;
 class QPushButton;
@@ -38,11 +40,14 @@ public:
     // "Imprimir": the printing page set-up in the configuration, the page set-up and print
     // dialogs, the document printed, the set-up put back.
     void DoImprime();
-    // "Salvar PDF": asks for the file's name, then SavePdf.
+    // "Salvar PDF": asks for the file's name, proposing the document's name in the user's
+    // documents folder, then SavePdf, and says where the file went.
     void SalvarPdf();
     // Writes the document to `fileName` as PDF with the printing margins. False (and the error
     // shown) when the file was not written.
     bool SavePdf(const QString& fileName);
+    // "<documents folder>/<the title, fit for a file name>.pdf".
+    QString ProposedPdfName() const;
 
     // The dialogs of printing; tests put their own (not owned; null = the platform's).
     void SetPrintDialogs(PrintDialogs* dialogs);
@@ -57,6 +62,14 @@ protected:
 
 private:
     void NavigationCompleted();
+    // The size of the last session (the design's 773 by 505 the first time), and its keeping.
+    void RestoreSize();
+    void SaveSize();
+    // A filled document is a sheet of A4: the window is made wide enough to show its width.
+    int PaperWidth() const;
+    void WidenForPaper();
+    // The caller's name for the document, else the page's own title, else the template's name.
+    QString DocumentTitle(const DocumentService::Page& page, const std::string& relativePath) const;
     void PrintDocument(QPagedPaintDevice& device);
 
     AppContext& context_;

@@ -1,6 +1,7 @@
 #include "fgts/TfOpcFGTS.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 #include "common/Formats.h"
 #include "common/PageDisplay.h"
 #include "common/WindowInputFilter.h"
+#include "common/WindowLook.h"
 #include "fgts/FgtsOption.h"
 
 namespace kelvora::gui {
@@ -36,6 +38,8 @@ TfOpcFGTS::TfOpcFGTS(AppContext& context, TfHCal& calendar, PageDisplay& pages, 
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);
+    ApplyWindowMargins(layout);
+    layout->addWidget(WindowHeading(QStringLiteral("OPÇÃO PELO FGTS"), this));
     auto* text = new QLabel(
         QStringLiteral("O Fundo de Garantia do Tempo de Serviço  (FGTS) é uma conquista dos "
                        "trabalhadores brasileiros.  \n"
@@ -49,13 +53,17 @@ TfOpcFGTS::TfOpcFGTS(AppContext& context, TfHCal& calendar, PageDisplay& pages, 
     text->setFixedWidth(460);
     layout->addWidget(text);
 
-    auto* grid = new QGridLayout;
+    auto* data = new QFrame(this);
+    data->setObjectName(QStringLiteral("pDados"));
+    data->setFrameShape(QFrame::StyledPanel);
+    auto* grid = new QGridLayout(data);
+    grid->setContentsMargins(10, 8, 10, 8);
     lbEmpregado = new QLabel(this);
     lbEmpregado->setObjectName(QStringLiteral("lbEmpregado"));
-    lbEmpregado->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
+    lbEmpregado->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; color: navy; }"));
     lbAdmissao = new QLabel(this);
     lbAdmissao->setObjectName(QStringLiteral("lbAdmissao"));
-    lbAdmissao->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
+    lbAdmissao->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; color: navy; }"));
     link_->BindLabel(lbAdmissao, "ADMISSAO");
     cbFGTS = new QCheckBox(QStringLiteral("Haverá recolhimento de FGTS"), this);
     cbFGTS->setObjectName(QStringLiteral("cbFGTS"));
@@ -71,7 +79,7 @@ TfOpcFGTS::TfOpcFGTS(AppContext& context, TfHCal& calendar, PageDisplay& pages, 
     grid->addWidget(new QLabel(QStringLiteral("Data da opção: "), this), 3, 0);
     grid->addWidget(dtOpcao, 3, 1);
     grid->setColumnStretch(2, 1);
-    layout->addLayout(grid);
+    layout->addWidget(data);
 
     auto* buttons = new QHBoxLayout;
     bAjuda = new QToolButton(this);
@@ -82,7 +90,11 @@ TfOpcFGTS::TfOpcFGTS(AppContext& context, TfHCal& calendar, PageDisplay& pages, 
     bConfirmar->setObjectName(QStringLiteral("bConfirmar"));
     bCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
     bCancelar->setObjectName(QStringLiteral("bCancelar"));
-    for (QPushButton* button : {bConfirmar, bCancelar}) button->setAutoDefault(false);
+    for (QPushButton* button : {bConfirmar, bCancelar}) {
+        button->setAutoDefault(false);
+        button->setMinimumWidth(96);
+    }
+    PaintButtonRow({bConfirmar, bCancelar});
     buttons->addWidget(bAjuda);
     buttons->addStretch();
     buttons->addWidget(bConfirmar);

@@ -42,11 +42,19 @@ void MapDrawing::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), ColorFromBgr(kMapWindowColour));
+    // The day's number in its cell, small enough to leave the colour the first thing seen.
+    QFont number = font();
+    number.setPixelSize(9);
+    painter.setFont(number);
     for (const MapCell& cell : MapCells(grid_)) {
         const QRect area(QPoint(cell.rect.left, cell.rect.top), QPoint(cell.rect.right, cell.rect.bottom));
-        painter.fillRect(area, ColorFromBgr(cell.look.fill));
+        const QColor fill = ColorFromBgr(cell.look.fill);
+        painter.fillRect(area, fill);
         painter.setPen(ColorFromBgr(cell.look.outline));
         painter.drawRect(area.adjusted(0, 0, -1, -1));
+        // Dark figures on light cells, light ones on dark cells.
+        painter.setPen(fill.lightness() < 110 ? QColor(Qt::white) : QColor(60, 60, 60));
+        painter.drawText(area.adjusted(0, 0, -1, -1), Qt::AlignCenter, QString::number(cell.day));
     }
 }
 

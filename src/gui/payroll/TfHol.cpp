@@ -8,12 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/AppContext.h"
 #include "common/BgrColor.h"
 #include "payroll/HatchedCover.h"
+#include "payroll/PayDocumentNames.h"
 #include "payroll/PayDocuments.h"
 #include "payroll/PayStatements.h"
 #include "payroll/PayFieldChecks.h"
@@ -392,6 +394,10 @@ QWidget* TfHol::BuildButtons()
 void TfHol::Execute()
 {
     Activate();
+    // Said once the window is up, so the user sees which month must be rebuilt.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) pay_.CheckStaleness();
+    });
     exec();
 }
 
@@ -567,6 +573,8 @@ void TfHol::ShowPayDocument(const char* code, const char* templatePath)
 {
     CommitField();
     context_.documents.SetDocumentCode(code);
+    context_.documents.SetDocumentName(
+        PayDocumentName(code, pay_.Month().key, context_.DM.tblDOM.AsText("NOME")));
     if (links_.showDocument) links_.showDocument(templatePath);
 }
 

@@ -8,6 +8,7 @@
 
 #include "common/CursorLink.h"
 #include "common/FederativeUnits.h"
+#include "common/WindowLook.h"
 #include "registration/SexChange.h"
 
 namespace kelvora::gui {
@@ -28,10 +29,7 @@ QGridLayout* PersonDataArea(QWidget* window, int width, int height, const QStrin
     grid->setColumnMinimumWidth(3, 150);
     grid->setColumnMinimumWidth(5, 120);
 
-    auto* title = new QLabel(heading, data);
-    title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; font-size: 13px; }"));
-    grid->addWidget(title, 0, 0, 1, 6);
+    grid->addWidget(WindowHeading(heading, data), 0, 0, 1, 6);
     return grid;
 }
 
@@ -71,13 +69,14 @@ QLabel* FieldLabel(const QString& caption, QWidget* parent)
 }
 
 QLineEdit* UpperEdit(CursorLink& link, const char* name, const char* field, QWidget* parent,
-                     const QString& allowed)
+                     const QString& allowed, std::function<CursorResult(Cursor&, const std::string&)> store)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
     EditBehaviour behaviour;
     behaviour.upperCase = true;
     behaviour.allowedCharacters = allowed;
+    behaviour.store = std::move(store);
     const int width = link.cursor().HasField(field)
                           ? link.cursor().Fields()[link.cursor().FieldIndex(field)].width
                           : 0;

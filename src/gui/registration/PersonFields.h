@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string>
+
+#include "data/Cursor.h"
 
 class QComboBox;
 class QGridLayout;
@@ -32,9 +35,11 @@ QToolButton* HelpButton(const QString& toolTip, QWidget* parent);
 QLabel* FieldLabel(const QString& caption, QWidget* parent);
 
 // An edit named `name`, upper case as the records keep their texts, bound to `field`;
-// `allowed` is its input filter (empty = any character).
+// `allowed` is its input filter (empty = any character); `store`, when given, puts the typed
+// text in the field (default: as typed).
 QLineEdit* UpperEdit(CursorLink& link, const char* name, const char* field, QWidget* parent,
-                     const QString& allowed = {});
+                     const QString& allowed = {},
+                     std::function<CursorResult(Cursor&, const std::string&)> store = {});
 
 // A drop-down list named `name` with the federative units, bound to `field`.
 QComboBox* UfList(CursorLink& link, const char* name, const char* field, QWidget* parent);

@@ -1,6 +1,8 @@
 #include "registration/RecordWindow.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,6 +11,7 @@
 #include "common/ControlColours.h"
 #include "common/CursorLink.h"
 #include "common/WindowInputFilter.h"
+#include "registration/RequiredFields.h"
 
 namespace kelvora::gui {
 
@@ -28,6 +31,8 @@ QPushButton* RowButton(QWidget* parent, const char* name, const QString& caption
     button->setFocusPolicy(Qt::NoFocus);  // flat buttons: the focus stays in the record
     return button;
 }
+
+constexpr int kHintHeight = 26;
 
 }  // namespace
 
@@ -73,6 +78,12 @@ void RecordWindow::BuildButtonRow(int top, int width)
         button->setMinimumWidth(96);
         row->addWidget(button);
     }
+    // Under the buttons, what the record's state allows: the window grows by the hint's line.
+    lbEstado = new QLabel(this);
+    lbEstado->setObjectName(QStringLiteral("lbEstado"));
+    lbEstado->setGeometry(10, top + 40, width - 20, kHintHeight - 4);
+    lbEstado->setAlignment(Qt::AlignCenter);
+    setFixedSize(width, top + 40 + kHintHeight);
 
     connect(bEdit, &QPushButton::clicked, this, &RecordWindow::ToggleEdit);
     connect(bDel, &QPushButton::clicked, this, &RecordWindow::Delete);
@@ -87,6 +98,45 @@ void RecordWindow::FinishControls(QLineEdit* nameEdit, std::vector<QWidget*> sho
     nameEdit_ = nameEdit;
     shownWhileUnlocked_ = std::move(shownWhileUnlocked);
     lockColours_->SetControls(link_->ColouredControls());
+    MarkRequiredLabels();
+}
+
+namespace {
+
+// The caption beside `control` in the data area's grid (the cell to its left), if any.
+QLabel* CaptionOf(QWidget* control)
+{
+    for (QWidget* item = control; item && item->parentWidget(); item = item->parentWidget()) {
+        auto* grid = qobject_cast<QGridLayout*>(item->parentWidget()->layout());
+        const int index = grid ? grid->indexOf(item) : -1;
+        if (index < 0) continue;
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        QLayoutItem* left = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr;
+        return left ? qobject_cast<QLabel*>(left->widget()) : nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void RecordWindow::MarkRequiredLabels()
+{
+    // Known before the first save: a small red star on the caption of every required field.
+    for (const FieldDef& field : cursor_.Fields()) {
+        if (cursor_.Mark(field.name) != kRequiredFieldMark) continue;
+        QWidget* control = link_->ControlFor(field.name);
+        QLabel* caption = control ? CaptionOf(control) : nullptr;
+        if (!caption || caption->property("required").toBool()) continue;
+        QString text = caption->text().toHtmlEscaped();
+        const bool colon = text.endsWith(':');
+        if (colon) text.chop(1);
+        caption->setTextFormat(Qt::RichText);
+        caption->setText(text + QStringLiteral("<span style=\"color:#c00000;\">*</span>")
+                         + (colon ? QStringLiteral(":") : QString()));
+        caption->setToolTip(QStringLiteral("Campo obrigatório"));
+        caption->setProperty("required", true);
+    }
 }
 
 bool RecordWindow::Execute()
@@ -111,7 +161,9 @@ void RecordWindow::showEvent(QShowEvent* event)
     inputFilter_->Install();
     if (!cursor_.Active()) cursor_.Open();
     editUnlocked_ = false;
+    typedWhileLocked_ = false;
     link_->Refresh();
+    lockColours_->ClearMarks();
     ApplyLockState();
     ButtonState();
     Opening();
@@ -126,7 +178,28 @@ void RecordWindow::ApplyLockState()
         bEdit->setText(editUnlocked_ ? QStringLiteral("Impedir &edição")
                                      : QStringLiteral("Liberar &edição"));
     lockColours_->Apply(editUnlocked_);
+    if (editUnlocked_) typedWhileLocked_ = false;
+    ShowStateHint();
     if (!editUnlocked_) FocusStep();
+}
+
+void RecordWindow::ShowStateHint()
+{
+    if (!lbEstado) return;
+    QString text;
+    if (editUnlocked_ || Editing())
+        text = QStringLiteral("Edição liberada: ao terminar, clique em \"Salvar\" (Ctrl+S).");
+    else if (cursor_.IsEmpty())
+        text = QStringLiteral("Nenhum registro. Para cadastrar, clique em \"Novo\" (Ctrl+N).");
+    else
+        text = QStringLiteral("Registro protegido contra alterações. Para alterá-lo, clique em "
+                              "\"Liberar edição\" (F2).");
+    lbEstado->setText(text);
+    // Typing into the protected record was undone: said louder, so the user sees why.
+    const bool alert = typedWhileLocked_ && !editUnlocked_;
+    lbEstado->setProperty("alerta", alert);
+    lbEstado->setStyleSheet(alert ? QStringLiteral("QLabel { color: #b00000; font-weight: bold; }")
+                                  : QStringLiteral("QLabel { color: #404040; }"));
 }
 
 void RecordWindow::FocusStep()
@@ -139,8 +212,10 @@ void RecordWindow::ButtonState()
 {
     if (!isVisible() || !bEdit) return;
     if (cursor_.State() == CursorState::Edit && !editUnlocked_) {
-        // The user typed into a locked record: undone at once.
+        // The user typed into a locked record: undone at once, and the hint says why.
         cursor_.Cancel();
+        typedWhileLocked_ = true;
+        ShowStateHint();
         FocusStep();
         return;
     }
@@ -159,7 +234,7 @@ void RecordWindow::ButtonState()
 void RecordWindow::MarkRequired(const std::vector<std::string>& fields)
 {
     for (const std::string& field : fields)
-        if (QWidget* control = link_->ControlFor(field)) PaintRequiredMark(control);
+        if (QWidget* control = link_->ControlFor(field)) lockColours_->MarkRequired(control);
 }
 
 // ---- actions ----

@@ -7,6 +7,7 @@
 #include "data/Cursor.h"
 
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -49,7 +50,8 @@ protected:
     // `clickLineY`: the bottom of the data area, which the click filter guards while locked.
     RecordWindow(AppContext& context, Cursor& cursor, int clickLineY, QWidget* parent);
 
-    // Made by the derived window once its controls are bound: the bottom row at `top`.
+    // Made by the derived window once its controls are bound: the bottom row at `top`, with the
+    // line of the record's state under it; the window's height ends below that line.
     void BuildButtonRow(int top, int width);
     // After binding: the lock colours and the click filter take the bound controls.
     void FinishControls(QLineEdit* nameEdit, std::vector<QWidget*> shownWhileUnlocked);
@@ -57,6 +59,7 @@ protected:
     bool Editing() const;
     void ApplyLockState();
     void FocusStep();
+    // The controls of required fields found empty: red until filled.
     void MarkRequired(const std::vector<std::string>& fields);
 
     // Hooks of the derived windows.
@@ -84,12 +87,17 @@ protected:
     QPushButton* bNew = nullptr;
     QPushButton* bSave = nullptr;
     QPushButton* bFechar = nullptr;
+    QLabel* lbEstado = nullptr;  // protected or unlocked, and which button changes it
 
     bool editUnlocked_ = false;
     bool recordChanged_ = false;
 
 private:
     void ButtonState();
+    void MarkRequiredLabels();
+    void ShowStateHint();
+
+    bool typedWhileLocked_ = false;
     bool CloseRequest();
 };
 

@@ -12,6 +12,7 @@
 #include "app/ConfigurationFile.h"
 #include "app/MonthLaw.h"
 #include "common/CalendarPick.h"
+#include "common/DocumentNumbers.h"
 #include "common/CursorLink.h"
 #include "common/DateFieldEdit.h"
 #include "common/DateInput.h"
@@ -66,8 +67,15 @@ TfCadDom::TfCadDom(AppContext& context, TfHCal& calendar, PageDisplay& pages, Ur
     dbORG = UpperEdit(link, "dbORG", "CTPS_SERIE", data);
     dbUFRG = UfList(link, "dbUFRG", "CTPS_UF", data);
     dbCPF = UpperEdit(link, "dbCPF", "CPF", data, kDocumentNumberCharacters);
-    dbNIT = UpperEdit(link, "dbNIT", "NIT", data, kDocumentNumberCharacters);
-    dbPIS = UpperEdit(link, "dbPIS", "PIS_PASEP", data, kDocumentNumberCharacters);
+    // Typed with its punctuation or without, a NIT is kept as its digits, as the documents and
+    // the check read it.
+    const auto storeNIT = [](const char* field) {
+        return [field](Cursor& cursor, const std::string& text) {
+            return cursor.SetFieldText(field, StoredNIT(text));
+        };
+    };
+    dbNIT = UpperEdit(link, "dbNIT", "NIT", data, kDocumentNumberCharacters, storeNIT("NIT"));
+    dbPIS = UpperEdit(link, "dbPIS", "PIS_PASEP", data, kDocumentNumberCharacters, storeNIT("PIS_PASEP"));
     dbMae = UpperEdit(link, "dbMae", "NOME_MAE", data);
     dbEND = UpperEdit(link, "dbEND", "ENDERECO", data);
     dbBAIRRO = UpperEdit(link, "dbBAIRRO", "BAIRRO", data);

@@ -16,6 +16,7 @@
 #include "app/AppContext.h"
 #include "app/ContractRules.h"
 #include "common/CalendarPick.h"
+#include "common/ControlColours.h"
 #include "common/CursorLink.h"
 #include "common/DateFieldEdit.h"
 #include "common/DateInput.h"
@@ -23,6 +24,7 @@
 #include "common/GenderInflect.h"
 #include "common/PageDisplay.h"
 #include "common/WindowInputFilter.h"
+#include "common/WindowLook.h"
 #include "documents/TfCTPS1.h"
 #include "documents/WorkCardAnnotations.h"
 #include "registration/ContractRecord.h"
@@ -91,6 +93,8 @@ TfContrato1::TfContrato1(AppContext& context, TfHCal& calendar, TfCTPS1& workCar
     setFixedSize(640, 500);
 
     auto* layout = new QVBoxLayout(this);
+    ApplyWindowMargins(layout);
+    layout->addWidget(WindowHeading(QStringLiteral("CONTRATO DE TRABALHO"), this));
     const auto namePanel = [this](const char* name) {
         auto* label = new QLabel(this);
         label->setObjectName(QString::fromLatin1(name));
@@ -110,6 +114,8 @@ TfContrato1::TfContrato1(AppContext& context, TfHCal& calendar, TfCTPS1& workCar
 
     gbContrato = new QGroupBox(QStringLiteral("3. DADOS DO CONTRATO DE TRABALHO"), this);
     auto* grid = new QGridLayout(gbContrato);
+    grid->setContentsMargins(10, 8, 10, 8);
+    grid->setVerticalSpacing(4);
     CursorLink& link = *link_;
     dtAdmissao = new DateFieldEdit(gbContrato);
     dtAdmissao->setObjectName(QStringLiteral("dtAdmissao"));
@@ -180,7 +186,13 @@ TfContrato1::TfContrato1(AppContext& context, TfHCal& calendar, TfCTPS1& workCar
     buttons->addStretch();
     buttons->addWidget(bSave);
     buttons->addWidget(bFechar);
+    buttons->setSpacing(6);
+    for (QPushButton* button : {bCTPS, bVisualizar, bSave, bFechar}) button->setMinimumWidth(96);
     layout->addLayout(buttons);
+    // The record windows' look: bold section titles, the data in navy.
+    setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"
+                                 "QGroupBox QLineEdit, QGroupBox QComboBox { color: navy; font-weight: bold; }"
+                                 "QGroupBox QLabel, QGroupBox QCheckBox { font-weight: normal; }"));
 
     connect(bCriar, &QPushButton::clicked, this, &TfContrato1::CreateContract);
     connect(bSave, &QPushButton::clicked, this, &TfContrato1::Save);
@@ -258,6 +270,7 @@ void TfContrato1::ButtonState()
     bSave->setEnabled(editing);
     bCTPS->setEnabled(!editing && hasContract);
     bVisualizar->setEnabled(!editing && hasContract);
+    PaintButtonRow({bCTPS, bVisualizar, bSave, bFechar, bCriar});
 }
 
 std::string TfContrato1::SalaryText() const

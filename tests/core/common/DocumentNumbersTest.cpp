@@ -107,6 +107,23 @@ TEST(DocumentNumbers, CheckNIT)
     for (const Case& c : cases) EXPECT_EQ(CheckNIT(c.text), c.valid) << c.text;
 }
 
+TEST(DocumentNumbers, StoredNIT)
+{
+    struct Case { const char* text; const char* stored; };
+    const Case cases[] = {
+        {"120.34567.89-9", "12034567899"},
+        {"1.203.698.520-5", "12036985205"},
+        {" 120 3698 520/5 ", "12036985205"},
+        {"12036985205", "12036985205"},
+        {"", ""},
+        {"12036a85205", "12036a85205"},  // a letter: left for the check to refuse
+        {"120.369.852-0x", "120.369.852-0x"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StoredNIT(c.text), c.stored) << c.text;
+    EXPECT_TRUE(CheckNIT(StoredNIT("120.34567.89-9")));
+    EXPECT_FALSE(CheckNIT(StoredNIT("120.34567.89-1")));
+}
+
 TEST(DocumentNumbers, FormatNIT)
 {
     struct Case { const char* text; const char* formatted; };

@@ -412,12 +412,12 @@ TEST_F(MonthlyPayTest, AnAdvanceAddedAfterTheBuildMakesTheSheetStale)
     EXPECT_FALSE(p.CheckStaleness());
     Add(D(15, 3, 2011), kSalaryAdvance, std::nullopt, M("400"));
     EXPECT_TRUE(p.CheckStaleness());
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"É necessário refazer o contracheque!"});
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"É necessário refazer o contracheque de 03/2011!"});
 
     // Selecting the month again finds the same; rebuilding takes the advance in.
     messages.Clear();
     MonthlyPay& again = Pay(2011, 3);
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"É necessário refazer o contracheque!"});
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"É necessário refazer o contracheque de 03/2011!"});
     again.Build();
     EXPECT_EQ(again.Lines()[kLineDADS].value, M("400"));
     EXPECT_FALSE(again.CheckStaleness());

@@ -1,0 +1,156 @@
+#include "app/WindowGallery.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <cstdio>
+
+#include "app/AppContext.h"
+#include "app/Capturer.h"
+#include "app/MainTasks.h"
+#include "app/ProgramWindows.h"
+#include "app/TfMain.h"
+#include "fgts/TfOpcFGTS.h"
+#include "occurrences/OccurrenceTypes.h"
+#include "registration/RegistrationWindows.h"
+
+namespace kelvora::gui {
+
+namespace {
+
+// May and June 2011 of the demo employee: the place of work and FGTS from the admission (what
+// the work card's annotations need), an absence, a medical
+// certificate, an advance and a raise, so the windows have something to show.
+bool AddDemoOccurrences(AppContext& context)
+{
+    TDM& dm = context.DM;
+    const int id = context.selection.CurrentEmployee;
+    Cursor& contract = dm.tblCONTRATO;
+    bool ok = contract.Locate("ID_DOM", {Value::Int(id)}) && contract.Edit()
+              && contract.SetText("TIPOESTAB", "RESIDÊNCIA") && contract.SetText("COM_FGTS", "S") && contract.SetDate("DATA_FGTS", EncodeDate(2011, 3, 1))
+              && contract.Post() && dm.SaveTable(contract);
+    Cursor& rows = dm.tblOCORRENCIAS;
+    const auto add = [&](DateTime start, int type, DateTime end, Money value) {
+        ok = ok && rows.Insert() && rows.SetInteger("ID_DOM", id) && rows.SetDate("DATA", start)
+             && rows.SetInteger("TIPO", type) && (end == 0 || rows.SetDate("DATA_FIM", end))
+             && (value.IsZero() || rows.SetMoney("VALOR", value)) && rows.Post();
+    };
+    add(EncodeDate(2011, 5, 12), kUnjustifiedAbsence, EncodeDate(2011, 5, 12), Money());
+    add(EncodeDate(2011, 5, 23), kMedicalCertificate, EncodeDate(2011, 5, 25), Money());
+    add(EncodeDate(2011, 6, 15), kSalaryAdvance, 0, Money::FromReais(200));
+    add(EncodeDate(2011, 6, 1), kSalaryChange, 0, Money::FromReais(600));
+    ok = ok && dm.SaveTable(rows);
+    if (!ok) std::fprintf(stderr, "falhou: ocorrências de demonstração\n");
+    return ok;
+}
+
+void Click(QWidget& window, const char* name)
+{
+    if (auto* button = window.findChild<QAbstractButton*>(QString::fromLatin1(name))) button->click();
+}
+
+// A letter key of the main window, as the user presses it.
+void Task(TfMain& fMain, char letter)
+{
+    const auto key = static_cast<Qt::Key>(Qt::Key_A + (letter - 'A'));
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QLatin1Char(letter)));
+    QApplication::sendEvent(&fMain, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(QLatin1Char(letter)));
+    QApplication::sendEvent(&fMain, &release);
+}
+
+// A click on the day's cell of the occurrence map's drawing.
+void ClickMapDay(QDialog& map, int month, int day)
+{
+    QWidget* drawing = map.findChild<QWidget*>(QStringLiteral("pbMapa"));
+    if (!drawing) return;
+    const QPointF point((day - 1) * 18 + 9, (month - 1) * 18 + 9);
+    QMouseEvent press(QEvent::MouseButtonPress, point, drawing->mapToGlobal(point), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(drawing, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, point, drawing->mapToGlobal(point), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(drawing, &release);
+}
+
+void ClickMonth(QDialog& pay, const QString& month)
+{
+    for (QAbstractButton* button : pay.findChildren<QAbstractButton*>())
+        if (button->objectName().startsWith(QStringLiteral("sbMes")) && button->text() == month) {
+            button->click();
+            return;
+        }
+}
+
+}  // namespace
+
+void CaptureTaskWindows(AppContext& context, TfHTMLViewer& viewer, TfMain& fMain, Capturer& capturer)
+{
+    ProgramWindows windows(context, viewer, fMain);
+    fMain.FormActivate();
+    if (!AddDemoOccurrences(context)) ++capturer.failures_;
+    fMain.FormActivate();
+
+    const auto picture = [&capturer](const QString& name) {
+        return [&capturer, name](QDialog& window) { capturer.Save(window, name); };
+    };
+    capturer.WhenShown(QStringLiteral("fCadEmp"), picture(QStringLiteral("fCadEmp")));
+    Task(fMain, 'A');
+    capturer.WhenShown(QStringLiteral("fCadDom"), picture(QStringLiteral("fCadDom")));
+    Task(fMain, 'B');
+    capturer.WhenShown(QStringLiteral("fSel_Emp"), picture(QStringLiteral("fSel_Emp")));
+    Task(fMain, 'O');
+
+    capturer.WhenShown(QStringLiteral("fContrato1"), [&capturer](QDialog& contract) {
+        capturer.Save(contract, QStringLiteral("fContrato1"));
+        capturer.WhenShown(QStringLiteral("fCTPS1"), [&capturer](QDialog& card) {
+            capturer.Save(card, QStringLiteral("fCTPS1"));
+        });
+        Click(contract, "bCTPS");
+    });
+    Task(fMain, 'C');
+    capturer.WhenShown(QStringLiteral("fOpcFGTS"), picture(QStringLiteral("fOpcFGTS")));
+    windows.Registration().fOpcFGTS->Execute();
+    fMain.FormActivate();
+
+    capturer.WhenShown(QStringLiteral("fHol"), [&capturer](QDialog& pay) {
+        ClickMonth(pay, QStringLiteral("06/2011"));
+        Click(pay, "bRec");
+        capturer.Save(pay, QStringLiteral("fHol-elaborado"));
+        capturer.WhenShown(QStringLiteral("fFGTS"), [&capturer](QDialog& fgts) {
+            capturer.Save(fgts, QStringLiteral("fFGTS"));
+        });
+        Click(pay, "bFGTS");
+    });
+    Task(fMain, 'E');
+
+    capturer.WhenShown(QStringLiteral("fMapa"), [&capturer](QDialog& map) {
+        capturer.Save(map, QStringLiteral("fMapa"));
+        capturer.WhenShown(QStringLiteral("fAuxOcorr"), [&capturer](QDialog& registration) {
+            capturer.Save(registration, QStringLiteral("fAuxOcorr"));
+        });
+        ClickMapDay(map, 6, 20);
+    });
+    Task(fMain, 'D');
+
+    capturer.WhenShown(QStringLiteral("fAltSal"), picture(QStringLiteral("fAltSal")));
+    Task(fMain, 'I');
+    capturer.WhenShown(QStringLiteral("fHistorico"), picture(QStringLiteral("fHistorico")));
+    Task(fMain, 'J');
+
+    // The windows go with this function: the main window's tasks must not reach them after.
+    for (int tag = kFirstTaskTag; tag <= kOtherEmployeeTag; ++tag) fMain.SetTaskAction(tag, {});
+    fMain.FormActivate();
+
+    for (const char* name : {"fCadEmp", "fCadDom", "fSel_Emp", "fContrato1", "fCTPS1", "fOpcFGTS",
+                             "fHol-elaborado", "fFGTS", "fMapa", "fAuxOcorr", "fAltSal", "fHistorico"}) {
+        if (capturer.Saved().contains(QLatin1String(name))) continue;
+        std::fprintf(stderr, "falhou: %s.png não foi salva\n", name);
+        ++capturer.failures_;
+    }
+}
+
+}  // namespace kelvora::gui
