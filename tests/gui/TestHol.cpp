@@ -161,6 +161,7 @@ private slots:
             QVERIFY(f.Find("bRecibo")->isEnabled());
             QVERIFY(f.Find("bINSS")->isEnabled());
             QVERIFY(!f.Find("bDAE")->isVisible());  // March 2011: the GPS and the DARF
+            QVERIFY(!f.Find<QLabel>("lbGilrat")->isVisible());
             QVERIFY(f.Find("bDel")->isEnabled());
             QVERIFY(f.Find("bFGTS")->isEnabled());
             QVERIFY(!f.Find("bIRPF")->isEnabled());  // no IRRF on 1 365,00
@@ -306,6 +307,10 @@ private slots:
             QVERIFY(f.Find("bDAE")->isEnabled());
             QVERIFY(f.Find("bFGTS")->isEnabled());
             QCOMPARE(f.Find<QLabel>("lbEmpINSSAliq")->text(), QStringLiteral("8,00%"));
+            // The panel adds up to its total: 135,00 + 120,00 + 12,00 (GILRAT).
+            QVERIFY(f.Find<QLabel>("lbGilrat")->isVisible());
+            QCOMPARE(f.Find<QLabel>("lbGilrat")->text(), QStringLiteral("12,00"));
+            QCOMPARE(f.Find<QLabel>("lbTotINSS")->text(), QStringLiteral("267,00"));
             f.Click("bDAE");
             f.Click("bMemoria");
             f.Click("bFGTS");

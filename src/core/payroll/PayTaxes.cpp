@@ -160,6 +160,12 @@ PayTaxPanel TaxPanelTexts(const PayTaxes& t)
     p.empINSSBase = FormatMoneyN(t.employerINSSBase);
     p.empINSSAliq = FormatPercent(t.employerRate);
     p.empINSS = FormatMoneyN(t.employerINSS);
+    p.gilratShown = !t.gilratRate.IsZero();
+    if (p.gilratShown) {
+        p.gilratBase = FormatMoneyN(t.employerINSSBase);
+        p.gilratAliq = FormatPercent(t.gilratRate);
+        p.gilrat = FormatMoneyN(t.gilrat);
+    }
     p.totINSS = FormatMoneyN(t.totalINSS);
     if (t.IRPFDue()) {
         p.irpfBase = FormatMoneyN(t.irpfBase);

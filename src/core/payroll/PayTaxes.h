@@ -117,6 +117,8 @@ inline constexpr const char* kNoThirteenthWarning =
 struct PayTaxPanel {
     std::string domINSSBase, domINSSAliq, domINSS;      // employee: base, "9,00%", contribution
     std::string empINSSBase, empINSSAliq, empINSS;      // employer
+    bool gilratShown = false;                           // from 2015-10: accident insurance (GILRAT)
+    std::string gilratBase, gilratAliq, gilrat;
     std::string totINSS;
     std::string irpfBase, irpfAliq, irpfDed, irpf, totIRPF;
     std::string domFerBase, domFerAliq, domFer;         // vacation section

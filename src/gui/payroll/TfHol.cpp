@@ -276,6 +276,10 @@ QWidget* TfHol::BuildTaxPanel()
               QStringLiteral("lbDomINSS"), inss);
     figureRow(inssGrid, 2, QStringLiteral("Empregador(a)"), lbEmpINSSBase, lbEmpINSSAliq, lbEmpINSS,
               QStringLiteral("lbEmpINSS"), inss);
+    // From 2015-10 the employer also pays the accident insurance on the same base.
+    figureRow(inssGrid, 3, QStringLiteral("GILRAT (acidentes)"), lbGilratBase, lbGilratAliq, lbGilrat,
+              QStringLiteral("lbGilrat"), inss);
+    lbGilratCaption = static_cast<QLabel*>(inssGrid->itemAtPosition(3, 0)->widget());
     lbDomINSS->setObjectName(QStringLiteral("lbDomINSS"));
     column->addWidget(inss);
 
@@ -477,6 +481,10 @@ void TfHol::RenderTaxes(const PaySheetView& view)
     lbEmpINSSBase->setText(Q(t.empINSSBase));
     lbEmpINSSAliq->setText(Q(t.empINSSAliq));
     lbEmpINSS->setText(Q(t.empINSS));
+    lbGilratBase->setText(Q(t.gilratBase));
+    lbGilratAliq->setText(Q(t.gilratAliq));
+    lbGilrat->setText(Q(t.gilrat));
+    for (QLabel* label : {lbGilratCaption, lbGilratBase, lbGilratAliq, lbGilrat}) label->setVisible(t.gilratShown);
     lbDomFerBase->setText(Q(t.domFerBase));
     lbDomFerAliq->setText(Q(t.domFerAliq));
     lbDomFer->setText(Q(t.domFer));

@@ -121,6 +121,7 @@ private:
     QPushButton* Panel7;
     QLabel* lbDomINSSBase; QLabel* lbDomINSSAliq; QLabel* lbDomINSS;
     QLabel* lbEmpINSSBase; QLabel* lbEmpINSSAliq; QLabel* lbEmpINSS;
+    QLabel* lbGilratCaption; QLabel* lbGilratBase; QLabel* lbGilratAliq; QLabel* lbGilrat;
     QLabel* lbDomFerBase; QLabel* lbDomFerAliq; QLabel* lbDomFer;
     QLabel* lbEmpFerBase; QLabel* lbEmpFerAliq; QLabel* lbEmpFer;
     QLabel* lbTotINSS;
