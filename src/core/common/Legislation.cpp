@@ -90,21 +90,6 @@ bool ReadKey(const std::string& key, DateTime& day)
     return true;
 }
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
-
 Rate PercentOf(const std::string& text)
 {
     Rate rate;
@@ -145,7 +130,7 @@ Legislation Legislation::Load(const std::filesystem::path& confFolder, std::vect
 Legislation Legislation::FromText(const std::string& text, std::vector<TaxTableProblem>& problems)
 {
     Legislation law;
-    const std::vector<std::string> lines = Lines(text);
+    const std::vector<std::string> lines = SplitTextLines(text);
     std::vector<std::string> fields;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
@@ -200,26 +185,40 @@ const std::string* Legislation::ValueAt(const std::string& name, DateTime day) c
 LawRules Legislation::AtDate(DateTime day, const ConfiguredRates& configured) const
 {
     LawRules rules;
-    const auto text = [&](const char* name) { return ValueAt(name, day); };
-    rules.employerINSS = text("INSS_EMPREGADOR") ? PercentOf(*text("INSS_EMPREGADOR")) : configured.employerINSS;
-    rules.fgts = text("FGTS") ? PercentOf(*text("FGTS")) : configured.fgts;
-    if (text("GILRAT")) rules.gilrat = PercentOf(*text("GILRAT"));
-    if (text("FGTS_INDENIZACAO")) rules.fgtsIndemnity = PercentOf(*text("FGTS_INDENIZACAO"));
-    if (text("FGTS_OBRIGATORIO")) rules.fgtsMandatory = *text("FGTS_OBRIGATORIO") == "S";
-    if (text("GUIA") && *text("GUIA") == "DAE") rules.guide = CollectionGuide::Dae;
-    if (text("GUIA_DIA")) rules.guideDueDay = std::stoi(*text("GUIA_DIA"));
-    if (text("GUIA_DIA_NAO_UTIL") && *text("GUIA_DIA_NAO_UTIL") == "ANTERIOR")
-        rules.dueDayShift = DueDayShift::PreviousBusinessDay;
-    if (text("IRRF_DESCONTO_SIMPLIFICADO")) rules.simplifiedDiscount = AmountOf(*text("IRRF_DESCONTO_SIMPLIFICADO"));
+    // Each setter leaves the default in place when no line has set the name yet.
+    const auto percent = [&](const char* name, Rate& out) {
+        if (const std::string* v = ValueAt(name, day)) out = PercentOf(*v);
+    };
+    const auto amount = [&](const char* name, Money& out) {
+        if (const std::string* v = ValueAt(name, day)) out = AmountOf(*v);
+    };
+    const auto whole = [&](const char* name, int& out) {
+        if (const std::string* v = ValueAt(name, day)) out = std::stoi(*v);
+    };
+    const auto is = [&](const char* name, const char* value) {
+        const std::string* v = ValueAt(name, day);
+        return v && *v == value;
+    };
+    rules.employerINSS = configured.employerINSS;
+    rules.fgts = configured.fgts;
+    percent("INSS_EMPREGADOR", rules.employerINSS);
+    percent("FGTS", rules.fgts);
+    percent("GILRAT", rules.gilrat);
+    percent("FGTS_INDENIZACAO", rules.fgtsIndemnity);
+    rules.fgtsMandatory = is("FGTS_OBRIGATORIO", "S");
+    if (is("GUIA", "DAE")) rules.guide = CollectionGuide::Dae;
+    whole("GUIA_DIA", rules.guideDueDay);
+    if (is("GUIA_DIA_NAO_UTIL", "ANTERIOR")) rules.dueDayShift = DueDayShift::PreviousBusinessDay;
+    amount("IRRF_DESCONTO_SIMPLIFICADO", rules.simplifiedDiscount);
     IncomeTaxReduction& reduction = rules.reduction;
-    if (text("IRRF_REDUCAO_ATE")) reduction.phaseOutUpTo = AmountOf(*text("IRRF_REDUCAO_ATE"));
-    if (text("IRRF_REDUCAO_ISENCAO_ATE")) reduction.exemptUpTo = AmountOf(*text("IRRF_REDUCAO_ISENCAO_ATE"));
-    if (text("IRRF_REDUCAO_MAXIMA")) reduction.exemptMaximum = AmountOf(*text("IRRF_REDUCAO_MAXIMA"));
-    if (text("IRRF_REDUCAO_CONSTANTE")) reduction.constant = AmountOf(*text("IRRF_REDUCAO_CONSTANTE"));
-    if (text("IRRF_REDUCAO_FATOR")) Rate::FromFractionText(*text("IRRF_REDUCAO_FATOR"), reduction.factor);
+    amount("IRRF_REDUCAO_ATE", reduction.phaseOutUpTo);
+    amount("IRRF_REDUCAO_ISENCAO_ATE", reduction.exemptUpTo);
+    amount("IRRF_REDUCAO_MAXIMA", reduction.exemptMaximum);
+    amount("IRRF_REDUCAO_CONSTANTE", reduction.constant);
+    if (const std::string* v = ValueAt("IRRF_REDUCAO_FATOR", day)) Rate::FromFractionText(*v, reduction.factor);
     reduction.inForce = reduction.phaseOutUpTo > Money();
-    if (text("SALARIO_MINIMO")) rules.minimumWage = AmountOf(*text("SALARIO_MINIMO"));
-    if (text("IDADE_MINIMA")) rules.minimumAge = std::stoi(*text("IDADE_MINIMA"));
+    amount("SALARIO_MINIMO", rules.minimumWage);
+    whole("IDADE_MINIMA", rules.minimumAge);
     return rules;
 }
 

@@ -10,4 +10,8 @@ namespace kelvora {
 // empty fields in between are kept ("a||b" gives "a", "", "b"); an empty text gives none.
 int SplitText(const std::string& text, std::vector<std::string>& fields, char separator);
 
+// The lines of a text file, broken at CR LF, LF or a lone CR; a final line break adds no empty
+// line. The tax tables and the rules file are read through it.
+std::vector<std::string> SplitTextLines(const std::string& text);
+
 }  // namespace kelvora

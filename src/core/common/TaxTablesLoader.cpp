@@ -70,21 +70,6 @@ bool IsMonthKey(const std::string& text)
     return true;
 }
 
-// Lines broken at CR LF, LF or a lone CR.
-std::vector<std::string> SplitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++end;
-        start = end + 1;
-    }
-    return lines;
-}
-
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -196,7 +181,7 @@ std::optional<LineInForce> LoadLineInForce(const FileText& file, const std::stri
         log.Add(0, "não foi possível ler o arquivo " + file.where);
         return std::nullopt;
     }
-    std::optional<LineInForce> line = FindLineInForce(SplitLines(*text), key, log);
+    std::optional<LineInForce> line = FindLineInForce(SplitTextLines(*text), key, log);
     if (!line) messages.PlainMessage(noLineMessage);
     return line;
 }

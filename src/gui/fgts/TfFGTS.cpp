@@ -17,6 +17,18 @@ const char* const kCaptions[8] = {"Remuneração", "Faltas", "Salário-maternida
 const char* const kNames[8] = {"lbRemuneracao", "lbFaltas", "lbSalMaternidade", "lbFerias",
                                "lbDecTerc1", "lbDecTerc2", "lbTotal", "lbFGTS"};
 
+// A read-only amount, right-aligned in a sunken panel.
+QLabel* AmountLabel(const QString& name, QWidget* parent)
+{
+    auto* amount = new QLabel(parent);
+    amount->setObjectName(name);
+    amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    amount->setFrameShape(QFrame::Panel);
+    amount->setFrameShadow(QFrame::Sunken);
+    amount->setMinimumWidth(120);
+    return amount;
+}
+
 }  // namespace
 
 TfFGTS::TfFGTS(QWidget* parent)
@@ -32,12 +44,7 @@ TfFGTS::TfFGTS(QWidget* parent)
     grid->addWidget(heading, 0, 0, 1, 2);
     for (int i = 0; i < 8; ++i) {
         auto* caption = new QLabel(QString::fromUtf8(kCaptions[i]), this);
-        auto* amount = new QLabel(this);
-        amount->setObjectName(QString::fromLatin1(kNames[i]));
-        amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        amount->setFrameShape(QFrame::Panel);
-        amount->setFrameShadow(QFrame::Sunken);
-        amount->setMinimumWidth(120);
+        QLabel* amount = AmountLabel(QString::fromLatin1(kNames[i]), this);
         if (i == 7) {
             caption->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
             amount->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
@@ -52,12 +59,7 @@ TfFGTS::TfFGTS(QWidget* parent)
     for (int i = 0; i < 2; ++i) {
         auto* caption = new QLabel(QString::fromUtf8(extraCaptions[i]), this);
         caption->setObjectName(QString::fromLatin1(extraNames[i]) + QStringLiteral("Caption"));
-        auto* amount = new QLabel(this);
-        amount->setObjectName(QString::fromLatin1(extraNames[i]));
-        amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        amount->setFrameShape(QFrame::Panel);
-        amount->setFrameShadow(QFrame::Sunken);
-        amount->setMinimumWidth(120);
+        QLabel* amount = AmountLabel(QString::fromLatin1(extraNames[i]), this);
         grid->addWidget(caption, 9 + i, 0);
         grid->addWidget(amount, 9 + i, 1);
         extraCaptions_[static_cast<std::size_t>(i)] = caption;
