@@ -188,6 +188,43 @@ private slots:
         f.Button("bFechar")->click();
     }
 
+    void lettersTypedAsTheSalaryAreRefusedAndKeptForCorrection()
+    {
+        Fixture f;
+        f.Show();
+        f.Button("bCriar")->click();
+        test::TypeText(f.Admission(), QStringLiteral("15/05/2011"));
+        test::TypeText(f.Find("deSalario"), QStringLiteral("mil reais"));
+        f.Button("bSave")->click();
+        QCOMPARE(f.messages.Texts(),
+                 std::vector<std::string>{"Salário inválido: \"mil reais\" não é um valor em reais.\n"
+                                          "Digite só o número, por exemplo 1.518,00."});
+        QCOMPARE(f.Find("deSalario")->text(), QStringLiteral("mil reais"));
+        QVERIFY(f.Contract().IsNull("SALARIO"));
+        QCOMPARE(f.Contract().State(), CursorState::Insert);
+
+        // A date that does not exist is refused the same way: said, and left to be corrected.
+        f.messages.Clear();
+        f.Find("deSalario")->clear();
+        test::TypeText(f.Find("deSalario"), QStringLiteral("1.518,00"));
+        f.Admission()->clear();
+        test::TypeText(f.Admission(), QStringLiteral("31/02/2011"));
+        f.Button("bSave")->click();
+        QCOMPARE(f.messages.Texts(), std::vector<std::string>{"\"31/02/2011\" não é uma data válida."});
+        QCOMPARE(f.Admission()->text(), QStringLiteral("31/02/2011"));
+
+        // Once corrected, both reach the record and the next rule speaks.
+        f.messages.Clear();
+        f.Admission()->clear();
+        test::TypeText(f.Admission(), QStringLiteral("28/02/2011"));
+        f.Button("bSave")->click();
+        QCOMPARE(f.messages.Texts(), std::vector<std::string>{"Cargo inválido!"});
+        QCOMPARE(f.Contract().AsDate("ADMISSAO"), EncodeDate(2011, 2, 28));
+        QCOMPARE(f.Contract().AsMoney("SALARIO"), Money::FromCents(151800));
+        f.messages.QueueAnswer(kAnswerNo);
+        f.Button("bFechar")->click();
+    }
+
     void theWorkCardShowsTheHiringAndTheExperienceClause()
     {
         Fixture f;

@@ -30,12 +30,28 @@ ContractFacts ReadContractFacts(const Cursor& contract, const std::string& salar
     return facts;
 }
 
-Money SalaryFromText(const std::string& text)
+namespace {
+
+std::string WithoutCurrencySign(const std::string& text)
 {
     std::string plain = text;
     EraseAll(plain, "R$ ");
     EraseAll(plain, "R$");
-    return MoneyValue(plain);
+    return plain;
+}
+
+}  // namespace
+
+Money SalaryFromText(const std::string& text)
+{
+    return MoneyValue(WithoutCurrencySign(text));
+}
+
+std::optional<std::string> SalaryTextRefusal(const std::string& text)
+{
+    if (IsMoneyText(WithoutCurrencySign(text))) return std::nullopt;
+    return "Salário inválido: \"" + Trim(text)
+           + "\" não é um valor em reais.\nDigite só o número, por exemplo 1.518,00.";
 }
 
 std::optional<std::string> ContractRefusal(const ContractFacts& facts)

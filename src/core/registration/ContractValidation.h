@@ -29,6 +29,11 @@ ContractFacts ReadContractFacts(const Cursor& contract, const std::string& salar
 // rest read as a decimal-comma number (a text that is no number reads as 0).
 Money SalaryFromText(const std::string& text);
 
+// The refusal of a typed salary that is no amount ("mil reais", "1.50"), naming what was typed
+// and how to type it; nothing for an amount, "R$" prefix allowed. Letters must never become a
+// silent salary of zero.
+std::optional<std::string> SalaryTextRefusal(const std::string& text);
+
 // The message of the first rule the contract breaks, in this order: admission missing, admission
 // before 1950, salary below 0,01, admission before 1960, experience term over 90 days, an
 // experience contract without a term, establishment type missing, occupation not of the groups

@@ -71,6 +71,8 @@ std::string SalaryDisplay(const Cursor& contract)
 CursorResult StoreSalary(Cursor& contract, const std::string& text)
 {
     if (Trim(text).empty()) return contract.SetNull("SALARIO");
+    if (const auto refusal = SalaryTextRefusal(text))
+        return CursorResult::Failure(CursorStatus::InvalidText, *refusal);
     return contract.SetMoney("SALARIO", SalaryFromText(text));
 }
 

@@ -91,6 +91,17 @@ TEST(ContractValidationTest, TheSalaryIsReadWithoutTheCurrencyPrefixAndThousands
     EXPECT_EQ(SalaryFromText("15.00,00"), Money());
 }
 
+TEST(ContractValidationTest, ATypedSalaryThatIsNoAmountIsRefusedNamingWhatWasTyped)
+{
+    for (const char* amount : {"R$ 1.234,56", "1518", "R$1.000,5", "", "  1.518,00 "})
+        EXPECT_EQ(SalaryTextRefusal(amount), std::nullopt) << amount;
+    EXPECT_EQ(SalaryTextRefusal("mil reais"),
+              "Salário inválido: \"mil reais\" não é um valor em reais.\n"
+              "Digite só o número, por exemplo 1.518,00.");
+    for (const char* noAmount : {"R$ abc", "1.50", "15.00,00", "-100", "1518 reais", "12,5,0"})
+        EXPECT_NE(SalaryTextRefusal(noAmount), std::nullopt) << noAmount;
+}
+
 TEST(ContractValidationTest, ValidateShowsTheRefusalAndReturnsIt)
 {
     test::ScriptedMessages messages;
