@@ -18,6 +18,7 @@
 #include "common/Encoding.h"
 #include "data/SeedTables.h"
 #include "documents/TfCTPS1.h"
+#include "payroll/MonthlyPay.h"
 #include "support/GuiSupport.h"
 #include "support/TempFolder.h"
 #include "vacations/TfRecFerias.h"
@@ -146,6 +147,18 @@ private slots:
                                                    "|help\\TextoAbono.html"};
         QCOMPARE(f.shown, expected);
         QCOMPARE(f.DM().tblFERIAS.RecordCount(), 1);
+
+        // The monthly pay of June reads the vacation the window saved: 10 salary days of 30 (the
+        // vacation covers 06/06 to 25/06), the vacation's INSS apart (2011) and its advance in the
+        // FGTS.
+        f.clock.Set(EncodeDate(2011, 7, 5) + 0.5);
+        MonthlyPay june(*f.context);
+        june.Activate();
+        QVERIFY(june.GoToMonth(2011, 6));
+        june.Build();
+        QCOMPARE(june.Lines()[kLinePSAL].value, Money::FromReais(500));
+        QCOMPARE(june.Taxes().vacationINSS, Money::FromReais(120));
+        QCOMPARE(june.Taxes().thirteenthFirst, Money::FromReais(750));
 
         // The receipt of the saved vacation, laid out on A4: two signed copies on one page.
         f.context->documents.SetDocumentCode(kVacationReceiptCode);
