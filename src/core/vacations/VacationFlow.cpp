@@ -58,7 +58,7 @@ VacationInputs GatherVacationInputs(AppContext& context, const VacationRecord& r
             in.months.push_back(month);
         }
     }
-    // The start month's tables last, so the context holds them as the spec of the IRRF needs.
+    // The start month's law and tables, loaded last: the IRRF and, before 2015-10, the INSS use them.
     in.rules = LoadMonthLaw(context, YearOf(in.start), MonthOf(in.start));
     in.tables = context.taxTables;
     return in;

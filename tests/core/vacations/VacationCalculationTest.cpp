@@ -126,7 +126,7 @@ TEST(CalculateVacationAmounts, AbonoLeavesTheIncomeTaxBaseFromMay2009)
     EXPECT_EQ(CalculateVacationAmounts(before).baseIrpf, M("2666,66"));
 }
 
-TEST(CalculateVacationAmounts, ThirtyDays2011ByTheSpecifiedRule)
+TEST(CalculateVacationAmounts, ThirtyDays2011WithTheVacationINSSApart)
 {
     const VacationAmounts a = CalculateVacationAmounts(Inputs(D(1, 3, 2011), D(14, 3, 2012), "2000", true));
     EXPECT_EQ(a.ferias, M("2000"));
