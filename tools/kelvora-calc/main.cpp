@@ -2,6 +2,7 @@
 // uses, so that a user or an accountant can check a month without the windows.
 //   kelvora-calc folha --mes 2026-03 --salario 3000,00 [--dependentes 1] [--csv]
 //   kelvora-calc folha --pasta DADOS --empregado N --mes 2026-03 [--csv]
+//   kelvora-calc ferias --admissao 2024-03-01 --inicio 2025-07-07 --salario 2200,00 [--abono] ...
 // Exit status: 0 with the figures, 2 for bad input (the reason on standard error).
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "CalcArguments.h"
+#include "VacationCommand.h"
 #include "app/AppContext.h"
 #include "app/AppPaths.h"
 #include "app/ConfigurationFile.h"
@@ -53,6 +55,8 @@ int Usage()
     std::cerr << "Uso:\n"
                  "  kelvora-calc folha --mes AAAA-MM --salario VALOR [--dependentes N] [--csv]\n"
                  "  kelvora-calc folha --pasta DADOS --empregado N --mes AAAA-MM [--csv]\n"
+                 "  kelvora-calc ferias --admissao AAAA-MM-DD --inicio AAAA-MM-DD --salario VALOR [--abono]\n"
+                 "               [--adiantamento13] [--dependentes N] [--csv]\n"
                  "Opções comuns: --conf PASTA (tabelas e legislação; padrão: a pasta conf da instalação)\n";
     return kBadInput;
 }
@@ -208,6 +212,7 @@ int main(int argc, char** argv)
         if (argc < 2) return Usage();
         const std::string command = argv[1];
         if (command == "folha") return Folha(argc, argv);
+        if (command == "ferias") return calc::VacationCommand(argc, argv);
         if (command == "--help" || command == "-h" || command == "ajuda") {
             Usage();
             return kOk;

@@ -6,6 +6,7 @@
 #include "common/Formats.h"
 #include "common/Rounding.h"
 #include "common/TaxCalculations.h"
+#include "vacations/VacationInss.h"
 
 namespace kelvora {
 
@@ -95,13 +96,38 @@ PayTaxes ComputePayTaxes(const PayTaxInputs& in, const PayLines& lines, const Ta
     if (in.vacation) {
         const PayVacation& vacation = *in.vacation;
         t.vacationInMonth = true;
-        Money base = vacation.baseInss;
-        t.vacationINSS = CalcINSS(tables, base, t.vacationRate);
-        t.vacationINSSBase = base;
-        t.vacationEmployerINSS = CentRoundedProduct(t.employerRate, base);
-        t.vacationGilrat = CentRoundedProduct(t.gilratRate, base);
+        if (!rules.SingleGuide()) {
+            Money base = vacation.baseInss;
+            t.vacationINSS = CalcINSS(tables, base, t.vacationRate);
+            t.vacationINSSBase = base;
+            t.vacationEmployerINSS = CentRoundedProduct(t.employerRate, base);
+            t.vacationGilrat = CentRoundedProduct(t.gilratRate, base);
+        }
         t.vacationFgtsPart = vacation.ferias + vacation.umTerco - CentRoundedQuotient(vacation.dobro * 4, 3);
         f += t.vacationFgtsPart;
+    }
+    if (rules.SingleGuide() && in.vacationDays) {
+        // The vacation's days join the month: one application of the table to the month's total.
+        t.vacationInMonth = true;
+        Money xt = t.remuneration - t.absences + t.maternityPay + in.vacationDays->base;
+        Rate totalRate;
+        const Money contributionOnTotal = CalcINSS(tables, xt, totalRate);
+        Money bt = t.remuneration - t.absences + in.vacationDays->base;
+        if (bt > xt) bt = xt;
+        t.vacationRate = tables.inssProgressive ? totalRate : RateRoundedToFourDecimals(totalRate);
+        const Money employeeOnTotal = EmployeeINSS(tables, contributionOnTotal, xt, bt, t.vacationRate);
+        t.vacationINSS = in.vacationDays->withheld;
+        t.employeeINSS = employeeOnTotal - t.vacationINSS;
+        if (t.employeeINSS < Money()) t.employeeINSS = Money();
+        t.vacationINSSBase = xt - t.employerINSSBase;
+        t.vacationEmployerINSS = CentRoundedProduct(t.employerRate, xt) - t.employerINSS;
+        t.vacationGilrat = CentRoundedProduct(t.gilratRate, xt) - t.gilrat;
+        // The month's income tax deducts the INSS the pay itself withholds.
+        t.incomeTax = MonthlyIncomeTax(tables, rules, taxableIncome, t.employeeINSS, in.dependants);
+        t.irpf = t.incomeTax.tax;
+        t.irpfBase = t.incomeTax.base;
+        t.irpfRate = t.incomeTax.rate;
+        t.irpfDeduction = t.incomeTax.parcel;
     }
 
     t.totalINSS = t.employeeINSS + t.vacationINSS + t.EmployerShare();
@@ -134,7 +160,17 @@ PayTaxes CalculateTaxes(AppContext& context, const PayMonth& month, PayLines& li
     in.daysInMonth = month.daysInMonth;
     in.maternityDays = month.counts.maternityDays;
     in.dependants = Dependants(context);
-    in.vacation = FindVacationBeginning(context, month.year, month.month);
+    if (rules.SingleGuide()) {
+        in.vacation = FindVacationPaid(context, month.year, month.month);
+        if (const auto days = FindVacationDays(context, month.year, month.month)) {
+            const VacationMonthINSS share = VacationINSSOfMonth(
+                context.taxTables, SalaryOutsideVacation(month.salary, month.year, month.month, days->daysInMonth),
+                days->base);
+            in.vacationDays = PayTaxInputs::VacationDaysPart{days->base, share.vacationShare};
+        }
+    } else {
+        in.vacation = FindVacationBeginning(context, month.year, month.month);
+    }
 
     std::optional<Money> advanceWithVacation;
     if (in.vacation && in.vacation->comAd13) advanceWithVacation = in.vacation->adiant13;

@@ -26,7 +26,15 @@ struct PayTaxInputs {
     int daysInMonth = 30;
     int maternityDays = 0;               // days of maternity leave in the month
     int dependants = 0;                  // the employee's dependants for the IRRF
-    std::optional<PayVacation> vacation; // the vacation beginning in the month
+    std::optional<PayVacation> vacation; // the vacation beginning in the month (from 2015-10: the
+                                         // vacation paid in the month, for its FGTS)
+    // From 2015-10: the vacation's days of rest in the month. Its INSS base joins the month's
+    // total, the table is applied once, and what its receipt already withheld is not withheld again.
+    struct VacationDaysPart {
+        Money base;      // the vacation's INSS base that belongs to the month
+        Money withheld;  // the INSS its receipt withheld for the month
+    };
+    std::optional<VacationDaysPart> vacationDays;
     Money thirteenthFirst;               // the thirteenth's instalment paid in the month (or the
                                          // advance paid with the vacation), before December's
     Money thirteenthSecond;              // December: the second instalment
@@ -45,7 +53,8 @@ struct PayTaxes {
     std::vector<INSSSlice> inssSlices;  // the employee's contribution on X, slice by slice
     Money inssBase;              // B: R - A, capped at the INSS ceiling
     Rate inssRate;               // r: the bracket's rate (a progressive table: the effective rate)
-    Money employeeINSS;          // Ce, whether or not it is deducted from the pay
+    Money employeeINSS;          // Ce, whether or not it is deducted from the pay (from 2015-10,
+                                 // with vacation days: the month's one contribution less Cv)
     Rate employerRate;           // the employer's rate of the month
     Money employerINSSBase;      // Be: P + B (from 2015-10 X, the capped base)
     Money employerINSS;          // Cp
@@ -58,10 +67,12 @@ struct PayTaxes {
     Money irpfDeduction;         // the IRPF bracket's deduction
     Money irpf;                  // T (line DIRP); zero or more
 
-    bool vacationInMonth = false;  // a vacation begins in the month
-    Money vacationINSSBase;      // its BASEINSS, capped at the ceiling; zero without one
-    Rate vacationRate;           // the rate of its bracket
-    Money vacationINSS;          // Cv
+    bool vacationInMonth = false;  // a vacation begins in the month (from 2015-10: has days of
+                                   // rest in it or is paid in it)
+    Money vacationINSSBase;      // its BASEINSS, capped at the ceiling; zero without one (from
+                                 // 2015-10: what its days add to the month's capped base)
+    Rate vacationRate;           // the rate of its bracket (from 2015-10: of the month's total)
+    Money vacationINSS;          // Cv (from 2015-10: what the vacation's receipt withheld)
     Money vacationEmployerINSS;  // Cvp
     Money vacationGilrat;        // GILRAT on the vacation base (from 2015-10)
     Money vacationFgtsPart;      // FERIAS + UMTERCO - DOBRO x 4/3

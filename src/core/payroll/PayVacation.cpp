@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/AppContext.h"
+#include "vacations/VacationInss.h"
 
 namespace kelvora {
 
@@ -61,6 +62,25 @@ std::optional<PayVacation> FindVacationEnding(AppContext& context, int year, int
     return FindVacation(context, [&](const PayVacation& v) {
         return InMonth(v.dataIni + v.dias, year, month);
     });
+}
+
+std::optional<PayVacation> FindVacationPaid(AppContext& context, int year, int month)
+{
+    return FindVacation(context, [&](const PayVacation& v) { return InMonth(v.PaymentDay(), year, month); });
+}
+
+std::optional<PayVacationDays> FindVacationDays(AppContext& context, int year, int month)
+{
+    const DateTime first = EncodeDate(year, month, 1);
+    const DateTime last = EncodeDate(year, month, DaysInMonth(year, month));
+    const auto found = FindVacation(context, [&](const PayVacation& v) {
+        return v.dias > 0 && v.dataIni <= last && v.LastDay() >= first;
+    });
+    if (!found) return std::nullopt;
+    for (const VacationMonthDays& m : VacationMonths(found->dataIni, found->dias, found->baseInss)) {
+        if (m.year == year && m.month == month) return PayVacationDays{*found, m.days, m.base};
+    }
+    return std::nullopt;
 }
 
 }  // namespace kelvora

@@ -22,6 +22,8 @@ struct PayVacation {
     Money descontos, liquido;
 
     DateTime LastDay() const { return dataIni + dias - 1; }
+    // The receipt is dated, and the vacation paid, two days before the first day.
+    DateTime PaymentDay() const { return dataIni - 2; }
 };
 
 // The first vacation of the current employee, scanning tblFERIAS from its first row, that begins
@@ -30,5 +32,18 @@ std::optional<PayVacation> FindVacationBeginning(AppContext& context, int year, 
 
 // The first vacation whose return day (DATAINI + DIAS) lies in `month` of `year`.
 std::optional<PayVacation> FindVacationEnding(AppContext& context, int year, int month);
+
+// The first vacation paid in `month` of `year` (its payment day, two days before DATAINI, in the
+// month): from 2015-10 its FGTS and the thirteenth advance paid with it go in that month's guide.
+std::optional<PayVacation> FindVacationPaid(AppContext& context, int year, int month);
+
+// The first vacation with days of rest in `month` of `year`, with how many: from 2015-10 its
+// INSS base joins that month's total by days.
+struct PayVacationDays {
+    PayVacation vacation;
+    int daysInMonth = 0;  // days of rest that fall in the month
+    Money base;           // the vacation's INSS base that belongs to the month
+};
+std::optional<PayVacationDays> FindVacationDays(AppContext& context, int year, int month);
 
 }  // namespace kelvora

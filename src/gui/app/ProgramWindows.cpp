@@ -17,6 +17,7 @@
 #include "payroll/TfHol.h"
 #include "registration/RegistrationTasks.h"
 #include "registration/RegistrationWindows.h"
+#include "vacations/TfRecFerias.h"
 
 namespace kelvora::gui {
 
@@ -28,6 +29,7 @@ constexpr int kEmployeeTag = 2;
 constexpr int kContractTag = 3;
 constexpr int kOccurrencesTag = 4;
 constexpr int kMonthlyPayTag = 5;
+constexpr int kVacationTag = 6;
 constexpr int kAdvancesAndChangesTag = 9;
 constexpr int kHistoryTag = 10;
 
@@ -64,6 +66,15 @@ ProgramWindows::ProgramWindows(AppContext& context, TfHTMLViewer& viewer, TfMain
     fMain.SetTaskAction(kMonthlyPayTag, [this] { fHol_->Execute(); });
     fMain.SetTaskAction(kAdvancesAndChangesTag, [this] { fAltSal_->Execute(); });
     fMain.SetTaskAction(kHistoryTag, [this] { fHistorico_->Execute(); });
+
+    // Vacations: the salary in force at this moment, then the window.
+    fRecFerias_ = std::make_unique<TfRecFerias>(
+        context, *fHCal_, *registration_->fCTPS1,
+        [&viewer](const std::string& path) { viewer.ShowDocumentModal(path); }, &fMain);
+    fMain.SetTaskAction(kVacationTag, [this, &context] {
+        context.selection.CurrentSalary = context.selection.SalaryAtDate(context.clock.Now());
+        fRecFerias_->Execute();
+    });
 }
 
 ProgramWindows::~ProgramWindows() = default;

@@ -18,6 +18,7 @@ class TfHistorico;
 class TfHol;
 class TfMapa;
 class TfHTMLViewer;
+class TfRecFerias;
 class TfMain;
 class ViewerPageDisplay;
 struct RegistrationWindows;
@@ -47,6 +48,7 @@ private:
     std::unique_ptr<TfAltSal> fAltSal_;
     std::unique_ptr<TfHistorico> fHistorico_;
     std::unique_ptr<TfHol> fHol_;
+    std::unique_ptr<TfRecFerias> fRecFerias_;
 };
 
 }  // namespace kelvora::gui

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "app/MainTasks.h"
 #include "app/ProgramWindows.h"
 #include "app/TfMain.h"
+#include "common/DateFieldEdit.h"
 #include "fgts/TfOpcFGTS.h"
 #include "occurrences/OccurrenceTypes.h"
 #include "registration/RegistrationWindows.h"
@@ -140,13 +142,24 @@ void CaptureTaskWindows(AppContext& context, TfHTMLViewer& viewer, TfMain& fMain
     Task(fMain, 'I');
     capturer.WhenShown(QStringLiteral("fHistorico"), picture(QStringLiteral("fHistorico")));
     Task(fMain, 'J');
+    // Vacations: the first period marked from 05/03/2012, its amounts shown, then undone.
+    capturer.WhenShown(QStringLiteral("fRecFerias"), [&capturer](QDialog& vacation) {
+        Click(vacation, "bMarcar");
+        if (auto* start = vacation.findChild<DateFieldEdit*>(QStringLiteral("dtInicio"))) {
+            start->lineEdit()->setText(QStringLiteral("05/03/2012"));
+            emit start->lineEdit()->editingFinished();
+        }
+        capturer.Save(vacation, QStringLiteral("fRecFerias"));
+        Click(vacation, "bDesfazer");
+    });
+    Task(fMain, 'F');
 
     // The windows go with this function: the main window's tasks must not reach them after.
     for (int tag = kFirstTaskTag; tag <= kOtherEmployeeTag; ++tag) fMain.SetTaskAction(tag, {});
     fMain.FormActivate();
 
     for (const char* name : {"fCadEmp", "fCadDom", "fSel_Emp", "fContrato1", "fCTPS1", "fOpcFGTS",
-                             "fHol-elaborado", "fFGTS", "fMapa", "fAuxOcorr", "fAltSal", "fHistorico"}) {
+                             "fHol-elaborado", "fFGTS", "fMapa", "fAuxOcorr", "fAltSal", "fHistorico", "fRecFerias"}) {
         if (capturer.Saved().contains(QLatin1String(name))) continue;
         std::fprintf(stderr, "falhou: %s.png não foi salva\n", name);
         ++capturer.failures_;

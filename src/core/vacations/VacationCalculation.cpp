@@ -1,0 +1,108 @@
+#include "vacations/VacationCalculation.h"
+
+#include "common/Rounding.h"
+#include "common/TaxCalculations.h"
+#include "vacations/AcquisitionPeriods.h"
+
+namespace kelvora {
+
+namespace {
+
+Money DaysPay(int days, Money salary)
+{
+    return CentRoundedQuotient(salary * days, 30);
+}
+
+Money WithThird(Money amount)
+{
+    return CentRoundedQuotient(amount * 4, 3);
+}
+
+}  // namespace
+
+std::string DoublePayMessage(int doubleDays)
+{
+    if (doubleDays < 1) return {};
+    if (doubleDays == 1) return "Um dia pago em dobro";
+    return std::to_string(doubleDays) + " dias pagos em dobro";
+}
+
+VacationDayCounts VacationDays(DateTime start, DateTime concessionEnd, bool abono)
+{
+    VacationDayCounts c;
+    // Of the 30-day window from the start, the last b days lie after the concession end.
+    const int b = DaysBeyondConcession(30, concessionEnd, start);
+    if (!abono) {
+        c.singleDays = 30 - b;
+        c.doubleDays = b;
+        return c;
+    }
+    if (30 - b <= 20) {
+        c.singleDays = 30 - b;
+        c.doubleDays = 20 - c.singleDays;
+    } else {
+        c.singleDays = 20;
+    }
+    c.soldDoubleDays = b <= 10 ? b : 10;
+    c.soldSingleDays = 10 - c.soldDoubleDays;
+    return c;
+}
+
+DateTime AbonoIrrfExemptFrom()
+{
+    return EncodeDate(2009, 5, 1);
+}
+
+VacationAmounts CalculateVacationAmounts(const VacationInputs& in)
+{
+    VacationAmounts a;
+    a.dias = in.abono ? 20 : 30;
+    const Money s = in.salary;
+    const VacationDayCounts counts = VacationDays(in.start, in.concessionEnd, in.abono);
+    a.singleDays = counts.singleDays;
+    a.doubleDays = counts.doubleDays;
+    a.soldSingleDays = counts.soldSingleDays;
+    a.soldDoubleDays = counts.soldDoubleDays;
+
+    const Money p = DaysPay(a.singleDays, s);
+    a.dobro = DaysPay(a.doubleDays, s);
+    a.ferias = p + a.dobro * 2;
+    if (in.abono) a.abono = WithThird(DaysPay(a.soldDoubleDays, s) * 2 + DaysPay(a.soldSingleDays, s));
+    a.umTerco = CentRoundedQuotient(a.ferias, 3);
+    if (in.advance13) a.adiant13 = CentRoundedQuotient(s * in.thirteenthMonths, 24);
+
+    // The second half of the double days and the abono are outside the INSS base.
+    a.baseInss = WithThird(p + a.dobro);
+    if (in.months.empty()) {
+        Money base = a.baseInss;
+        a.inss = INSSValue(in.tables, base);
+    } else {
+        a.inssMonths = VacationMonths(in.start, a.dias, a.baseInss);
+        for (const VacationMonthDays& m : a.inssMonths) {
+            const VacationMonthInput* month = nullptr;
+            for (const VacationMonthInput& candidate : in.months) {
+                if (candidate.year == m.year && candidate.month == m.month) month = &candidate;
+            }
+            const TaxTables& tables = month ? month->tables : in.tables;
+            const Money salary = month ? month->salary : s;
+            const VacationMonthINSS share =
+                VacationINSSOfMonth(tables, SalaryOutsideVacation(salary, m.year, m.month, m.days), m.base);
+            a.inssByMonth.push_back(share);
+            a.inss = a.inss + share.vacationShare;
+        }
+    }
+
+    a.baseIrpf = a.ferias + a.umTerco;
+    if (DateOnly(in.start) < AbonoIrrfExemptFrom()) a.baseIrpf = a.baseIrpf + a.abono;
+    // The vacation's tax is computed apart from the month's pay, by the monthly rule of the law
+    // in force (simplified discount from 2023-05, the reduction of Lei 15.270/2025 from 2026).
+    a.incomeTax = MonthlyIncomeTax(in.tables, in.rules, a.baseIrpf, a.inss, in.dependants);
+    a.irpf = a.incomeTax.tax;
+
+    a.descontos = a.inss + a.irpf;
+    a.liquido = a.adiant13 + a.ferias + a.umTerco + a.abono - a.inss - a.irpf;
+    if (in.semInss) a.liquido = a.liquido + a.inss;
+    return a;
+}
+
+}  // namespace kelvora

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/DateTime.h"
+#include "common/IncomeTax.h"
+#include "common/Legislation.h"
+#include "common/Money.h"
+#include "common/TaxTables.h"
+#include "vacations/VacationInss.h"
+
+namespace kelvora {
+
+// One month of the days enjoyed, as the single-guide INSS rule needs it.
+struct VacationMonthInput {
+    int year = 0;
+    int month = 0;
+    TaxTables tables;  // the tables of that competence month
+    Money salary;      // reais: the salary in force at the month's last day
+};
+
+// Everything a vacation's amounts are computed from; no data folder needed.
+struct VacationInputs {
+    DateTime start = 0;          // first day of rest
+    DateTime concessionEnd = 0;  // last day of the period's concession
+    bool abono = false;          // 10 days sold ("Incluir Abono Pecuniário")
+    bool advance13 = false;      // the thirteenth's first instalment paid with the vacation
+    bool semInss = false;        // the employer bears the employee's INSS
+    Money salary;                // S: reais, SalaryAtDate(start)
+    int thirteenthMonths = 0;    // months of the start's year that count for the thirteenth
+    int dependants = 0;          // for the IRRF
+    TaxTables tables;            // the start month's tables (the IRRF, and the INSS before 2015-10)
+    LawRules rules;              // the start month's law
+    // From competence 2015-10 (rules.SingleGuide()): each month of the days enjoyed, in order.
+    // Empty before: the INSS is the table applied to the vacation base alone.
+    std::vector<VacationMonthInput> months;
+};
+
+// The amounts of tblFERIAS (reais) and what the window shows besides them.
+struct VacationAmounts {
+    int dias = 30;              // days of rest: 30, or 20 with abono
+    int singleDays = 0;         // s
+    int doubleDays = 0;         // d: days of rest after the concession end (paid twice)
+    int soldSingleDays = 0;     // as
+    int soldDoubleDays = 0;     // ad
+    Money ferias, dobro, abono, umTerco, adiant13;
+    Money baseInss;             // (P + DOBRO) × 4 ÷ 3, never changed by the ceiling
+    Money inss;                 // what the receipt withholds (or the employer bears)
+    Money baseIrpf;             // the taxable income before the INSS: FERIAS + UMTERCO (+ ABONO before 2009-05)
+    IncomeTaxResult incomeTax;  // every step of the vacation's IRRF
+    Money irpf;
+    Money descontos, liquido;
+    std::vector<VacationMonthDays> inssMonths;    // from 2015-10: the months of the days enjoyed
+    std::vector<VacationMonthINSS> inssByMonth;   // and the INSS of each, the table applied once
+};
+
+// How the 30-day window from the start (the days of rest, then the 10 sold days) falls
+// around the concession end.
+struct VacationDayCounts {
+    int singleDays = 0;      // s: days of rest paid once
+    int doubleDays = 0;      // d: days of rest after the concession end (paid twice)
+    int soldSingleDays = 0;  // as
+    int soldDoubleDays = 0;  // ad
+};
+VacationDayCounts VacationDays(DateTime start, DateTime concessionEnd, bool abono);
+
+// "", "Um dia pago em dobro" or "N dias pagos em dobro".
+std::string DoublePayMessage(int doubleDays);
+
+// The abono pecuniário and its third are not income-taxed from this date on (IN RFB 936/2009).
+DateTime AbonoIrrfExemptFrom();
+
+// Steps 1 to 12 of the vacation's calculation.
+VacationAmounts CalculateVacationAmounts(const VacationInputs& inputs);
+
+}  // namespace kelvora

@@ -1,0 +1,124 @@
+#include "vacations/VacationDocuments.h"
+
+#include "app/AppContext.h"
+#include "app/MonthLaw.h"
+#include "common/AmountInWords.h"
+#include "common/DocumentTexts.h"
+#include "common/Formats.h"
+#include "documents/PlaceholderValue.h"
+#include "payroll/PayMonth.h"
+#include "payroll/PaySheetBuild.h"
+#include "payroll/PayStatements.h"
+#include "payroll/PayTaxes.h"
+#include "vacations/VacationSession.h"
+
+namespace kelvora {
+
+namespace {
+
+using PV = PlaceholderValue;
+
+std::string Amount(Money value)
+{
+    return FormatMoneyN(value);
+}
+
+// The vacation is paid, and its receipt dated, two days before the first day of rest.
+DateTime PaymentDay(const VacationRecord& record)
+{
+    return record.start - 2;
+}
+
+}  // namespace
+
+VacationReceiptTotals VacationReceiptTotalsOf(const VacationRecord& r)
+{
+    VacationReceiptTotals t;
+    t.credits = r.ferias + r.umTerco + r.adiant13 + r.abonoValue;
+    if (r.semInss) t.credits = t.credits + r.inss;
+    t.debits = r.inss + r.irpf;
+    t.net = t.credits - t.debits;
+    if (t.net < Money()) t.net = Money();
+    return t;
+}
+
+void FillVacationReceipt(DocumentLines& lines, const VacationRecord& r, const std::string& periodText)
+{
+    const VacationReceiptTotals totals = VacationReceiptTotalsOf(r);
+    std::string text = JoinLines(lines);
+    ReplacePlaceholder(text, "{SalFerias}", PV::Data(Amount(r.ferias)));
+    ReplacePlaceholder(text, "{UmTerco}", PV::Data(Amount(r.umTerco)));
+    ReplacePlaceholder(text, "{Abono}", PV::Data(Amount(r.abonoValue)));
+    ReplacePlaceholder(text, "{INSS}", PV::Data(Amount(r.inss)));
+    ReplacePlaceholder(text, "{IRPF}", PV::Data(Amount(r.irpf)));
+    ReplacePlaceholder(text, "{Adiant13}", PV::Data(Amount(r.adiant13)));
+    ReplacePlaceholder(text, "{TOTCRE}", PV::Data(Amount(totals.credits)));
+    ReplacePlaceholder(text, "{TOTDEB}", PV::Data(Amount(totals.debits)));
+    ReplacePlaceholder(text, "{TxtSemINSS}", PV::Data(r.semInss ? "Restituição INSS" : ""));
+    ReplacePlaceholder(text, "{VlrSemINSS}", PV::Data(r.semInss ? Amount(r.inss) : ""));
+    ReplacePlaceholder(text, "{TOTLIQ}", PV::Data(Amount(totals.net)));
+    ReplacePlaceholder(text, "{VLiquido}",
+                       PV::Data("R$ " + Amount(totals.net) + " (" + AmountInWords(totals.net) + ")"));
+    ReplacePlaceholder(text, "{Liquido}", PV::Data(Amount(totals.net)));
+    ReplacePlaceholder(text, "{PerAquisitivo}", PV::Data(periodText));
+    ReplacePlaceholder(text, "{DataIni}", PV::Data(DateText(r.start)));
+    ReplacePlaceholder(text, "{DataFim}", PV::Data(DateText(r.LastDay())));
+    ReplacePlaceholder(text, "{DataRecibo}", PV::Data(LongDateText(PaymentDay(r))));
+    lines = SplitLines(text);
+}
+
+void FillVacationRequest(DocumentLines& lines, const std::string& periodText, DateTime start, DateTime today)
+{
+    std::string text = JoinLines(lines);
+    ReplacePlaceholder(text, "{PerAq}", PV::Data(periodText));
+    ReplacePlaceholder(text, "{DataIniFer}", PV::Data(start > 0 ? DateText(start) : ""));
+    ReplacePlaceholder(text, "{Data}", PV::Data(LongDateText(start > 0 ? start - 2 : DateOnly(today))));
+    lines = SplitLines(text);
+}
+
+void FillVacationDarf(DocumentLines& lines, Money irpf)
+{
+    std::string text = JoinLines(lines);
+    ReplacePlaceholder(text, "{V_IRPF}", PV::Data(MoneyText(irpf)));
+    ReplacePlaceholder(text, "{V_TOTIRPF}", PV::Data(MoneyText(irpf)));
+    ReplacePlaceholder(text, "{Data}", PV::Data(""));
+    ReplacePlaceholder(text, "{PerAp}", PV::Data(""));
+    lines = SplitLines(text);
+}
+
+bool VacationGuideIsMonthlyStatement(AppContext& context, const VacationRecord& record)
+{
+    if (record.start <= 0) return false;
+    const DateTime paid = PaymentDay(record);
+    return LoadMonthLaw(context, YearOf(paid), MonthOf(paid)).SingleGuide();
+}
+
+std::string VacationGuideTemplate(AppContext& context, const VacationRecord& record)
+{
+    return VacationGuideIsMonthlyStatement(context, record) ? kPayDaeTemplate : kVacationDarfTemplate;
+}
+
+void RegisterVacationDocumentFillers(AppContext& context, const VacationSession& session)
+{
+    context.documents.RegisterFiller(kVacationReceiptCode, [&session](DocumentLines& lines) {
+        FillVacationReceipt(lines, session.Record(), session.PeriodText());
+    });
+    context.documents.RegisterFiller(kVacationRequestCode, [&context, &session](DocumentLines& lines) {
+        FillVacationRequest(lines, session.PeriodText(), session.Record().start, context.clock.Today());
+    });
+    context.documents.RegisterFiller(kVacationGuideCode, [&context, &session](DocumentLines& lines) {
+        const VacationRecord& record = session.Record();
+        if (!VacationGuideIsMonthlyStatement(context, record)) {
+            FillVacationDarf(lines, record.irpf);
+            return;
+        }
+        // The statement of the month's single guide, as the monthly pay computes that month.
+        const DateTime paid = PaymentDay(record);
+        const PayMonth month = PrepareMonth(context, YearOf(paid), MonthOf(paid));
+        PayLines payLines = BuildSheetLines(month);
+        const PayTaxes taxes = CalculateTaxes(context, month, payLines, true, false);
+        FillPayDae(lines, taxes, month.year, month.month);
+    });
+}
+
+}  // namespace kelvora

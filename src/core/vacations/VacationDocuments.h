@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "common/DateTime.h"
+#include "common/Money.h"
+#include "documents/DocumentLines.h"
+#include "vacations/VacationRecord.h"
+
+namespace kelvora {
+
+class AppContext;
+class VacationSession;
+
+// The vacation's documents: codes and templates.
+inline constexpr const char* kVacationReceiptCode = "CB_FER";
+inline constexpr const char* kVacationReceiptTemplate = "modelos\\ReciboFerias.html";
+inline constexpr const char* kVacationRequestCode = "CB_ReqFer";
+inline constexpr const char* kAbonoRequestTemplate = "modelos\\ReqAbonoPecun.html";
+inline constexpr const char* kThirteenthRequestTemplate = "modelos\\Solic13Salario.html";
+inline constexpr const char* kVacationGuideCode = "CB_DARF_FER";
+inline constexpr const char* kVacationDarfTemplate = "modelos\\darf.html";
+inline constexpr const char* kVacationHelpPage = "help\\TextoFerias.html";
+inline constexpr const char* kAbonoHelpPage = "help\\TextoAbono.html";
+
+// The credits, debits and net of the receipt: the employer's refund of the INSS is a credit when
+// it bears it; the net is never below zero.
+struct VacationReceiptTotals {
+    Money credits, debits, net;
+};
+VacationReceiptTotals VacationReceiptTotalsOf(const VacationRecord& record);
+
+// "{SalFerias}" ... "{DataRecibo}" of the receipt; `periodText` "dd/mm/yyyy a dd/mm/yyyy".
+void FillVacationReceipt(DocumentLines& lines, const VacationRecord& record, const std::string& periodText);
+
+// The two requests: "{PerAq}", "{DataIniFer}" the typed start, "{Data}" two days before it (today
+// when none), in the long lower-case form.
+void FillVacationRequest(DocumentLines& lines, const std::string& periodText, DateTime start, DateTime today);
+
+// The DARF of the vacation's IRRF (until competence 2015-09): "{V_IRPF}" and "{V_TOTIRPF}" the
+// tax, empty below one cent; "{Data}" and "{PerAp}" empty.
+void FillVacationDarf(DocumentLines& lines, Money irpf);
+
+// From competence 2015-10 the vacation's charges are in the monthly single guide of the month it
+// is paid (two days before its start): the guide button shows that month's statement.
+bool VacationGuideIsMonthlyStatement(AppContext& context, const VacationRecord& record);
+// The template the guide button opens for the record.
+std::string VacationGuideTemplate(AppContext& context, const VacationRecord& record);
+
+// Registers the three fillers, reading the session's record at each request.
+void RegisterVacationDocumentFillers(AppContext& context, const VacationSession& session);
+
+}  // namespace kelvora

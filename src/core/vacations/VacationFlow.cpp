@@ -1,0 +1,111 @@
+#include "vacations/VacationFlow.h"
+
+#include "app/AppContext.h"
+#include "app/MonthLaw.h"
+#include "occurrences/OccurrenceTypes.h"
+#include "occurrences/OccurrenceYear.h"
+
+namespace kelvora {
+
+namespace {
+
+// Sets SilentDelete for the life of the guard and puts back what it was.
+class SilentDeletion {
+public:
+    explicit SilentDeletion(TDM& dm) : dm_(dm), was_(dm.SilentDelete) { dm_.SilentDelete = true; }
+    ~SilentDeletion() { dm_.SilentDelete = was_; }
+    SilentDeletion(const SilentDeletion&) = delete;
+    SilentDeletion& operator=(const SilentDeletion&) = delete;
+
+private:
+    TDM& dm_;
+    bool was_;
+};
+
+int Dependants(AppContext& context)
+{
+    const Cursor& employee = context.DM.tblDOM;
+    return employee.IsEmpty() ? 0 : employee.AsInteger("NUM_DEP");
+}
+
+}  // namespace
+
+VacationInputs GatherVacationInputs(AppContext& context, const VacationRecord& record, DateTime concessionEnd)
+{
+    VacationInputs in;
+    in.start = DateOnly(record.start);
+    in.concessionEnd = concessionEnd;
+    in.abono = record.abono;
+    in.advance13 = record.advance13;
+    in.semInss = record.semInss;
+    in.salary = context.selection.SalaryAtDate(in.start);
+    in.dependants = Dependants(context);
+    if (in.advance13) {
+        OccurrenceYear grid(context);
+        in.thirteenthMonths = grid.ThirteenthMonths(YearOf(in.start)).months;
+    }
+
+    const int dias = record.abono ? 20 : 30;
+    const LawRules startRules = LoadMonthLaw(context, YearOf(in.start), MonthOf(in.start));
+    if (startRules.SingleGuide()) {
+        for (const VacationMonthDays& m : VacationMonths(in.start, dias, Money())) {
+            VacationMonthInput month;
+            month.year = m.year;
+            month.month = m.month;
+            LoadMonthLaw(context, m.year, m.month);
+            month.tables = context.taxTables;
+            month.salary = context.selection.SalaryAtDate(EncodeDate(m.year, m.month, DaysInMonth(m.year, m.month)));
+            in.months.push_back(month);
+        }
+    }
+    // The start month's law and tables, loaded last: the IRRF and, before 2015-10, the INSS use them.
+    in.rules = LoadMonthLaw(context, YearOf(in.start), MonthOf(in.start));
+    in.tables = context.taxTables;
+    return in;
+}
+
+VacationAmounts CalculateVacation(AppContext& context, VacationRecord& record, DateTime concessionEnd)
+{
+    const VacationInputs in = GatherVacationInputs(context, record, concessionEnd);
+    const VacationAmounts amounts = CalculateVacationAmounts(in);
+    record.salario = in.salary;
+    record.Take(amounts);
+    return amounts;
+}
+
+bool WriteVacationOccurrence(AppContext& context, const VacationRecord& record)
+{
+    Cursor& rows = context.DM.tblOCORRENCIAS;
+    const Value employee = Value::Int(context.selection.CurrentEmployee);
+    context.selection.FilterOccurrences(kVacation);
+    {
+        SilentDeletion silent(context.DM);
+        if (rows.Locate("ID_DOM;TIPO;IDFER", {employee, Value::Int(kVacation), Value::Int(record.id)})) {
+            if (!rows.Delete()) return false;
+        }
+    }
+    bool ok = rows.Insert() && rows.SetInteger("ID_DOM", context.selection.CurrentEmployee)
+              && rows.SetDate("DATA", record.start) && rows.SetInteger("TIPO", kVacation)
+              && rows.SetText("DESCRICAO", "Férias") && rows.SetDate("DATA_FIM", record.LastDay())
+              && rows.SetMoney("VALOR", Money()) && rows.SetInteger("IDFER", record.id) && rows.Post();
+    if (!ok) rows.Cancel();
+    context.selection.FilterOccurrences(-1);
+    return ok && static_cast<bool>(context.DM.SaveTable(rows));
+}
+
+bool DeleteVacationOccurrences(AppContext& context, int vacationId)
+{
+    Cursor& rows = context.DM.tblOCORRENCIAS;
+    const Value employee = Value::Int(context.selection.CurrentEmployee);
+    context.selection.FilterOccurrences(-1);
+    bool ok = true;
+    {
+        SilentDeletion silent(context.DM);
+        while (ok && rows.Locate("ID_DOM;IDFER", {employee, Value::Int(vacationId)})) {
+            ok = static_cast<bool>(rows.Delete());
+        }
+    }
+    return ok && static_cast<bool>(context.DM.SaveTable(rows));
+}
+
+}  // namespace kelvora

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/Encoding.h"
+#include "documents/DocumentLines.h"
+#include "support/MoneyText.h"
+#include "support/TempFolder.h"
+#include "vacations/VacationDocuments.h"
+
+namespace kelvora::test {
+namespace {
+
+const std::filesystem::path kInstall = std::filesystem::path(KELVORA_SOURCE_DIR) / "install";
+
+VacationRecord Record()
+{
+    VacationRecord r;
+    r.start = EncodeDate(2011, 3, 1);
+    r.dias = 30;
+    r.ferias = M("900");
+    r.umTerco = M("300");
+    r.abonoValue = Money();
+    r.adiant13 = M("225");
+    r.inss = M("108");
+    r.irpf = Money();
+    return r;
+}
+
+const char* kTokens[] = {"{SalFerias}", "{UmTerco}", "{Abono}", "{INSS}", "{IRPF}", "{Adiant13}", "{TOTCRE}",
+                         "{TOTDEB}", "{TxtSemINSS}", "{VlrSemINSS}", "{TOTLIQ}", "{VLiquido}", "{PerAquisitivo}",
+                         "{DataIni}", "{DataFim}", "{DataRecibo}"};
+
+TEST(VacationReceipt, FillsEveryTokenAndDatesTwoDaysBefore)
+{
+    DocumentLines lines;
+    for (const char* token : kTokens) lines.push_back(std::string(token) + "|");
+    lines.push_back("{Liquido}");
+    FillVacationReceipt(lines, Record(), "15/03/2010 a 14/03/2011");
+    EXPECT_EQ(JoinLines(lines),
+              JoinLines({"900,00|", "300,00|", "0,00|", "108,00|", "0,00|", "225,00|", "1.425,00|", "108,00|", "|",
+                         "|", "1.317,00|", "R$ 1.317,00 (um mil trezentos e dezessete reais)|",
+                         "15/03/2010 a 14/03/2011|", "01/03/2011|", "30/03/2011|", "27 de fevereiro de 2011|",
+                         "1.317,00"}));
+}
+
+TEST(VacationReceipt, TheEmployerBearingTheINSSRefundsItAsACredit)
+{
+    VacationRecord r = Record();
+    r.semInss = true;
+    const VacationReceiptTotals t = VacationReceiptTotalsOf(r);
+    EXPECT_EQ(t.credits, M("1533"));
+    EXPECT_EQ(t.debits, M("108"));
+    EXPECT_EQ(t.net, M("1425"));  // the gross: 900 + 300 + 225
+    DocumentLines lines = {"{TxtSemINSS}={VlrSemINSS}"};
+    FillVacationReceipt(lines, r, "");
+    EXPECT_EQ(lines[0], "Restituição INSS=108,00");
+}
+
+TEST(VacationRequestAndDarf, DatesAndEmptyAmounts)
+{
+    DocumentLines request = {"{PerAq}", "{DataIniFer}", "{Data}"};
+    FillVacationRequest(request, "15/03/2010 a 14/03/2011", EncodeDate(2011, 3, 1), EncodeDate(2011, 1, 5));
+    EXPECT_EQ(JoinLines(request), JoinLines({"15/03/2010 a 14/03/2011", "01/03/2011", "27 de fevereiro de 2011"}));
+    DocumentLines undated = {"{DataIniFer}|{Data}"};
+    FillVacationRequest(undated, "", 0, EncodeDate(2011, 1, 5));
+    EXPECT_EQ(undated[0], "|5 de janeiro de 2011");
+
+    DocumentLines darf = {"{V_IRPF}|{V_TOTIRPF}|{Data}|{PerAp}"};
+    FillVacationDarf(darf, Money());
+    EXPECT_EQ(darf[0], "|||");
+    DocumentLines due = {"{V_IRPF}|{V_TOTIRPF}"};
+    FillVacationDarf(due, M("12,5"));
+    EXPECT_EQ(due[0], "12,50|12,50");
+}
+
+TEST(VacationPages, InstalledInWindows1252WithTheirTokens)
+{
+    for (const char* page : {"modelos/ReciboFerias.html", "modelos/ReqAbonoPecun.html", "help/TextoFerias.html",
+                             "help/TextoAbono.html"}) {
+        const std::filesystem::path file = kInstall / page;
+        ASSERT_TRUE(std::filesystem::exists(file)) << page;
+        const std::string bytes = ReadFileBytes(file);
+        EXPECT_NE(bytes.find("charset=windows-1252"), std::string::npos) << page;
+        EXPECT_FALSE(IsValidUtf8(bytes)) << page;
+        if (std::string(page).rfind("help/", 0) == 0) {
+            EXPECT_EQ(bytes.find('{'), std::string::npos) << page;
+        }
+    }
+    const std::string receipt = Cp1252ToUtf8(ReadFileBytes(kInstall / "modelos/ReciboFerias.html"));
+    for (const char* token : kTokens) {
+        if (std::string(token) == "{Liquido}") continue;
+        EXPECT_NE(receipt.find(token), std::string::npos) << token;
+    }
+    // Two copies on the page, each signed by the employee.
+    std::size_t copies = 0;
+    for (std::size_t at = receipt.find("RECIBO DE FÉRIAS"); at != std::string::npos;
+         at = receipt.find("RECIBO DE FÉRIAS", at + 1))
+        ++copies;
+    EXPECT_EQ(copies, 2u);
+    const std::string request = Cp1252ToUtf8(ReadFileBytes(kInstall / "modelos/ReqAbonoPecun.html"));
+    for (const char* token : {"{PerAq}", "{DataIniFer}", "{Data}"}) EXPECT_NE(request.find(token), std::string::npos);
+    const std::string help = Cp1252ToUtf8(ReadFileBytes(kInstall / "help/TextoFerias.html"));
+    for (const char* words : {"Lei Complementar nº 150", "30 dias", "um terço", "abono", "período concessivo",
+                              "pagos em dobro", "2 (dois) dias antes", "dois períodos"}) {
+        EXPECT_NE(help.find(words), std::string::npos) << words;
+    }
+}
+
+}  // namespace
+}  // namespace kelvora::test

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "core/vacations/VacationFixture.h"
+#include "documents/DocumentLines.h"
+#include "payroll/PayStatements.h"
+#include "vacations/VacationDocuments.h"
+#include "vacations/VacationSession.h"
+
+namespace kelvora::test {
+namespace {
+
+// The guide button of a saved vacation: until 2015-09 the DARF of its IRRF; from 2015-10 the
+// statement of the single guide of the month it is paid, as the monthly pay computes that month.
+class VacationGuide : public VacationFixture {
+protected:
+    void Save(DateTime admission, DateTime start, const char* salary)
+    {
+        UseInstalledLaw();
+        const std::filesystem::path modelos = std::filesystem::path(KELVORA_SOURCE_DIR) / "install/modelos";
+        std::filesystem::create_directories(paths.TemplatesDir());
+        for (const char* name : {"DemonstrativoDAE.html", "darf.html"})
+            std::filesystem::copy_file(modelos / name, paths.TemplatesDir() / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        Employee(admission, M(salary));
+        session = std::make_unique<VacationSession>(*context);
+        RegisterVacationDocumentFillers(*context, *session);
+        ASSERT_TRUE(session->Activate());
+        ASSERT_TRUE(session->Mark());
+        session->SetStart(start);
+        ASSERT_TRUE(session->Save());
+    }
+
+    std::string Guide()
+    {
+        const std::string path = VacationGuideTemplate(*context, session->Record());
+        context->documents.SetDocumentCode(kVacationGuideCode);
+        const DocumentService::Page page = context->documents.ShowDocument(path);
+        context->documents.ClearDocumentCode();
+        EXPECT_TRUE(page.ok) << page.error;
+        return JoinLines(context->documents.Lines());
+    }
+
+    std::unique_ptr<VacationSession> session;
+};
+
+TEST_F(VacationGuide, From2015TheStatementOfTheMonthPaid)
+{
+    clock.Set(D(1, 12, 2025));
+    Save(D(1, 3, 2024), D(7, 7, 2025), "2200");
+    EXPECT_TRUE(VacationGuideIsMonthlyStatement(*context, session->Record()));
+    EXPECT_EQ(VacationGuideTemplate(*context, session->Record()), kPayDaeTemplate);
+    const std::string text = Guide();
+    EXPECT_NE(text.find("07/2025"), std::string::npos);
+    // July's FGTS: 8 % of the salary days (425,81) and the vacation (2 933,33).
+    EXPECT_NE(text.find("268,73"), std::string::npos) << text;
+    EXPECT_EQ(text.find("{LinhasDAE}"), std::string::npos);
+}
+
+TEST_F(VacationGuide, In2011TheDarfOfItsIncomeTax)
+{
+    clock.Set(D(20, 5, 2011));
+    Save(D(15, 3, 2010), D(6, 6, 2011), "4000");
+    EXPECT_FALSE(VacationGuideIsMonthlyStatement(*context, session->Record()));
+    EXPECT_EQ(VacationGuideTemplate(*context, session->Record()), kVacationDarfTemplate);
+    ASSERT_GT(session->Record().irpf, Money());
+    const std::string text = Guide();
+    EXPECT_NE(text.find(FormatMoneyN(session->Record().irpf)), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kelvora::test

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "core/vacations/VacationFixture.h"
+#include "payroll/PayStatements.h"
+#include "vacations/VacationSession.h"
+
+namespace kelvora::test {
+namespace {
+
+// A vacation saved by the vacation window's own rules, then the monthly pay of its months: the
+// receipt withholds what the vacation adds to each month's INSS, the pay the rest, and together
+// they are the month's one contribution on its total.
+class VacationInThePay : public VacationFixture {
+protected:
+    void SaveVacation(DateTime admission, DateTime start, const char* salary)
+    {
+        UseInstalledLaw();
+        Employee(admission, M(salary));
+        VacationSession s(*context);
+        ASSERT_TRUE(s.Activate());
+        ASSERT_TRUE(s.Mark());
+        s.SetStart(start);
+        ASSERT_TRUE(s.Save()) << (messages.Texts().empty() ? "" : messages.Texts().back());
+        vacation = s.Record();
+    }
+
+    VacationRecord vacation;
+};
+
+TEST_F(VacationInThePay, SpanningJulyAndAugust2025)
+{
+    clock.Set(D(1, 12, 2025));
+    SaveVacation(D(1, 3, 2024), D(7, 7, 2025), "2200");
+    EXPECT_EQ(vacation.baseInss, M("2933,33"));
+    EXPECT_EQ(vacation.inss, M("249,90"));  // 205,90 for July + 44,00 for August
+
+    MonthlyPay& july = Pay(2025, 7);
+    july.Build();
+    const PayTaxes& t = july.Taxes();
+    EXPECT_EQ(july.Lines()[kLinePSAL].value, M("425,81"));  // 6 days of 31
+    EXPECT_TRUE(t.vacationInMonth);
+    EXPECT_EQ(t.vacationINSS, M("205,90"));
+    EXPECT_EQ(t.employeeINSS, M("31,94"));                   // 237,84 on 2870,25, less the receipt's
+    EXPECT_EQ(t.employeeINSS + t.vacationINSS, M("237,84"));
+    EXPECT_EQ(t.vacationINSSBase, M("2444,44"));
+    EXPECT_EQ(t.employerINSS + t.vacationEmployerINSS, M("229,62"));  // 8 % of 2870,25
+    EXPECT_EQ(t.vacationFgtsPart, M("2933,33"));             // paid on 05/07: in July's guide
+    EXPECT_EQ(t.fgtsBase, M("3359,14"));
+
+    MonthlyPay& august = Pay(2025, 8);
+    august.Build();
+    const PayTaxes& a = august.Taxes();
+    EXPECT_EQ(august.Lines()[kLinePSAL].value, M("1845,16"));
+    EXPECT_EQ(a.vacationINSS, M("44,00"));
+    EXPECT_EQ(a.employeeINSS, M("143,29"));
+    EXPECT_EQ(a.employeeINSS + a.vacationINSS, M("187,29"));
+    EXPECT_EQ(a.vacationFgtsPart, Money());
+    EXPECT_EQ(a.totalINSS, a.employeeINSS + a.vacationINSS + a.EmployerShare());
+}
+
+TEST_F(VacationInThePay, InsideJuly2025)
+{
+    clock.Set(D(1, 12, 2025));
+    SaveVacation(D(1, 3, 2024), D(1, 7, 2025), "2200");
+    EXPECT_EQ(vacation.inss, M("248,61"));
+    MonthlyPay& july = Pay(2025, 7);
+    july.Build();
+    const PayTaxes& t = july.Taxes();
+    EXPECT_EQ(july.Lines()[kLinePSAL].value, M("70,97"));
+    EXPECT_EQ(t.vacationINSS, M("248,61"));
+    EXPECT_EQ(t.employeeINSS, M("5,32"));
+    EXPECT_EQ(t.employeeINSS + t.vacationINSS, M("253,93"));  // one contribution on 3004,30
+    // Paid on 29/06: its FGTS belongs to June's guide.
+    EXPECT_EQ(t.vacationFgtsPart, Money());
+    MonthlyPay& june = Pay(2025, 6);
+    june.Build();
+    EXPECT_EQ(june.Taxes().vacationFgtsPart, M("2933,33"));
+    EXPECT_EQ(june.Taxes().vacationINSS, Money());
+    // The statement of June's guide lists the vacation's FGTS in its FGTS part.
+    const auto parts = DaeParts(june.Taxes());
+    EXPECT_FALSE(parts.empty());
+}
+
+// Before 2015-10 the vacation keeps its own INSS, in the month it begins.
+TEST_F(VacationInThePay, In2011TheVacationINSSStaysApart)
+{
+    clock.Set(D(20, 5, 2011));
+    SaveVacation(D(15, 3, 2010), D(4, 4, 2011), "1500");
+    EXPECT_EQ(vacation.inss, M("220"));  // 11 % of 2000,00 alone (2011 table)
+    MonthlyPay& april = Pay(2011, 4);
+    april.Build();
+    EXPECT_EQ(april.Taxes().vacationINSS, M("220"));
+    EXPECT_EQ(april.Taxes().vacationINSSBase, M("2000"));
+}
+
+}  // namespace
+}  // namespace kelvora::test

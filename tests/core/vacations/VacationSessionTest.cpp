@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include "common/Formats.h"
+#include "core/vacations/VacationFixture.h"
+#include "occurrences/OccurrenceTypes.h"
+#include "vacations/VacationSession.h"
+
+namespace kelvora::test {
+namespace {
+
+class VacationSessionTest : public VacationFixture {
+protected:
+    VacationSession& Session()
+    {
+        session = std::make_unique<VacationSession>(*context);
+        EXPECT_TRUE(session->Activate());
+        return *session;
+    }
+
+    // A new vacation of the shown period with `start`, saved (answers queued by the caller).
+    bool MarkAndSave(DateTime start, bool abono = false, bool advance = false)
+    {
+        VacationSession& s = *session;
+        EXPECT_TRUE(s.Mark());
+        s.SetStart(start);
+        s.SetAbono(abono);
+        s.SetAdvance13(advance);
+        return s.Save();
+    }
+
+    std::unique_ptr<VacationSession> session;
+};
+
+TEST_F(VacationSessionTest, PeriodsShownAndTheEarlierOpenPeriodRefusesMarking)
+{
+    clock.Set(D(20, 5, 2011));
+    Employee(D(15, 3, 2010), M("900"));
+    VacationSession& s = Session();
+    VacationView v = s.View();
+    EXPECT_EQ(v.header, "EMPREGADA: MARIA");
+    EXPECT_EQ(v.periodCaption, "PERÍODO AQUISITIVO - 1 : ");
+    EXPECT_EQ(v.periodStart + " " + v.periodEnd, "15/03/2010 14/03/2011");
+    EXPECT_EQ(v.concessionText, "As férias deste período devem se estender, no máximo, até o dia 14/03/2012");
+    EXPECT_EQ(v.statusText, "Férias em aberto");
+    EXPECT_TRUE(v.coverShown);
+    EXPECT_FALSE(v.previousEnabled);
+    EXPECT_TRUE(v.nextEnabled);
+
+    ASSERT_TRUE(s.StepPeriod(1));
+    EXPECT_FALSE(s.Mark());
+    EXPECT_EQ(messages.Texts().back(), "ERRO:\nExistem períodos anteriores com férias em aberto");
+    EXPECT_FALSE(s.StepPeriod(1));
+}
+
+TEST_F(VacationSessionTest, TheSaveRefusalsInTheirOrder)
+{
+    clock.Set(D(20, 5, 2011));
+    Employee(D(15, 3, 2010), M("900"));
+    VacationSession& s = Session();
+    ASSERT_TRUE(s.Mark());
+    EXPECT_TRUE(s.View().saveEnabled);
+    EXPECT_FALSE(s.Save());
+    EXPECT_EQ(messages.Texts().back(), "Data inválida!");
+
+    struct Case { DateTime start; bool advance; std::string message; };
+    AddThirteenth(2010, D(29, 10, 2010), M("450"), std::nullopt);
+    Add(D(10, 6, 2011), kMedicalCertificate, D(12, 6, 2011));
+    const Case cases[] = {
+        {D(1, 11, 2010), true, "Existe registro de pagamento da primeira parcela do décimo terceiro:\nData: 29/10/2010"},
+        {D(4, 6, 2011), false, "A data inicial das férias não corresponde a um dia útil"},  // a Saturday
+        {D(7, 9, 2011), false, "A data inicial das férias não corresponde a um dia útil"},  // a holiday
+        {D(6, 6, 2011), false, "O período de férias parece ser inconsistente: já existe uma ocorrência do tipo\n"
+                               "ATESTADO MÉDICO\nno dia 10/06/2011"},
+        {D(1, 3, 2010), false, "ERRO:\nInício das férias é anterior ao período aquisitivo"},
+        {D(1, 12, 2011), true, "ERRO:\nPrimeira parcela do décimo terceiro só pode ser solicitada a entre fevereiro e novembro"},
+        {D(3, 1, 2012), true, "ERRO:\nPrimeira parcela do décimo terceiro só pode ser solicitada a entre fevereiro e novembro"},
+    };
+    for (const Case& c : cases) {
+        s.SetStart(c.start);
+        s.SetAdvance13(c.advance);
+        messages.Clear();
+        EXPECT_FALSE(s.Save()) << DateText(c.start);
+        ASSERT_EQ(messages.Texts().size(), 1u) << DateText(c.start);
+        EXPECT_EQ(messages.Texts()[0], c.message);
+        EXPECT_EQ(s.State(), VacationRecordState::Insert);
+    }
+    EXPECT_TRUE(context->DM.tblFERIAS.IsEmpty());
+}
+
+TEST_F(VacationSessionTest, DoublePayIsConfirmedAndTheVacationStoredWithItsOccurrence)
+{
+    clock.Set(D(20, 5, 2011));
+    Employee(D(15, 3, 2010), M("900"));
+    VacationSession& s = Session();
+    ASSERT_TRUE(s.Mark());
+    s.SetStart(D(20, 2, 2012));  // 20/02 to 20/03: 6 days after 14/03/2012
+    EXPECT_EQ(s.View().doublePayMessage, "6 dias pagos em dobro");
+    EXPECT_EQ(s.View().ferias, "1.080,00");  // 24 × 30 + 2 × 6 × 30
+    messages.QueueAnswer(kAnswerNo);
+    EXPECT_FALSE(s.Save());
+    ASSERT_EQ(messages.Entries().size(), 1u);
+    EXPECT_EQ(messages.Entries()[0].kind, "ask");
+    EXPECT_EQ(messages.Entries()[0].text,
+              "ATENÇÃO:\nUm total de 6 dia(s) serão pagos em dobro porque estão além do final do período "
+              "concessivo legal, que neste caso vai até 14/03/2012\n\nConfirma as férias para a data informada?");
+
+    // With the abono the 20 days of rest end on 10/03: nothing to confirm.
+    s.SetAbono(true);
+    messages.Clear();
+    ASSERT_TRUE(s.Save());
+    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_EQ(s.State(), VacationRecordState::Browse);
+    const VacationView v = s.View();
+    EXPECT_EQ(v.statusText, "Férias registradas");
+    EXPECT_EQ(v.endText, "10/03/2012");
+    EXPECT_EQ(v.abonoValue, "640,00");  // (2 × 6 × 30 + 4 × 30) × 4/3
+    EXPECT_TRUE(v.deleteShown);
+    EXPECT_TRUE(v.receiptEnabled);
+    EXPECT_EQ(s.Periods().current, 0);
+
+    const int id = s.Record().id;
+    EXPECT_EQ(Rows(), std::vector<std::string>{"91 20/02/2012 10/03/2012"});
+    Cursor& occurrences = context->DM.tblOCORRENCIAS;
+    ASSERT_TRUE(occurrences.Locate("IDFER", {Value::Int(id)}));
+    EXPECT_EQ(occurrences.AsText("DESCRICAO"), "Férias");
+
+    // Stored in the file: a fresh session finds the period registered and the next one current.
+    VacationSession again(*context);
+    ASSERT_TRUE(again.Activate());
+    EXPECT_EQ(again.ShownIndex(), 1);
+    ASSERT_TRUE(again.StepPeriod(-1));
+    EXPECT_EQ(again.Record().abonoValue, M("640"));
+    EXPECT_EQ(again.Record().dias, 20);
+
+    // Editing the start moves the occurrence with it.
+    again.SetStart(D(13, 2, 2012));
+    ASSERT_TRUE(again.Save());
+    EXPECT_EQ(Rows(), std::vector<std::string>{"91 13/02/2012 03/03/2012"});
+}
+
+TEST_F(VacationSessionTest, UndoAndLeavingTheRecord)
+{
+    clock.Set(D(20, 5, 2012));
+    Employee(D(15, 3, 2010), M("900"));
+    VacationSession& s = Session();
+    ASSERT_TRUE(s.Mark());
+    // A new record without a start is dropped silently when leaving.
+    ASSERT_TRUE(s.StepPeriod(1));
+    EXPECT_TRUE(messages.Texts().empty());
+    ASSERT_TRUE(s.StepPeriod(-1));
+    ASSERT_TRUE(s.Mark());
+    s.SetStart(D(6, 6, 2011));
+    EXPECT_FALSE(s.StepPeriod(1));
+    EXPECT_EQ(messages.Texts().back(), "Existem alterações não salvas.");
+    s.Undo();
+    EXPECT_EQ(s.State(), VacationRecordState::None);
+    EXPECT_TRUE(s.View().coverShown);
+}
+
+TEST_F(VacationSessionTest, DeleteAsksAndRemovesTheOccurrencesButNotWithALaterVacation)
+{
+    clock.Set(D(20, 5, 2012));
+    Employee(D(15, 3, 2010), M("900"));
+    VacationSession& s = Session();
+    ASSERT_TRUE(MarkAndSave(D(6, 6, 2011)));
+    ASSERT_TRUE(s.StepPeriod(1));
+    ASSERT_TRUE(MarkAndSave(D(4, 6, 2012)));
+    EXPECT_EQ(Rows().size(), 2u);
+
+    ASSERT_TRUE(s.StepPeriod(-1));
+    EXPECT_FALSE(s.Delete());
+    EXPECT_EQ(messages.Texts().back(), "ERRO:\nExistem férias marcadas em outros períodos futuros.");
+
+    ASSERT_TRUE(s.StepPeriod(1));
+    messages.Clear();
+    messages.QueueAnswer(kAnswerNo);
+    EXPECT_FALSE(s.Delete());
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"DESEJA REALMENTE EXCLUIR ESTE REGISTRO?"});
+    EXPECT_EQ(Rows().size(), 2u);
+
+    messages.QueueAnswer(kAnswerYes);
+    ASSERT_TRUE(s.Delete());
+    EXPECT_EQ(Rows(), std::vector<std::string>{"91 06/06/2011 05/07/2011"});
+    EXPECT_EQ(s.State(), VacationRecordState::None);
+    EXPECT_TRUE(s.Periods().entries[1].open);
+    VacationSession again(*context);
+    ASSERT_TRUE(again.Activate());
+    EXPECT_EQ(again.ShownIndex(), 1);
+    EXPECT_EQ(again.Periods().entries.size(), 3u);
+}
+
+TEST_F(VacationSessionTest, TheAdvanceTakesTheThirteenthsMonthsAndIsRefusedWhenAnotherVacationPaidIt)
+{
+    clock.Set(D(20, 5, 2012));
+    Employee(D(15, 3, 2010), M("900"));
+    VacationSession& s = Session();
+    ASSERT_TRUE(MarkAndSave(D(6, 6, 2011), false, true));
+    EXPECT_EQ(s.Record().adiant13, M("450"));  // 12 months of 2011: 900 × 12 ÷ 24
+    ASSERT_TRUE(s.StepPeriod(1));
+    ASSERT_TRUE(s.Mark());
+    s.SetStart(D(5, 9, 2011));
+    s.SetAdvance13(true);
+    EXPECT_FALSE(s.Save());
+    EXPECT_EQ(messages.Texts().back(),
+              "Existe registro de pagamento da primeira parcela do décimo terceiro:\nData: 06/06/2011  [Junto com férias]");
+}
+
+TEST_F(VacationSessionTest, NoAdmissionClosesTheWindow)
+{
+    clock.Set(D(20, 5, 2012));
+    const int id = AddEmployee("ANA");
+    Select(id);
+    VacationSession s(*context);
+    EXPECT_FALSE(s.Activate());
+    EXPECT_EQ(messages.Texts().back(), "Falta informar data de admissao");
+}
+
+}  // namespace
+}  // namespace kelvora::test

@@ -1,0 +1,248 @@
+#include <QCheckBox>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "app/AppContext.h"
+#include "app/Screenshots.h"
+#include "common/DateFieldEdit.h"
+#include "common/Encoding.h"
+#include "data/SeedTables.h"
+#include "documents/TfCTPS1.h"
+#include "payroll/MonthlyPay.h"
+#include "support/GuiSupport.h"
+#include "support/TempFolder.h"
+#include "vacations/TfRecFerias.h"
+#include "vacations/VacationDocuments.h"
+
+using namespace kelvora;
+
+namespace {
+
+// The installed tables, rules and templates; an employee admitted on 15/03/2010 earning
+// 1 500,00, selected; the clock on 20/05/2011. The window's documents are recorded.
+struct Fixture : test::WindowFixture {
+    gui::TfCTPS1 fCTPS1{*context};
+    std::vector<std::string> shown;  // "code|path"
+    std::unique_ptr<gui::TfRecFerias> fRecFerias;
+
+    Fixture() : test::WindowFixture(EncodeDate(2011, 5, 20) + 0.5)
+    {
+        const std::filesystem::path install = std::filesystem::path(KELVORA_SOURCE_DIR) / "install";
+        for (const char* name : {"Tabela_INSS.dat", "Tabela_IRPF.dat", "Legislacao.dat"})
+            std::filesystem::copy_file(install / "conf" / name, paths.ConfDir() / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(install / "modelos", paths.TemplatesDir(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        Cursor& emp = DM().tblEMP;
+        emp.Insert();
+        emp.SetText("NOME", "JOSÉ CARLOS DE OLIVEIRA");
+        emp.SetText("CIDADE", "Recife");
+        emp.Post();
+        Cursor& dom = DM().tblDOM;
+        dom.Insert();
+        const int id = dom.AsInteger("ID");
+        dom.SetText("NOME", "MARIA DAS DORES SANTOS");
+        dom.SetText("SEXO", "Feminino");
+        dom.SetText("CTPS", "123456");
+        dom.Post();
+        Cursor& contract = DM().tblCONTRATO;
+        contract.Insert();
+        contract.SetInteger("ID_DOM", id);
+        contract.SetDate("ADMISSAO", EncodeDate(2010, 3, 15));
+        contract.SetMoney("SALARIO", Money::FromReais(1500));
+        contract.SetText("EXPERIENCIA", "N");
+        contract.SetText("CIDADE", "Recife");
+        contract.Post();
+        emp.First();
+        context->selection.SelectEmployer();
+        context->selection.SelectEmployee();
+        context->selection.PositionCurrentRows();
+        fRecFerias = std::make_unique<gui::TfRecFerias>(*context, calendar, fCTPS1, [this](const std::string& path) {
+            shown.push_back(context->documents.DocumentCode() + "|" + path);
+        });
+    }
+
+    template <typename T = QWidget>
+    T* Find(const char* name) { return fRecFerias->findChild<T*>(QString::fromLatin1(name)); }
+    QString Text(const char* name) { return Find<QLabel>(name)->text(); }
+    QString Field(const char* name) { return Find<QLineEdit>(name)->text(); }
+
+    void TypeStart(const QString& date)
+    {
+        QLineEdit* start = Find<gui::DateFieldEdit>("dtInicio")->lineEdit();
+        start->clear();
+        test::TypeText(start, date);
+        QTest::keyClick(start, Qt::Key_Tab);
+        emit start->editingFinished();
+    }
+
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(fRecFerias.get(), static_cast<Qt::Key>(key), modifiers);
+    }
+};
+
+}  // namespace
+
+class TestRecFerias : public QObject {
+    Q_OBJECT
+private slots:
+    void markingSavingAndTheReceipt()
+    {
+        Fixture f;
+        test::WhenShown(QStringLiteral("fRecFerias"), [&](QWidget* window) {
+            QCOMPARE(f.Text("lbEmpregado"), QStringLiteral("EMPREGADA: MARIA DAS DORES SANTOS"));
+            QCOMPARE(f.Text("lbPeriodo"), QStringLiteral("PERÍODO AQUISITIVO - 1 : "));
+            QCOMPARE(f.Text("lbDatas"), QStringLiteral("15/03/2010 a 14/03/2011"));
+            QCOMPARE(f.Text("lbStatus"), QStringLiteral("Férias em aberto"));
+            QVERIFY(f.Find<QFrame>("pMarcar")->isVisible());
+            QVERIFY(!f.Find<QPushButton>("bRecibo")->isEnabled());
+
+            f.Find<QPushButton>("bMarcar")->click();
+            QVERIFY(!f.Find<QFrame>("pMarcar")->isVisible());
+            f.TypeStart(QStringLiteral("06/06/2011"));
+            QCOMPARE(f.Field("edFim"), QStringLiteral("05/07/2011"));
+            QCOMPARE(f.Field("edFerias"), QStringLiteral("1.500,00"));
+            QCOMPARE(f.Field("edUmTerco"), QStringLiteral("500,00"));
+            QCOMPARE(f.Field("edINSS"), QStringLiteral("220,00"));  // 11 % of 2 000,00 (2011)
+            QCOMPARE(f.Text("lbSalRef"), QStringLiteral("Salário de referência em 06/06/2011:"));
+            QVERIFY(!f.Find<QPushButton>("bSolAbono")->isVisible());
+            f.Find<QCheckBox>("cbAbono")->click();
+            QVERIFY(f.Find<QPushButton>("bSolAbono")->isVisible());
+            QCOMPARE(f.Field("edFim"), QStringLiteral("25/06/2011"));
+            QCOMPARE(f.Field("edAbono"), QStringLiteral("666,67"));  // 500,00 × 4/3
+            f.Find<QPushButton>("bSolAbono")->click();
+            f.Find<QCheckBox>("cbAdiant13")->click();
+            QVERIFY(f.Find<QPushButton>("bSalvar")->isEnabled());
+            QVERIFY(!f.Find<QPushButton>("bRecibo")->isEnabled());
+
+            f.Key(Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(f.messages.Texts(), std::vector<std::string>{});
+            QCOMPARE(f.Text("lbStatus"), QStringLiteral("Férias registradas"));
+            QVERIFY(f.Find<QPushButton>("bExcluir")->isVisible());
+            QVERIFY(!f.Find<QPushButton>("bSalvar")->isVisible());
+            QVERIFY(f.Find<QPushButton>("bRecibo")->isEnabled());
+            QCOMPARE(f.Field("edAdiant13"), QStringLiteral("750,00"));  // 12 months ÷ 24
+            gui::SaveWindowPictureIfAsked(*window, QStringLiteral("fRecFerias"));
+            QCOMPARE(test::ControlsTouchingTheEdges(*window, 6), QStringList());
+            f.Find<QPushButton>("bRecibo")->click();
+            f.Find<QToolButton>("bAjudaFerias")->click();
+            f.Find<QToolButton>("bAjudaAbono")->click();
+            f.Key(Qt::Key_Escape);
+        });
+        f.fRecFerias->Execute();
+        QVERIFY(!f.fRecFerias->isVisible());
+        const std::vector<std::string> expected = {"CB_ReqFer|modelos\\ReqAbonoPecun.html",
+                                                   "CB_FER|modelos\\ReciboFerias.html", "|help\\TextoFerias.html",
+                                                   "|help\\TextoAbono.html"};
+        QCOMPARE(f.shown, expected);
+        QCOMPARE(f.DM().tblFERIAS.RecordCount(), 1);
+
+        // The monthly pay of June reads the vacation the window saved: 10 salary days of 30 (the
+        // vacation covers 06/06 to 25/06), the vacation's INSS apart (2011) and its advance in the
+        // FGTS.
+        f.clock.Set(EncodeDate(2011, 7, 5) + 0.5);
+        MonthlyPay june(*f.context);
+        june.Activate();
+        QVERIFY(june.GoToMonth(2011, 6));
+        june.Build();
+        QCOMPARE(june.Lines()[kLinePSAL].value, Money::FromReais(500));
+        QCOMPARE(june.Taxes().vacationINSS, Money::FromReais(120));
+        QCOMPARE(june.Taxes().thirteenthFirst, Money::FromReais(750));
+
+        // The receipt of the saved vacation, laid out on A4: two signed copies on one page.
+        f.context->documents.SetDocumentCode(kVacationReceiptCode);
+        const DocumentService::Page page = f.context->documents.ShowDocument(kVacationReceiptTemplate);
+        QVERIFY2(page.ok, page.error.c_str());
+        QTextDocument document;
+        document.setHtml(QString::fromStdString(Cp1252ToUtf8(test::ReadFileBytes(page.file))));
+        const QString text = document.toPlainText();
+        for (const char* expectedText : {"RECIBO DE FÉRIAS", "MARIA DAS DORES SANTOS", "15/03/2010 a 14/03/2011",
+                                         "06/06/2011 a 25/06/2011", "666,67", "750,00", "4 de junho de 2011",
+                                         "2ª via - empregado(a)"})
+            QVERIFY2(text.contains(QString::fromUtf8(expectedText)), expectedText);
+        QVERIFY(!text.contains(QLatin1Char('{')));
+        const QString folder = qEnvironmentVariable("KELVORA_SCREENSHOTS");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            QPdfWriter pdf(QDir(folder).filePath(QStringLiteral("ReciboFerias.pdf")));
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+            pdf.setResolution(300);
+            document.print(&pdf);
+        }
+        document.setPageSize(QSizeF(QPageSize(QPageSize::A4).rect(QPageSize::Point).size()));
+        QCOMPARE(document.pageCount(), 1);
+    }
+
+    void refusingUndoingAndDeleting()
+    {
+        Fixture f;
+        test::WhenShown(QStringLiteral("fRecFerias"), [&](QWidget*) {
+            // The second period cannot be marked while the first is open.
+            f.Find<QToolButton>("bProximo")->click();
+            QCOMPARE(f.Text("lbPeriodo"), QStringLiteral("PERÍODO AQUISITIVO - 2 : "));
+            f.Find<QPushButton>("bMarcar")->click();
+            QCOMPARE(f.messages.Texts().back(), std::string("ERRO:\nExistem períodos anteriores com férias em aberto"));
+            f.Find<QToolButton>("bAnterior")->click();
+
+            f.Find<QPushButton>("bMarcar")->click();
+            f.TypeStart(QStringLiteral("04/06/2011"));  // a Saturday
+            f.Key(Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(f.messages.Texts().back(), std::string("A data inicial das férias não corresponde a um dia útil"));
+            QCOMPARE(f.Text("lbStatus"), QStringLiteral("Férias em aberto"));
+            f.Key(Qt::Key_Z, Qt::ControlModifier);
+            QVERIFY(f.Find<QFrame>("pMarcar")->isVisible());
+
+            f.Find<QPushButton>("bMarcar")->click();
+            f.TypeStart(QStringLiteral("06/06/2011"));
+            f.Find<QPushButton>("bSalvar")->click();
+            QCOMPARE(f.Text("lbStatus"), QStringLiteral("Férias registradas"));
+            QCOMPARE(f.DM().tblOCORRENCIAS.RecordCount(), 1);
+
+            f.messages.QueueAnswer(kAnswerNo);
+            f.Key(Qt::Key_F6);
+            QCOMPARE(f.messages.Texts().back(), std::string("DESEJA REALMENTE EXCLUIR ESTE REGISTRO?"));
+            QCOMPARE(f.Text("lbStatus"), QStringLiteral("Férias registradas"));
+            f.messages.QueueAnswer(kAnswerYes);
+            f.Key(Qt::Key_F6);
+            QCOMPARE(f.Text("lbStatus"), QStringLiteral("Férias em aberto"));
+            QVERIFY(f.Find<QFrame>("pMarcar")->isVisible());
+            f.Key(Qt::Key_Escape);
+        });
+        f.fRecFerias->Execute();
+        QCOMPARE(f.DM().tblFERIAS.RecordCount(), 0);
+        f.context->selection.FilterOccurrences(-1);
+        QCOMPARE(f.DM().tblOCORRENCIAS.RecordCount(), 0);
+        QCOMPARE(f.messages.Unanswered(), 0);
+    }
+
+    void closingWithUnsavedChangesIsRefused()
+    {
+        Fixture f;
+        test::WhenShown(QStringLiteral("fRecFerias"), [&](QWidget* window) {
+            f.Find<QPushButton>("bMarcar")->click();
+            f.TypeStart(QStringLiteral("06/06/2011"));
+            f.Key(Qt::Key_Escape);
+            QVERIFY(window->isVisible());
+            QCOMPARE(f.messages.Texts().back(), std::string("Existem alterações não salvas."));
+            f.Find<QPushButton>("bDesfazer")->click();
+            f.Find<QPushButton>("bFechar")->click();
+        });
+        f.fRecFerias->Execute();
+        QVERIFY(!f.fRecFerias->isVisible());
+    }
+};
+
+QTEST_MAIN(TestRecFerias)
+#include "TestRecFerias.moc"
