@@ -1,12 +1,16 @@
 #include "thirteenth/VacationAdvance.h"
 
+#include "vacations/ThirteenthAdvanceQueries.h"
+
 namespace kelvora {
 
-// Waiting for the vacation's own query (VacationWithThirteenthAdvance): until it is merged no
-// vacation is seen to carry the advance.
-VacationAdvanceLookup VacationAdvanceOfYear(AppContext&)
+VacationAdvanceLookup VacationAdvanceOfYear(AppContext& context)
 {
-    return [](int) -> std::optional<VacationAdvance> { return std::nullopt; };
+    return [&context](int year) -> std::optional<VacationAdvance> {
+        const auto found = VacationWithThirteenthAdvance(context, year, kNoVacationExcluded);
+        if (!found) return std::nullopt;
+        return VacationAdvance{found->start, found->adiant13};
+    };
 }
 
 }  // namespace kelvora

@@ -17,6 +17,7 @@
 #include "payroll/TfHol.h"
 #include "registration/RegistrationTasks.h"
 #include "registration/RegistrationWindows.h"
+#include "thirteenth/TfDecimoTerceiroNew.h"
 
 namespace kelvora::gui {
 
@@ -28,6 +29,7 @@ constexpr int kEmployeeTag = 2;
 constexpr int kContractTag = 3;
 constexpr int kOccurrencesTag = 4;
 constexpr int kMonthlyPayTag = 5;
+constexpr int kThirteenthTag = 7;
 constexpr int kAdvancesAndChangesTag = 9;
 constexpr int kHistoryTag = 10;
 
@@ -54,6 +56,7 @@ ProgramWindows::ProgramWindows(AppContext& context, TfHTMLViewer& viewer, TfMain
     links.showSalaryChanges = [this] { fAltSal_->ExecuteMode("ALT"); };
     links.showAdvances = [this] { fAltSal_->ExecuteMode("ADN"); };
     fHol_ = std::make_unique<TfHol>(context, std::move(links), &fMain);
+    fDecimoTerceiroNew_ = std::make_unique<TfDecimoTerceiroNew>(context, *fHCal_, *pages_, &fMain);
 
     RegistrationTasks& tasks = *registrationTasks_;
     fMain.SetTaskAction(kEmployerTag, [&tasks] { tasks.EmployerButton(); });
@@ -64,6 +67,7 @@ ProgramWindows::ProgramWindows(AppContext& context, TfHTMLViewer& viewer, TfMain
     fMain.SetTaskAction(kMonthlyPayTag, [this] { fHol_->Execute(); });
     fMain.SetTaskAction(kAdvancesAndChangesTag, [this] { fAltSal_->Execute(); });
     fMain.SetTaskAction(kHistoryTag, [this] { fHistorico_->Execute(); });
+    fMain.SetTaskAction(kThirteenthTag, [this] { fDecimoTerceiroNew_->Execute(); });
 }
 
 ProgramWindows::~ProgramWindows() = default;

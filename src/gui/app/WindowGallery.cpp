@@ -140,13 +140,16 @@ void CaptureTaskWindows(AppContext& context, TfHTMLViewer& viewer, TfMain& fMain
     Task(fMain, 'I');
     capturer.WhenShown(QStringLiteral("fHistorico"), picture(QStringLiteral("fHistorico")));
     Task(fMain, 'J');
+    capturer.WhenShown(QStringLiteral("fDecimoTerceiroNew"), picture(QStringLiteral("fDecimoTerceiroNew")));
+    Task(fMain, 'G');
 
     // The windows go with this function: the main window's tasks must not reach them after.
     for (int tag = kFirstTaskTag; tag <= kOtherEmployeeTag; ++tag) fMain.SetTaskAction(tag, {});
     fMain.FormActivate();
 
     for (const char* name : {"fCadEmp", "fCadDom", "fSel_Emp", "fContrato1", "fCTPS1", "fOpcFGTS",
-                             "fHol-elaborado", "fFGTS", "fMapa", "fAuxOcorr", "fAltSal", "fHistorico"}) {
+                             "fHol-elaborado", "fFGTS", "fMapa", "fAuxOcorr", "fAltSal", "fHistorico",
+                             "fDecimoTerceiroNew"}) {
         if (capturer.Saved().contains(QLatin1String(name))) continue;
         std::fprintf(stderr, "falhou: %s.png não foi salva\n", name);
         ++capturer.failures_;

@@ -233,3 +233,39 @@ TEST_F(ThirteenthSalaryTest, TheMonthlyPayReadsTheSavedInstalments)
                   - december.Taxes().EmployerShare() - december.Taxes().fgtsDeposit - december.Taxes().fgtsIndemnity,
               M("1035,63"));
 }
+
+// The vacation's own query finds the advance of a saved vacation; the pay of the vacation's month
+// deposits the FGTS of the advance, December only that of the second instalment.
+TEST_F(ThirteenthSalaryTest, TheAdvanceOfASavedVacationThroughToThePay)
+{
+    Hire(D(21, 12, 2011), D(1, 2, 2010), M("1500"));
+    Vacation vacation;
+    vacation.start = D(4, 7, 2011);
+    vacation.salario = M("1500");
+    vacation.ferias = M("1500");
+    vacation.umTerco = M("500");
+    vacation.baseInss = M("2000");
+    vacation.comAd13 = "S";
+    vacation.adiant13 = M("1000");
+    AddVacation(vacation);
+    ASSERT_TRUE(context->DM.SaveTable(context->DM.tblFERIAS));
+    thirteenth = std::make_unique<ThirteenthSalary>(*context, VacationAdvanceOfYear(*context));
+    ThirteenthSalary& t = *thirteenth;
+    t.Activate();
+    ASSERT_TRUE(t.AdvanceWithVacation().has_value());
+    EXPECT_EQ(t.AdvanceWithVacation()->amount, M("1000"));
+    ASSERT_TRUE(t.ShowPage(ThirteenthPage::Second));
+    ASSERT_TRUE(t.LeaveSecondDate("20/12/2011"));
+    ASSERT_TRUE(t.Save());
+    EXPECT_TRUE(Record(2011).IsNull("DATA_PARC1"));
+    EXPECT_EQ(Amount(2011, "VALOR_PARC1"), "1.000,00");
+    EXPECT_EQ(Amount(2011, "VALOR_PARC2"), "500,00");
+
+    MonthlyPay& july = Pay(2011, 7);
+    july.Build();
+    EXPECT_EQ(july.Taxes().thirteenthFirst, M("1000"));
+    MonthlyPay& december = Pay(2011, 12);
+    december.Build();
+    EXPECT_EQ(december.Taxes().thirteenthFirst, M("0"));
+    EXPECT_EQ(december.Taxes().thirteenthSecond, M("500"));
+}
