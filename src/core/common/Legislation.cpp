@@ -57,6 +57,7 @@ const std::map<std::string, std::function<bool(const std::string&)>>& KnownNames
         {"GUIA", [](const std::string& v) { return v == "GPS" || v == "DAE"; }},
         {"GUIA_DIA", [](const std::string& v) { return ReadWhole(v, 1, 28); }},
         {"GUIA_DIA_NAO_UTIL", [](const std::string& v) { return v == "ANTERIOR" || v == "POSTERIOR"; }},
+        {"GUIA_13_DIA", [](const std::string& v) { return ReadWhole(v, 1, 28); }},
         {"IRRF_DESCONTO_SIMPLIFICADO", ReadAmount},
         {"IRRF_REDUCAO_ISENCAO_ATE", ReadAmount},
         {"IRRF_REDUCAO_MAXIMA", ReadAmount},
@@ -112,6 +113,13 @@ DateTime LawRules::GuideDueDate(int year, int month) const
     const int nextMonth = month == 12 ? 1 : month + 1;
     const DateTime due = EncodeDate(nextYear, nextMonth, guideDueDay);
     return dueDayShift == DueDayShift::PreviousBusinessDay ? PreviousBusinessDay(due) : NextBusinessDay(due);
+}
+
+DateTime LawRules::ThirteenthGuideDueDate(int year) const
+{
+    const DateTime due = SingleGuide() ? EncodeDate(year + 1, 1, thirteenthGuideDay)
+                                       : EncodeDate(year, 12, thirteenthGuideDay);
+    return PreviousBusinessDay(due);
 }
 
 Legislation Legislation::Load(const std::filesystem::path& confFolder, std::vector<TaxTableProblem>& problems)
@@ -209,6 +217,7 @@ LawRules Legislation::AtDate(DateTime day, const ConfiguredRates& configured) co
     if (is("GUIA", "DAE")) rules.guide = CollectionGuide::Dae;
     whole("GUIA_DIA", rules.guideDueDay);
     if (is("GUIA_DIA_NAO_UTIL", "ANTERIOR")) rules.dueDayShift = DueDayShift::PreviousBusinessDay;
+    whole("GUIA_13_DIA", rules.thirteenthGuideDay);
     amount("IRRF_DESCONTO_SIMPLIFICADO", rules.simplifiedDiscount);
     IncomeTaxReduction& reduction = rules.reduction;
     amount("IRRF_REDUCAO_ATE", reduction.phaseOutUpTo);

@@ -56,6 +56,8 @@ struct LawRules {
     bool fgtsMandatory = false;   // every contract deposits FGTS, whatever its option says
     CollectionGuide guide = CollectionGuide::GpsAndDarf;
     int guideDueDay = 15;         // day of the month after the competence
+    int thirteenthGuideDay = 20;  // the thirteenth's INSS guide: day of December of its year under
+                                  // the GPS, of the following January under the single guide
     DueDayShift dueDayShift = DueDayShift::NextBusinessDay;
     Money simplifiedDiscount;     // reais: the IRRF simplified monthly discount; zero when none
     IncomeTaxReduction reduction;
@@ -65,6 +67,9 @@ struct LawRules {
     bool SingleGuide() const { return guide == CollectionGuide::Dae; }
     // The due date of the month's guide for competence `month` of `year`.
     DateTime GuideDueDate(int year, int month) const;
+    // The due date of the guide of the INSS of the thirteenth salary of `year` (these must be the
+    // rules of December of that year), moved back to a business day.
+    DateTime ThirteenthGuideDueDate(int year) const;
 };
 
 class Legislation {

@@ -47,6 +47,9 @@ std::vector<GuidePart> DaeParts(const PayTaxes& t)
     parts.push_back({"FGTS", t.FgtsTotal(), t.fgtsRate, t.fgtsDeposit, {}});
     parts.push_back({"Indenização compensatória (FGTS)", t.FgtsTotal(), t.fgtsIndemnityRate, t.fgtsIndemnity, {}});
     parts.push_back({"IRRF", t.irpfBase, t.irpfRate, t.irpf, {}});
+    if (!t.thirteenthIRRF.IsZero())
+        parts.push_back({"IRRF sobre o 13º salário", t.thirteenthIRRFBase, Rate(), t.thirteenthIRRF,
+                         {"retido no pagamento da 2ª parcela do 13º salário (tributação exclusiva, recibo próprio)"}});
     return parts;
 }
 
@@ -59,8 +62,16 @@ Money DaeTotal(const PayTaxes& taxes)
 
 void FillPayDae(DocumentLines& lines, const PayTaxes& taxes, int year, int month)
 {
+    FillDaeStatement(lines, DaeParts(taxes), MonthYearText(month, year), taxes.rules.GuideDueDate(year, month));
+}
+
+void FillDaeStatement(DocumentLines& lines, const std::vector<GuidePart>& parts, const std::string& competence,
+                      DateTime dueDate)
+{
     std::string rows;
-    for (const GuidePart& part : DaeParts(taxes)) {
+    Money total;
+    for (const GuidePart& part : parts) {
+        total += part.value;
         rows += "<tr>" + Cell(part.name) + Cell(FormatMoneyN(part.base), "right")
                 + Cell(FormatPercent(part.rate), "right") + Cell(FormatMoneyN(part.value), "right") + "</tr>\n";
         for (const std::string& detail : part.details)
@@ -68,10 +79,10 @@ void FillPayDae(DocumentLines& lines, const PayTaxes& taxes, int year, int month
                     + HtmlEscape(detail) + "</td></tr>\n";
     }
     std::string text = JoinLines(lines);
-    ReplacePlaceholder(text, "{Compet}", PV::Data(MonthYearText(month, year)));
-    ReplacePlaceholder(text, "{Vencimento}", PV::Data(DateText(taxes.rules.GuideDueDate(year, month))));
+    ReplacePlaceholder(text, "{Compet}", PV::Data(competence));
+    ReplacePlaceholder(text, "{Vencimento}", PV::Data(DateText(dueDate)));
     ReplacePlaceholder(text, "{LinhasDAE}", PV::Html(rows));
-    ReplacePlaceholder(text, "{TotalDAE}", PV::Data(FormatMoneyN(DaeTotal(taxes))));
+    ReplacePlaceholder(text, "{TotalDAE}", PV::Data(FormatMoneyN(total)));
     lines = SplitLines(text);
 }
 

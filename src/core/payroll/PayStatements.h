@@ -38,6 +38,11 @@ Money DaeTotal(const PayTaxes& taxes);
 // "{TotalDAE}" the total.
 void FillPayDae(DocumentLines& lines, const PayTaxes& taxes, int year, int month);
 
+// The same statement for any DAE: its competence text ("03/2026", "13/2025" for the thirteenth's
+// own guide), its due date and its parts.
+void FillDaeStatement(DocumentLines& lines, const std::vector<GuidePart>& parts, const std::string& competence,
+                      DateTime dueDate);
+
 // "{MMMM}" the month, "{Memoria}" every step of the month's figures as HTML paragraphs and tables.
 void FillPayMemory(DocumentLines& lines, const PayMonth& month, const PayLines& payLines,
                    const PayTaxes& taxes, bool deductINSS);

@@ -47,6 +47,10 @@ ThirteenthOfMonth ThirteenthInMonth(AppContext& context, int year, int month,
     if (month == 12 && result.rowFound) {
         result.secondFilled = !rows.IsNull("VALOR_PARC2");
         result.second = rows.AsMoney("VALOR_PARC2");
+        if (result.secondFilled) {
+            result.irrf = rows.AsMoney("IRRF");
+            result.irrfBase = rows.AsMoney("BRUTO") - rows.AsMoney("INSS");
+        }
     }
     return result;
 }
@@ -134,6 +138,10 @@ PayTaxes ComputePayTaxes(const PayTaxInputs& in, const PayLines& lines, const Ta
 
     t.thirteenthFirst = in.thirteenthFirst;
     t.thirteenthSecond = in.thirteenthSecond;
+    if (rules.SingleGuide()) {
+        t.thirteenthIRRF = in.thirteenthIRRF;
+        t.thirteenthIRRFBase = in.thirteenthIRRFBase;
+    }
     t.fgtsBase = f;
     t.fgtsDeposit = CentRoundedProduct(t.fgtsRate, t.FgtsTotal());
     t.fgtsIndemnity = CentRoundedProduct(t.fgtsIndemnityRate, t.FgtsTotal());
@@ -178,6 +186,8 @@ PayTaxes CalculateTaxes(AppContext& context, const PayMonth& month, PayLines& li
         ThirteenthInMonth(context, month.year, month.month, advanceWithVacation);
     in.thirteenthFirst = thirteenth.first;
     in.thirteenthSecond = thirteenth.second;
+    in.thirteenthIRRF = thirteenth.irrf;
+    in.thirteenthIRRFBase = thirteenth.irrfBase;
     if (month.month == 12 && !thirteenth.rowFound && sheetStored) {
         context.messages.ShowMsg(kNoThirteenthWarning);
     }

@@ -38,6 +38,8 @@ struct PayTaxInputs {
     Money thirteenthFirst;               // the thirteenth's instalment paid in the month (or the
                                          // advance paid with the vacation), before December's
     Money thirteenthSecond;              // December: the second instalment
+    Money thirteenthIRRF;                // December: the IRRF withheld on the year's thirteenth
+    Money thirteenthIRRFBase;            // its base (the thirteenth less its INSS)
 };
 
 // The result of the tax calculation of one month (money in reais). Every figure of the pay
@@ -82,6 +84,8 @@ struct PayTaxes {
     Money thirteenthFirst;       // thirteenth-salary instalment of the month before December's
                                  // addition (the advance paid with the vacation, or VALOR_PARC1)
     Money thirteenthSecond;      // VALOR_PARC2 in December; zero in other months
+    Money thirteenthIRRF;        // under the single guide, December: the thirteenth's IRRF, which
+    Money thirteenthIRRFBase;    // December's DAE collects (taxed alone, on its own receipt)
     Rate fgtsRate;               // the FGTS rate of the month
     Money fgtsDeposit;           // G: rate x (F + both instalments)
     Rate fgtsIndemnityRate;      // the indemnity fund's rate (zero before 2015-10)
@@ -116,6 +120,8 @@ struct ThirteenthOfMonth {
     Money second;           // December: VALOR_PARC2 of the year's row
     bool rowFound = false;  // the employee has a row for the year
     bool secondFilled = false;  // that row's VALOR_PARC2 is filled in
+    Money irrf;             // December: the row's IRRF
+    Money irrfBase;         // December: BRUTO − INSS of the row
 };
 ThirteenthOfMonth ThirteenthInMonth(AppContext& context, int year, int month,
                                     const std::optional<Money>& withVacation);

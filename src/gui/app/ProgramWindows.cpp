@@ -18,6 +18,7 @@
 #include "registration/RegistrationTasks.h"
 #include "registration/RegistrationWindows.h"
 #include "vacations/TfRecFerias.h"
+#include "thirteenth/TfDecimoTerceiroNew.h"
 
 namespace kelvora::gui {
 
@@ -30,6 +31,7 @@ constexpr int kContractTag = 3;
 constexpr int kOccurrencesTag = 4;
 constexpr int kMonthlyPayTag = 5;
 constexpr int kVacationTag = 6;
+constexpr int kThirteenthTag = 7;
 constexpr int kAdvancesAndChangesTag = 9;
 constexpr int kHistoryTag = 10;
 
@@ -56,6 +58,7 @@ ProgramWindows::ProgramWindows(AppContext& context, TfHTMLViewer& viewer, TfMain
     links.showSalaryChanges = [this] { fAltSal_->ExecuteMode("ALT"); };
     links.showAdvances = [this] { fAltSal_->ExecuteMode("ADN"); };
     fHol_ = std::make_unique<TfHol>(context, std::move(links), &fMain);
+    fDecimoTerceiroNew_ = std::make_unique<TfDecimoTerceiroNew>(context, *fHCal_, *pages_, &fMain);
 
     RegistrationTasks& tasks = *registrationTasks_;
     fMain.SetTaskAction(kEmployerTag, [&tasks] { tasks.EmployerButton(); });
@@ -75,6 +78,7 @@ ProgramWindows::ProgramWindows(AppContext& context, TfHTMLViewer& viewer, TfMain
         context.selection.CurrentSalary = context.selection.SalaryAtDate(context.clock.Now());
         fRecFerias_->Execute();
     });
+    fMain.SetTaskAction(kThirteenthTag, [this] { fDecimoTerceiroNew_->Execute(); });
 }
 
 ProgramWindows::~ProgramWindows() = default;

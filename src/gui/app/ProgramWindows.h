@@ -12,6 +12,7 @@ class DesktopUrlOpener;
 class RegistrationTasks;
 class TfAltSal;
 class TfAuxOcorr;
+class TfDecimoTerceiroNew;
 class TfDetalheOcorr;
 class TfHCal;
 class TfHistorico;
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<TfHistorico> fHistorico_;
     std::unique_ptr<TfHol> fHol_;
     std::unique_ptr<TfRecFerias> fRecFerias_;
+    std::unique_ptr<TfDecimoTerceiroNew> fDecimoTerceiroNew_;
 };
 
 }  // namespace kelvora::gui

@@ -153,13 +153,16 @@ void CaptureTaskWindows(AppContext& context, TfHTMLViewer& viewer, TfMain& fMain
         Click(vacation, "bDesfazer");
     });
     Task(fMain, 'F');
+    capturer.WhenShown(QStringLiteral("fDecimoTerceiroNew"), picture(QStringLiteral("fDecimoTerceiroNew")));
+    Task(fMain, 'G');
 
     // The windows go with this function: the main window's tasks must not reach them after.
     for (int tag = kFirstTaskTag; tag <= kOtherEmployeeTag; ++tag) fMain.SetTaskAction(tag, {});
     fMain.FormActivate();
 
     for (const char* name : {"fCadEmp", "fCadDom", "fSel_Emp", "fContrato1", "fCTPS1", "fOpcFGTS",
-                             "fHol-elaborado", "fFGTS", "fMapa", "fAuxOcorr", "fAltSal", "fHistorico", "fRecFerias"}) {
+                             "fHol-elaborado", "fFGTS", "fMapa", "fAuxOcorr", "fAltSal", "fHistorico", "fRecFerias",
+                             "fDecimoTerceiroNew"}) {
         if (capturer.Saved().contains(QLatin1String(name))) continue;
         std::fprintf(stderr, "falhou: %s.png não foi salva\n", name);
         ++capturer.failures_;

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/DateTime.h"
+#include "common/Legislation.h"
+#include "common/Money.h"
+#include "documents/DocumentLines.h"
+#include "payroll/PayStatements.h"
+#include "thirteenth/ThirteenthCalculation.h"
+
+namespace kelvora {
+
+class AppContext;
+class ThirteenthSalary;
+
+// The documents of the thirteenth-salary window: codes and templates.
+inline constexpr const char* kThirteenthReceiptCode = "CB_DecTerc";
+inline constexpr const char* kThirteenthFirstReceiptTemplate = "modelos\\ReciboAdiantDecTerc.html";
+inline constexpr const char* kThirteenthSecondReceiptTemplate = "modelos\\ReciboDecTerc.html";
+inline constexpr const char* kThirteenthGpsCode = "CB_GPS_13";
+inline constexpr const char* kThirteenthGpsTemplate = "modelos\\GPS_prev.html";
+inline constexpr const char* kThirteenthDarfCode = "CB_DARF_13";
+inline constexpr const char* kThirteenthDarfTemplate = "modelos\\darf.html";
+inline constexpr const char* kThirteenthRequestTemplate = "modelos\\Solic13Salario.html";
+
+// What the two receipts print, from the year's record (money in reais).
+struct ThirteenthReceiptData {
+    int year = 0;
+    Money firstValue;                    // V1: the vacation's advance, or VALOR_PARC1
+    std::optional<DateTime> firstDate;   // DATA_PARC1 (none with a vacation's advance)
+    std::optional<DateTime> secondDate;  // DATA_PARC2
+    bool withoutINSS = false;            // SEM_INSS2 "S"
+    Money gross, inss, irrf, net;        // BRUTO, INSS, IRRF, LIQUIDO
+};
+
+// The receipts ("CB_DecTerc"): dates in long form ("--??--" while unknown), credits (BRUTO, plus
+// the INSS the employer bears), debits (IRRF + INSS + the first instalment), so that credits −
+// debits is the net paid with the second instalment.
+void FillThirteenthReceipt(DocumentLines& lines, const ThirteenthReceiptData& data);
+
+// The GPS of the thirteenth ("CB_GPS_13", before the single guide): the employee's and the
+// employer's INSS, competence 12/year, due `dueDate`.
+void FillThirteenthGps(DocumentLines& lines, Money inss, Money employerINSS, int year, DateTime dueDate);
+
+// The DARF of the thirteenth ("CB_DARF_13", before the single guide).
+void FillThirteenthDarf(DocumentLines& lines, Money irrf);
+
+// Under the single guide: the parts of the thirteenth's own DAE (the employee's INSS, the
+// employer's and GILRAT on the whole thirteenth; competence "13/year").
+std::vector<GuidePart> ThirteenthDaeParts(const ThirteenthAmounts& amounts);
+std::string ThirteenthDaeCompetence(int year);
+
+// The template each guide button shows: the GPS and the DARF before the single guide; from it
+// the DAE statement (the thirteenth's DAE for the INSS, December's for the IRRF).
+const char* ThirteenthGuideTemplate(const LawRules& rules, bool inss);
+
+// Registers "CB_DecTerc", "CB_GPS_13" and "CB_DARF_13" over the window's year and record.
+void RegisterThirteenthDocumentFillers(AppContext& context, ThirteenthSalary& thirteenth);
+
+}  // namespace kelvora

@@ -1,0 +1,165 @@
+#include <QDir>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTextDocument>
+#include <QtTest>
+#include <memory>
+
+#include "app/AppContext.h"
+#include "common/Encoding.h"
+#include "data/SeedTables.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempFolder.h"
+#include "thirteenth/ThirteenthDocuments.h"
+#include "thirteenth/ThirteenthSalary.h"
+
+using namespace kelvora;
+
+namespace {
+
+// A household with the installed templates, tables and rules: an employee earning 2 800,00 since
+// 01/02/2010 whose thirteenth of 2011 is paid on 30/11 and 20/12 (and one of 2025 in the single
+// guide's years). The documents are filled as the viewer fills them and laid out by Qt's rich
+// text on A4; with KELVORA_SCREENSHOTS set they are written as PDF.
+struct Household {
+    test::TempFolder folder;
+    AppPaths paths;
+    FixedClock clock{EncodeDate(2011, 12, 21) + 0.5};
+    test::ScriptedMessages messages;
+    std::unique_ptr<AppContext> context;
+    std::unique_ptr<ThirteenthSalary> thirteenth;
+
+    Household()
+    {
+        paths.appDir = folder.Path();
+        paths.configurationFile = folder.Path() / "bin" / "kelvora.ini";
+        std::filesystem::create_directories(folder.Path() / "bin");
+        const std::filesystem::path install = std::filesystem::path(KELVORA_SOURCE_DIR) / "install";
+        std::filesystem::copy(install / "conf", paths.ConfDir(), std::filesystem::copy_options::recursive);
+        std::filesystem::copy(install / "modelos", paths.TemplatesDir(), std::filesystem::copy_options::recursive);
+        WriteSeedTables(paths.SeedDir());
+        context = std::make_unique<AppContext>(paths, clock, messages);
+        context->Start();
+        Insert(context->DM.tblEMP, {{"NOME", Value::Text("JOSÉ CARLOS DE OLIVEIRA")}, {"SEXO", Value::Text("Masculino")},
+                                    {"CPF", Value::Text("12345678909")}, {"CIDADE", Value::Text("Recife")},
+                                    {"UF", Value::Text("PE")}});
+        Insert(context->DM.tblDOM, {{"NOME", Value::Text("MARIA DAS DORES SANTOS")}, {"SEXO", Value::Text("Feminino")},
+                                    {"CTPS", Value::Text("123456")}, {"CTPS_SERIE", Value::Text("00012")},
+                                    {"CTPS_UF", Value::Text("PE")}, {"CPF", Value::Text("98765432100")},
+                                    {"NUM_DEP", Value::Int(0)}});
+        const int id = context->DM.tblDOM.AsInteger("ID");
+        Insert(context->DM.tblCONTRATO,
+               {{"ID_DOM", Value::Int(id)}, {"ADMISSAO", Value::Date(EncodeDate(2010, 2, 1))},
+                {"SALARIO", Value::Cash(Money::FromReais(2800))}, {"EXPERIENCIA", Value::Text("N")},
+                {"CARGO", Value::Text("5121-05 - EMPREGADO DOMÉSTICO NOS SERVIÇOS GERAIS")}});
+        Selection& s = context->selection;
+        context->DM.tblEMP.First();
+        s.SelectEmployer();
+        s.SelectEmployee();
+        s.PositionCurrentRows();
+        thirteenth = std::make_unique<ThirteenthSalary>(*context, [](int) { return std::optional<VacationAdvance>(); });
+        RegisterThirteenthDocumentFillers(*context, *thirteenth);
+        thirteenth->Activate();
+    }
+
+    static void Insert(Cursor& cursor, std::initializer_list<std::pair<const char*, Value>> values)
+    {
+        QVERIFY(cursor.Insert());
+        for (const auto& [field, value] : values) QVERIFY(cursor.SetValue(field, value));
+        QVERIFY(cursor.Post());
+    }
+
+    void PayBoth(int year, const char* first, const char* second)
+    {
+        ThirteenthSalary& t = *thirteenth;
+        t.SelectYear(year);
+        QVERIFY(t.ShowPage(ThirteenthPage::First));
+        QVERIFY(t.LeaveFirstDate(first));
+        QVERIFY(t.Save());
+        QVERIFY(t.ShowPage(ThirteenthPage::Second));
+        QVERIFY(t.LeaveSecondDate(second));
+        QVERIFY(t.Save());
+        QVERIFY(t.SaveBeforeDocument());
+    }
+
+    // The filled page as Qt lays it out; written as "<name>.pdf" when asked.
+    std::unique_ptr<QTextDocument> Render(const char* code, const char* path, const QString& name)
+    {
+        context->documents.SetDocumentCode(code);
+        const DocumentService::Page page = context->documents.ShowDocument(path);
+        context->documents.ClearDocumentCode();
+        if (!page.ok) qWarning() << page.error.c_str();
+        auto document = std::make_unique<QTextDocument>();
+        document->setHtml(QString::fromStdString(Cp1252ToUtf8(test::ReadFileBytes(page.file))));
+        // An A4 page less 10 mm margins, in points, so the page count is the printed one.
+        document->setPageSize(QPageSize(QPageSize::A4).size(QPageSize::Point) - QSizeF(56.7, 56.7));
+        const QString folder = qEnvironmentVariable("KELVORA_SCREENSHOTS");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            QPdfWriter pdf(QDir(folder).filePath(name + QStringLiteral(".pdf")));
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+            pdf.setResolution(300);
+            document->print(&pdf);
+        }
+        return document;
+    }
+};
+
+}  // namespace
+
+class TestThirteenthDocumentsPdf : public QObject {
+    Q_OBJECT
+private slots:
+    void theReceiptsAndGuidesOf2011()
+    {
+        Household h;
+        h.PayBoth(2011, "30/11/2011", "20/12/2011");
+        const auto first = h.Render(kThirteenthReceiptCode, kThirteenthFirstReceiptTemplate, "ReciboAdiantDecTerc-2011");
+        const QString firstText = first->toPlainText();
+        for (const char* expected : {"1ª PARCELA DO 13º SALÁRIO - 2011", "1ª via - Empregador(a)", "2ª via - Empregado(a)",
+                                     "R$ 1.400,00 (um mil", "30 de novembro de 2011",
+                                     "MARIA DAS DORES SANTOS", "Recife"})
+            QVERIFY2(firstText.contains(QString::fromUtf8(expected)), expected);
+        QCOMPARE(first->pageCount(), 1);
+
+        // 2 800,00: INSS 11 % = 308,00; IRRF 15 % × 2 492,00 − 293,58 = 80,22; net 2 800 − 308 − 80,22 − 1 400.
+        const auto second = h.Render(kThirteenthReceiptCode, kThirteenthSecondReceiptTemplate, "ReciboDecTerc-2011");
+        const QString secondText = second->toPlainText();
+        for (const char* expected : {"2ª PARCELA", "2.800,00", "308,00", "80,22", "1.788,22", "1.011,78",
+                                     "20 de dezembro de 2011", "setenta e oito centavos"})
+            QVERIFY2(secondText.contains(QString::fromUtf8(expected)), expected);
+        QCOMPARE(second->pageCount(), 1);
+
+        const auto gps = h.Render(kThirteenthGpsCode, kThirteenthGpsTemplate, "GPS13-2011");
+        QVERIFY(gps->toPlainText().contains(QStringLiteral("644,00")));  // 308,00 + 12 % of 2 800,00
+        QVERIFY(gps->toPlainText().contains(QStringLiteral("20/12/2011")));
+        const auto darf = h.Render(kThirteenthDarfCode, kThirteenthDarfTemplate, "DARF13-2011");
+        QVERIFY(darf->toPlainText().contains(QStringLiteral("80,22")));
+
+        // The employee's request of the advance with the vacation (its own tokens are the vacation
+        // window's): two signed copies on one page.
+        const auto request = h.Render("", kThirteenthRequestTemplate, "Solic13Salario");
+        QVERIFY(request->toPlainText().contains(QStringLiteral("Lei nº 4.749/1965")));
+        QCOMPARE(request->pageCount(), 1);
+    }
+
+    void theThirteenthsDaeOf2025()
+    {
+        Household h;
+        h.clock.Set(EncodeDate(2025, 12, 21) + 0.5);
+        h.context->selection.PositionCurrentRows();
+        h.thirteenth->Activate();
+        h.PayBoth(2025, "28/11/2025", "19/12/2025");
+        const auto dae = h.Render(kThirteenthGpsCode, ThirteenthGuideTemplate(h.thirteenth->Rules(), true), "DAE13-2025");
+        const QString text = dae->toPlainText();
+        for (const char* expected : {"DEMONSTRATIVO DO DAE", "13/2025", "20/01/2026", "INSS do empregado sobre o 13º salário",
+                                     "GILRAT sobre o 13º salário"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+        QCOMPARE(dae->pageCount(), 1);
+    }
+};
+
+QTEST_MAIN(TestThirteenthDocumentsPdf)
+#include "TestThirteenthDocumentsPdf.moc"
