@@ -44,10 +44,28 @@ std::vector<GuidePart> DaeParts(const PayTaxes& t)
                          t.vacationEmployerINSS, {}});
         parts.push_back({"GILRAT sobre férias", t.vacationINSSBase, t.gilratRate, t.vacationGilrat, {}});
     }
-    parts.push_back({"FGTS", t.FgtsTotal(), t.fgtsRate, t.fgtsDeposit, {}});
-    parts.push_back({"Indenização compensatória (FGTS)", t.FgtsTotal(), t.fgtsIndemnityRate, t.fgtsIndemnity, {}});
+    for (GuidePart& part : FgtsGuideParts(t)) parts.push_back(std::move(part));
     parts.push_back({"IRRF", t.irpfBase, t.irpfRate, t.irpf, {}});
     return parts;
+}
+
+std::vector<GuidePart> FgtsGuideParts(const PayTaxes& t)
+{
+    return {{"FGTS", t.FgtsTotal(), t.fgtsRate, t.fgtsDeposit, {}},
+            {"Indenização compensatória (FGTS)", t.FgtsTotal(), t.fgtsIndemnityRate, t.fgtsIndemnity, {}}};
+}
+
+std::string GuidePartRows(const std::vector<GuidePart>& parts)
+{
+    std::string rows;
+    for (const GuidePart& part : parts) {
+        rows += "<tr>" + Cell(part.name) + Cell(FormatMoneyN(part.base), "right")
+                + Cell(FormatPercent(part.rate), "right") + Cell(FormatMoneyN(part.value), "right") + "</tr>\n";
+        for (const std::string& detail : part.details)
+            rows += "<tr><td colspan=\"4\" style=\"font-size: 8pt;\">&nbsp;&nbsp;&nbsp;&nbsp;"
+                    + HtmlEscape(detail) + "</td></tr>\n";
+    }
+    return rows;
 }
 
 Money DaeTotal(const PayTaxes& taxes)
@@ -59,14 +77,7 @@ Money DaeTotal(const PayTaxes& taxes)
 
 void FillPayDae(DocumentLines& lines, const PayTaxes& taxes, int year, int month)
 {
-    std::string rows;
-    for (const GuidePart& part : DaeParts(taxes)) {
-        rows += "<tr>" + Cell(part.name) + Cell(FormatMoneyN(part.base), "right")
-                + Cell(FormatPercent(part.rate), "right") + Cell(FormatMoneyN(part.value), "right") + "</tr>\n";
-        for (const std::string& detail : part.details)
-            rows += "<tr><td colspan=\"4\" style=\"font-size: 8pt;\">&nbsp;&nbsp;&nbsp;&nbsp;"
-                    + HtmlEscape(detail) + "</td></tr>\n";
-    }
+    const std::string rows = GuidePartRows(DaeParts(taxes));
     std::string text = JoinLines(lines);
     ReplacePlaceholder(text, "{Compet}", PV::Data(MonthYearText(month, year)));
     ReplacePlaceholder(text, "{Vencimento}", PV::Data(DateText(taxes.rules.GuideDueDate(year, month))));

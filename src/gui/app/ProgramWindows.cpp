@@ -7,6 +7,8 @@
 #include "documents/TfHTMLViewer.h"
 #include "documents/ViewerPageDisplay.h"
 #include "fgts/TfFGTS.h"
+#include "fgts/TfGuias.h"
+#include "fgts/TfOpcFGTS.h"
 #include "documents/TfCTPS1.h"
 #include "occurrences/TfAuxOcorr.h"
 #include "occurrences/TfDetalheOcorr.h"
@@ -30,6 +32,7 @@ constexpr int kOccurrencesTag = 4;
 constexpr int kMonthlyPayTag = 5;
 constexpr int kAdvancesAndChangesTag = 9;
 constexpr int kHistoryTag = 10;
+constexpr int kFgtsTag = 11;
 
 }  // namespace
 
@@ -64,6 +67,9 @@ ProgramWindows::ProgramWindows(AppContext& context, TfHTMLViewer& viewer, TfMain
     fMain.SetTaskAction(kMonthlyPayTag, [this] { fHol_->Execute(); });
     fMain.SetTaskAction(kAdvancesAndChangesTag, [this] { fAltSal_->Execute(); });
     fMain.SetTaskAction(kHistoryTag, [this] { fHistorico_->Execute(); });
+
+    fGuias_ = std::make_unique<TfGuias>(context, *pages_, *registration_->fOpcFGTS, &fMain);
+    fMain.SetTaskAction(kFgtsTag, [this] { fGuias_->Execute(); });
 }
 
 ProgramWindows::~ProgramWindows() = default;

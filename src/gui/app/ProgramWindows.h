@@ -13,6 +13,7 @@ class RegistrationTasks;
 class TfAltSal;
 class TfAuxOcorr;
 class TfDetalheOcorr;
+class TfGuias;
 class TfHCal;
 class TfHistorico;
 class TfHol;
@@ -47,6 +48,7 @@ private:
     std::unique_ptr<TfAltSal> fAltSal_;
     std::unique_ptr<TfHistorico> fHistorico_;
     std::unique_ptr<TfHol> fHol_;
+    std::unique_ptr<TfGuias> fGuias_;
 };
 
 }  // namespace kelvora::gui
