@@ -1,7 +1,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QtTest>
 #include <fstream>
 
@@ -36,9 +40,9 @@ private:
     AppContext& context_;
 };
 
-// An employer with three employees under the illustrative tax tables: ANA (1 500,00) and BIA
-// (1 000,00) opted into FGTS with their March 2011 sheets, CARLA opted without a sheet. BIA is
-// the current employee.
+// An employer with three employees under the installed tax tables and law: ANA (1 518,00) and BIA
+// (1 000,00) opted into FGTS with their sheets of the month (March 2011 unless told), CARLA opted
+// without a sheet. BIA is the current employee.
 struct Fixture : test::WindowFixture {
     DocumentPages documents{*context};
     gui::TfOpcFGTS fOpcFGTS{*context, calendar, pages};
@@ -48,10 +52,10 @@ struct Fixture : test::WindowFixture {
     explicit Fixture(DateTime now = EncodeDate(2011, 7, 5) + 0.5, int year = 2011, int month = 3)
         : test::WindowFixture(now)
     {
-        std::ofstream(paths.ConfDir() / "Tabela_INSS.dat") << "# Kelvora\n2000-01|1000,00;8|2000,00;9|3000,00;11|\n";
-        std::ofstream(paths.ConfDir() / "Tabela_IRPF.dat") << "# Kelvora\n2000-01;100,00|2500,00;0;0|-1;15;375,00|\n";
-        std::filesystem::copy(std::filesystem::path(KELVORA_SOURCE_DIR) / "install/modelos", paths.TemplatesDir(),
-                              std::filesystem::copy_options::recursive);
+        const std::filesystem::path install = std::filesystem::path(KELVORA_SOURCE_DIR) / "install";
+        std::filesystem::copy(install / "conf", paths.ConfDir(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(install / "modelos", paths.TemplatesDir(), std::filesystem::copy_options::recursive);
         AddEmployer("JOSÉ DA SILVA", "Masculino");
         Hire("ANA DE SOUZA", 1518, year, month, true);
         bia = Hire("BIA LIMA", 1000, year, month, true);
@@ -83,6 +87,21 @@ struct Fixture : test::WindowFixture {
     static T* Find(QWidget* window, const char* name) { return window->findChild<T*>(QString::fromLatin1(name)); }
 
     bool Has(const char* text) const { return documents.text.find(text) != std::string::npos; }
+
+    // The page shown, laid out by Qt's rich text on A4; written as "<name>.pdf" when
+    // KELVORA_SCREENSHOTS names a folder.
+    std::unique_ptr<QTextDocument> Render(const QString& name) const
+    {
+        auto document = std::make_unique<QTextDocument>();
+        document->setHtml(QString::fromStdString(documents.text));
+        QPdfWriter pdf(QDir(qEnvironmentVariable("KELVORA_SCREENSHOTS", QDir::tempPath())).filePath(name + ".pdf"));
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        pdf.setResolution(300);
+        document->setPageSize(QSizeF(pdf.width(), pdf.height()));
+        if (qEnvironmentVariableIsSet("KELVORA_SCREENSHOTS")) document->print(&pdf);
+        return document;
+    }
 };
 
 }  // namespace
@@ -145,6 +164,40 @@ private slots:
         QCOMPARE(f.messages.Texts(), std::vector<std::string>{"Mês inválido"});
     }
 
+    void theGuideOfDecember2011WithTheSecondInstalmentAsPdf()
+    {
+        Fixture f(EncodeDate(2012, 1, 10) + 0.5, 2011, 12);
+        // ANA's second instalment, paid in December.
+        Cursor& thirteenth = f.DM().tblDECTERC;
+        thirteenth.Insert();
+        thirteenth.SetInteger("ID_DOM", 1);
+        thirteenth.SetInteger("ANO", 2011);
+        thirteenth.SetDate("DATA_PARC2", EncodeDate(2011, 12, 20));
+        thirteenth.SetMoney("VALOR_PARC2", Money::FromReais(759));
+        thirteenth.Post();
+        test::WhenShown(QStringLiteral("fGuias"), [&](QWidget* window) {
+            test::WhenShown(QStringLiteral("fMesGFIP"), [&](QWidget* prompt) {
+                test::WhenShown(QStringLiteral("fSelDomGfip"), [&](QWidget* selection) {
+                    Fixture::Find<QPushButton>(selection, "bConfirmar")->click();
+                });
+                Fixture::Find<QPushButton>(prompt, "bConfirmar")->click();  // "12/2011", the pay's month
+            });
+            Fixture::Find<QPushButton>(window, "LbSpeedButton1")->click();
+            Fixture::Find<QPushButton>(window, "bFechar")->click();
+        });
+        f.fGuias.Execute();
+        QCOMPARE(f.documents.codes, std::vector<std::string>{"GFIP modelos\\GFIPDOME.html"});
+        const auto page = f.Render(QStringLiteral("GFIP-2011-12"));
+        const QString text = page->toPlainText();
+        // ANA 1 518,00 + 759,00; BIA 1 000,00. INSS of 2011: ANA 9 % = 136,62 and BIA 8 % = 80,00
+        // withheld; employer 12 %: 182,16 and 120,00; on the thirteenth 759,00: 8 % = 60,72 and
+        // 12 % = 91,08: 277,34 withheld, 609,86 due. FGTS 8 % of 3 277,00 = 262,16.
+        for (const char* part : {"12/2011", "ANA DE SOUZA", "BIA LIMA", "1.518,00", "759,00", "1.000,00",
+                                 "277,34", "609,86", "887,20", "2.518,00", "3.277,00", "262,16", "JOSÉ DA SILVA"})
+            QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+        QCOMPARE(page->pageCount(), 1);
+    }
+
     void aCancelledPromptIssuesNothing()
     {
         Fixture f;
@@ -184,7 +237,7 @@ private slots:
         QCOMPARE(f.documents.codes, std::vector<std::string>{"DFGTS modelos\\DemonstrativoFGTS.html"});
         // ANA 1 518,00: 121,44 + 48,58; BIA 1 000,00: 80,00 + 32,00.
         for (const char* part : {"ANA DE SOUZA", "BIA LIMA", "8,00%", "3,20%", "121,44", "48,58", "170,02", "80,00",
-                                 "32,00", "112,00", "201,44", "80,58", "282,02", "07/02/2025"})
+                                 "32,00", "112,00", "201,44", "80,58", "282,02", "20/02/2025"})
             QVERIFY2(f.Has(part), part);
     }
 

@@ -302,7 +302,7 @@ TEST_F(GfipGuideTest, EmployeesPastTheFourteenthRowAreNamedNotDropped)
     EXPECT_TRUE(Contains(page, "EMPREGADA 14"));
     EXPECT_FALSE(Contains(page, "EMPREGADA 15"));
     ASSERT_EQ(messages.Texts().size(), 1u);
-    const std::string& message = messages.Texts()[0];
+    const std::string message = messages.Texts()[0];
     EXPECT_TRUE(Contains(message, "\nEMPREGADA 15\nEMPREGADA 16\n")) << message;
     EXPECT_EQ(message, LeftOutMessage({"EMPREGADA 15", "EMPREGADA 16"}));
 }
@@ -364,7 +364,7 @@ TEST_F(GfipGuideTest, From2015TenTheWindowExplainsTheSingleGuideAndShowsTheFgtsO
     ASSERT_TRUE(context->documents.ShowDocument(issue.templatePath).ok);
     const std::string page = JoinLines(context->documents.Lines());
     // 8 % and 3,2 % of each salary: 121,44 + 48,58 and 160,00 + 64,00.
-    for (const char* part : {"DEMONSTRATIVO DO FGTS NO DAE", "01/2025", "07/02/2025", "ANA", "BIA", "8,00%",
+    for (const char* part : {"DEMONSTRATIVO DO FGTS NO DAE", "01/2025", "20/02/2025", "ANA", "BIA", "8,00%",
                              "3,20%", "121,44", "48,58", "170,02", "160,00", "64,00", "224,00", "281,44",
                              "112,58", "394,02"})
         EXPECT_TRUE(Contains(page, part)) << part;
