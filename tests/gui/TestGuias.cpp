@@ -67,8 +67,9 @@ struct Fixture : test::WindowFixture {
     int Hire(const std::string& name, int salary, int year, int month, bool sheet)
     {
         const int id = AddEmployee(name);
-        AddContract(id, EncodeDate(2010, 2, 1), Money::FromReais(salary));
         Cursor& contract = DM().tblCONTRATO;
+        contract.SetFilter("");  // the new contract stays the current row
+        AddContract(id, EncodeDate(2010, 2, 1), Money::FromReais(salary));
         contract.Edit();
         contract.SetText("COM_FGTS", "S");
         contract.SetDate("DATA_FGTS", EncodeDate(2010, 2, 1));
