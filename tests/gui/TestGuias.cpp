@@ -99,7 +99,6 @@ struct Fixture : test::WindowFixture {
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
         pdf.setResolution(300);
-        document->setPageSize(QSizeF(pdf.width(), pdf.height()));
         if (qEnvironmentVariableIsSet("KELVORA_SCREENSHOTS")) document->print(&pdf);
         return document;
     }
