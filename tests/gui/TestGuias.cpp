@@ -239,6 +239,7 @@ private slots:
         for (const char* part : {"ANA DE SOUZA", "BIA LIMA", "8,00%", "3,20%", "121,44", "48,58", "170,02", "80,00",
                                  "32,00", "112,00", "201,44", "80,58", "282,02", "20/02/2025"})
             QVERIFY2(f.Has(part), part);
+        QCOMPARE(f.Render(QStringLiteral("DemonstrativoFGTS-2025-01"))->pageCount(), 1);
     }
 
     void theOptionButtonOpensTheCurrentEmployeesFgtsOption()

@@ -63,6 +63,8 @@ FgtsGuides::Issue FgtsGuides::Prepare(const Selection& selection)
     // The guide's figures are read with the tables and law of its month.
     state_->rules = LoadMonthLaw(context_, selection.competence.year, selection.competence.month);
     context_.documents.SetDocumentCode(selection.singleGuide ? kFgtsStatementCode : kGfipCode);
+    context_.documents.SetDocumentName((selection.singleGuide ? "Demonstrativo do FGTS " : "GFIP ")
+                                       + selection.competence.key);
     issue.templatePath = selection.singleGuide ? kFgtsStatementTemplate : kGfipTemplate;
     return issue;
 }

@@ -361,6 +361,7 @@ TEST_F(GfipGuideTest, From2015TenTheWindowExplainsTheSingleGuideAndShowsTheFgtsO
     EXPECT_TRUE(selection->entries[1].checked);
     const FgtsGuides::Issue issue = guides.Prepare(*selection);
     EXPECT_EQ(issue.templatePath, kFgtsStatementTemplate);
+    EXPECT_EQ(context->documents.DocumentName(), "Demonstrativo do FGTS 2025-01");
     ASSERT_TRUE(context->documents.ShowDocument(issue.templatePath).ok);
     const std::string page = JoinLines(context->documents.Lines());
     // 8 % and 3,2 % of each salary: 121,44 + 48,58 and 160,00 + 64,00.
