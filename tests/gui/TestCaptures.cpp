@@ -24,7 +24,8 @@ private slots:
                                  "fHTMLViewer-documento", "fCadEmp", "fCadDom", "fSel_Emp", "fContrato1",
                                  "fCTPS1", "fOpcFGTS", "fHol-elaborado", "fFGTS", "fMapa", "fAuxOcorr",
                                  "fAltSal", "fHistorico", "fRecFerias",
-                                 "fDecimoTerceiroNew"}) {
+                                 "fDecimoTerceiroNew",
+                                 "fGuias", "fMesGFIP", "fSelDomGfip", "fHTMLViewer-gfip"}) {
             const QString file = QString::fromLatin1(name) + QStringLiteral(".png");
             QVERIFY2(pictures.contains(file), name);
             const QImage picture(QDir(out.path()).filePath(file));

@@ -5,6 +5,14 @@
 
 namespace kelvora {
 
+bool FgtsCoversMonth(const std::string& comFgts, DateTime dataFgts, int year, int month, bool mandatory)
+{
+    if (mandatory) return true;
+    if (comFgts != "S") return false;
+    const DateTime nextMonth = month == 12 ? EncodeDate(year + 1, 1, 1) : EncodeDate(year, month + 1, 1);
+    return dataFgts < nextMonth;
+}
+
 DateTime FirstFgtsOptionDate()
 {
     return EncodeDate(2000, 2, 10);

@@ -16,6 +16,11 @@ DateTime FirstFgtsOptionDate();
 std::optional<std::string> FgtsOptionDateRefusal(std::optional<DateTime> optionDate,
                                                  std::optional<DateTime> admission);
 
+// FGTS is due for the month `month` of `year`: always when the law of the month makes it mandatory
+// (from 2015-10); otherwise when the contract's COM_FGTS is "S" and its DATA_FGTS (0 when empty)
+// is before the first day of the following month, so an option of 15 March covers March.
+bool FgtsCoversMonth(const std::string& comFgts, DateTime dataFgts, int year, int month, bool mandatory);
+
 // "Valor inválido"
 extern const std::string kInvalidBalanceMessage;
 

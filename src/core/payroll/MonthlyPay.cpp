@@ -4,6 +4,7 @@
 #include "common/Formats.h"
 #include "common/GenderInflect.h"
 #include "common/MoneyInput.h"
+#include "fgts/FgtsOption.h"
 #include "payroll/PayFieldChecks.h"
 #include "payroll/PaySheetBuild.h"
 #include "payroll/PaySheetStore.h"
@@ -269,10 +270,9 @@ bool MonthlyPay::MonthHasFgts() const
     // From 2015-10 FGTS is due for every contract, whatever its option says.
     if (taxes_.rules.fgtsMandatory) return true;
     const Cursor& contract = context_.DM.tblCONTRATO;
-    if (contract.IsEmpty() || contract.AsText("COM_FGTS") != "S") return false;
-    const DateTime nextMonth = month_.month == 12 ? EncodeDate(month_.year + 1, 1, 1)
-                                                  : EncodeDate(month_.year, month_.month + 1, 1);
-    return contract.AsDate("DATA_FGTS") < nextMonth;
+    if (contract.IsEmpty()) return false;
+    return FgtsCoversMonth(contract.AsText("COM_FGTS"), contract.AsDate("DATA_FGTS"), month_.year, month_.month,
+                           false);
 }
 
 PaySheetView MonthlyPay::View() const

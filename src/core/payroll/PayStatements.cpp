@@ -44,13 +44,31 @@ std::vector<GuidePart> DaeParts(const PayTaxes& t)
                          t.vacationEmployerINSS, {}});
         parts.push_back({"GILRAT sobre férias", t.vacationINSSBase, t.gilratRate, t.vacationGilrat, {}});
     }
-    parts.push_back({"FGTS", t.FgtsTotal(), t.fgtsRate, t.fgtsDeposit, {}});
-    parts.push_back({"Indenização compensatória (FGTS)", t.FgtsTotal(), t.fgtsIndemnityRate, t.fgtsIndemnity, {}});
+    for (GuidePart& part : FgtsGuideParts(t)) parts.push_back(std::move(part));
     parts.push_back({"IRRF", t.irpfBase, t.irpfRate, t.irpf, {}});
     if (!t.thirteenthIRRF.IsZero())
         parts.push_back({"IRRF sobre o 13º salário", t.thirteenthIRRFBase, Rate(), t.thirteenthIRRF,
                          {"retido no pagamento da 2ª parcela do 13º salário (tributação exclusiva, recibo próprio)"}});
     return parts;
+}
+
+std::vector<GuidePart> FgtsGuideParts(const PayTaxes& t)
+{
+    return {{"FGTS", t.FgtsTotal(), t.fgtsRate, t.fgtsDeposit, {}},
+            {"Indenização compensatória (FGTS)", t.FgtsTotal(), t.fgtsIndemnityRate, t.fgtsIndemnity, {}}};
+}
+
+std::string GuidePartRows(const std::vector<GuidePart>& parts)
+{
+    std::string rows;
+    for (const GuidePart& part : parts) {
+        rows += "<tr>" + Cell(part.name) + Cell(FormatMoneyN(part.base), "right")
+                + Cell(FormatPercent(part.rate), "right") + Cell(FormatMoneyN(part.value), "right") + "</tr>\n";
+        for (const std::string& detail : part.details)
+            rows += "<tr><td colspan=\"4\" style=\"font-size: 8pt;\">&nbsp;&nbsp;&nbsp;&nbsp;"
+                    + HtmlEscape(detail) + "</td></tr>\n";
+    }
+    return rows;
 }
 
 Money DaeTotal(const PayTaxes& taxes)
@@ -68,16 +86,9 @@ void FillPayDae(DocumentLines& lines, const PayTaxes& taxes, int year, int month
 void FillDaeStatement(DocumentLines& lines, const std::vector<GuidePart>& parts, const std::string& competence,
                       DateTime dueDate)
 {
-    std::string rows;
     Money total;
-    for (const GuidePart& part : parts) {
-        total += part.value;
-        rows += "<tr>" + Cell(part.name) + Cell(FormatMoneyN(part.base), "right")
-                + Cell(FormatPercent(part.rate), "right") + Cell(FormatMoneyN(part.value), "right") + "</tr>\n";
-        for (const std::string& detail : part.details)
-            rows += "<tr><td colspan=\"4\" style=\"font-size: 8pt;\">&nbsp;&nbsp;&nbsp;&nbsp;"
-                    + HtmlEscape(detail) + "</td></tr>\n";
-    }
+    for (const GuidePart& part : parts) total += part.value;
+    const std::string rows = GuidePartRows(parts);
     std::string text = JoinLines(lines);
     ReplacePlaceholder(text, "{Compet}", PV::Data(competence));
     ReplacePlaceholder(text, "{Vencimento}", PV::Data(DateText(dueDate)));

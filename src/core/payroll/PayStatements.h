@@ -33,6 +33,12 @@ struct GuidePart {
 // the vacation's INSS parts when a vacation begins in the month, FGTS, indemnity fund, IRRF.
 std::vector<GuidePart> DaeParts(const PayTaxes& taxes);
 Money DaeTotal(const PayTaxes& taxes);
+// The FGTS parts of the DAE: the deposit and the indemnity fund, both on the month's FGTS base
+// with the thirteenth's instalments.
+std::vector<GuidePart> FgtsGuideParts(const PayTaxes& taxes);
+// The parts as rows of a statement's four-column table (name, base, rate, value; escaped), each
+// followed by its details in small print.
+std::string GuidePartRows(const std::vector<GuidePart>& parts);
 
 // "{Compet}" "03/2026", "{Vencimento}" the due date, "{LinhasDAE}" the parts as table rows,
 // "{TotalDAE}" the total.

@@ -133,6 +133,9 @@ int RunCaptures(const QString& folder, const AppPaths& installation)
     if (!Check(!error, "cópia das tabelas de contribuição")) return 1;
     std::filesystem::copy(installation.ImagesDir(), paths.ImagesDir(), std::filesystem::copy_options::recursive, error);
     if (!Check(!error, "cópia das figuras da carteira de trabalho")) return 1;
+    // The installed templates, for the documents the windows issue (the FGTS guide).
+    std::filesystem::copy(installation.TemplatesDir(), paths.TemplatesDir(), std::filesystem::copy_options::recursive, error);
+    if (!Check(!error, "cópia dos modelos de documentos")) return 1;
     if (!WriteBytes(paths.TemplatesDir() / "Demonstracao.html", Utf8ToCp1252(kDemoTemplate))) return 1;
     if (!Check(WriteSeedTables(paths.SeedDir()).empty(), "tabelas iniciais")) return 1;
 

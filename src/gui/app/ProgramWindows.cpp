@@ -7,6 +7,8 @@
 #include "documents/TfHTMLViewer.h"
 #include "documents/ViewerPageDisplay.h"
 #include "fgts/TfFGTS.h"
+#include "fgts/TfGuias.h"
+#include "fgts/TfOpcFGTS.h"
 #include "documents/TfCTPS1.h"
 #include "occurrences/TfAuxOcorr.h"
 #include "occurrences/TfDetalheOcorr.h"
@@ -34,6 +36,7 @@ constexpr int kVacationTag = 6;
 constexpr int kThirteenthTag = 7;
 constexpr int kAdvancesAndChangesTag = 9;
 constexpr int kHistoryTag = 10;
+constexpr int kFgtsTag = 11;
 
 }  // namespace
 
@@ -79,6 +82,8 @@ ProgramWindows::ProgramWindows(AppContext& context, TfHTMLViewer& viewer, TfMain
         fRecFerias_->Execute();
     });
     fMain.SetTaskAction(kThirteenthTag, [this] { fDecimoTerceiroNew_->Execute(); });
+    fGuias_ = std::make_unique<TfGuias>(context, *pages_, *registration_->fOpcFGTS, &fMain);
+    fMain.SetTaskAction(kFgtsTag, [this] { fGuias_->Execute(); });
 }
 
 ProgramWindows::~ProgramWindows() = default;

@@ -14,6 +14,7 @@ class TfAltSal;
 class TfAuxOcorr;
 class TfDecimoTerceiroNew;
 class TfDetalheOcorr;
+class TfGuias;
 class TfHCal;
 class TfHistorico;
 class TfHol;
@@ -51,6 +52,7 @@ private:
     std::unique_ptr<TfHol> fHol_;
     std::unique_ptr<TfRecFerias> fRecFerias_;
     std::unique_ptr<TfDecimoTerceiroNew> fDecimoTerceiroNew_;
+    std::unique_ptr<TfGuias> fGuias_;
 };
 
 }  // namespace kelvora::gui

@@ -156,13 +156,32 @@ void CaptureTaskWindows(AppContext& context, TfHTMLViewer& viewer, TfMain& fMain
     capturer.WhenShown(QStringLiteral("fDecimoTerceiroNew"), picture(QStringLiteral("fDecimoTerceiroNew")));
     Task(fMain, 'G');
 
+    // The FGTS guide of the month the pay window built: the window, the month, the list, the guide.
+    capturer.WhenShown(QStringLiteral("fGuias"), [&capturer](QDialog& guides) {
+        capturer.Save(guides, QStringLiteral("fGuias"));
+        capturer.WhenShown(QStringLiteral("fMesGFIP"), [&capturer](QDialog& month) {
+            capturer.Save(month, QStringLiteral("fMesGFIP"));
+            capturer.WhenShown(QStringLiteral("fSelDomGfip"), [&capturer](QDialog& list) {
+                capturer.Save(list, QStringLiteral("fSelDomGfip"));
+                capturer.WhenShown(QStringLiteral("fHTMLViewer"), [&capturer](QDialog& viewer) {
+                    capturer.Save(viewer, QStringLiteral("fHTMLViewer-gfip"));
+                });
+                Click(list, "bConfirmar");
+            });
+            Click(month, "bConfirmar");
+        });
+        Click(guides, "LbSpeedButton1");
+    });
+    Task(fMain, 'K');
+
     // The windows go with this function: the main window's tasks must not reach them after.
     for (int tag = kFirstTaskTag; tag <= kOtherEmployeeTag; ++tag) fMain.SetTaskAction(tag, {});
     fMain.FormActivate();
 
     for (const char* name : {"fCadEmp", "fCadDom", "fSel_Emp", "fContrato1", "fCTPS1", "fOpcFGTS",
                              "fHol-elaborado", "fFGTS", "fMapa", "fAuxOcorr", "fAltSal", "fHistorico", "fRecFerias",
-                             "fDecimoTerceiroNew"}) {
+                             "fDecimoTerceiroNew",
+                             "fGuias", "fMesGFIP", "fSelDomGfip", "fHTMLViewer-gfip"}) {
         if (capturer.Saved().contains(QLatin1String(name))) continue;
         std::fprintf(stderr, "falhou: %s.png não foi salva\n", name);
         ++capturer.failures_;

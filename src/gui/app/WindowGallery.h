@@ -13,7 +13,8 @@ class TfMain;
 // The task windows of "kelvora --capturas", opened as a user opens them from the main window
 // (the employer selected, the employee with a contract): the employer, the employee and the list,
 // the contract with its work card, the FGTS option, the monthly pay built with its FGTS
-// breakdown, the occurrence map with the registration of a day, the advances, the history and the thirteenth salary.
+// breakdown, the occurrence map with the registration of a day, the advances, the history, the vacation,
+// the thirteenth salary and the FGTS guide with its month, its list of employees and the guide shown.
 // Adds a month of occurrences to the employee first. Each window is pictured and closed.
 void CaptureTaskWindows(AppContext& context, TfHTMLViewer& viewer, TfMain& fMain, Capturer& capturer);
 
