@@ -71,6 +71,7 @@ private slots:
         QVERIFY(KeyOpens(p.fMain, Qt::Key_E, QStringLiteral("fHol")));
         QVERIFY(KeyOpens(p.fMain, Qt::Key_I, QStringLiteral("fAltSal")));
         QVERIFY(KeyOpens(p.fMain, Qt::Key_J, QStringLiteral("fHistorico")));
+        QVERIFY(KeyOpens(p.fMain, Qt::Key_H, QStringLiteral("fDemissao")));
         QVERIFY(KeyOpens(p.fMain, Qt::Key_O, QStringLiteral("fSel_Emp")));
         QVERIFY(p.messages.Texts().empty());
     }

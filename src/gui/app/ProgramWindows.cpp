@@ -17,6 +17,7 @@
 #include "payroll/TfHol.h"
 #include "registration/RegistrationTasks.h"
 #include "registration/RegistrationWindows.h"
+#include "termination/TfDemissao.h"
 
 namespace kelvora::gui {
 
@@ -30,6 +31,7 @@ constexpr int kOccurrencesTag = 4;
 constexpr int kMonthlyPayTag = 5;
 constexpr int kAdvancesAndChangesTag = 9;
 constexpr int kHistoryTag = 10;
+constexpr int kTerminationTag = 8;
 
 }  // namespace
 
@@ -64,6 +66,9 @@ ProgramWindows::ProgramWindows(AppContext& context, TfHTMLViewer& viewer, TfMain
     fMain.SetTaskAction(kMonthlyPayTag, [this] { fHol_->Execute(); });
     fMain.SetTaskAction(kAdvancesAndChangesTag, [this] { fAltSal_->Execute(); });
     fMain.SetTaskAction(kHistoryTag, [this] { fHistorico_->Execute(); });
+
+    fDemissao_ = std::make_unique<TfDemissao>(context, *fHCal_, *pages_, *registration_->fCTPS1, &fMain);
+    fMain.SetTaskAction(kTerminationTag, [this] { fDemissao_->Execute(); });
 }
 
 ProgramWindows::~ProgramWindows() = default;

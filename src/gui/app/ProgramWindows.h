@@ -12,6 +12,7 @@ class DesktopUrlOpener;
 class RegistrationTasks;
 class TfAltSal;
 class TfAuxOcorr;
+class TfDemissao;
 class TfDetalheOcorr;
 class TfHCal;
 class TfHistorico;
@@ -47,6 +48,7 @@ private:
     std::unique_ptr<TfAltSal> fAltSal_;
     std::unique_ptr<TfHistorico> fHistorico_;
     std::unique_ptr<TfHol> fHol_;
+    std::unique_ptr<TfDemissao> fDemissao_;
 };
 
 }  // namespace kelvora::gui

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "app/MainTasks.h"
 #include "app/ProgramWindows.h"
 #include "app/TfMain.h"
+#include "common/DateFieldEdit.h"
 #include "fgts/TfOpcFGTS.h"
 #include "occurrences/OccurrenceTypes.h"
 #include "registration/RegistrationWindows.h"
@@ -141,12 +143,28 @@ void CaptureTaskWindows(AppContext& context, TfHTMLViewer& viewer, TfMain& fMain
     capturer.WhenShown(QStringLiteral("fHistorico"), picture(QStringLiteral("fHistorico")));
     Task(fMain, 'J');
 
+    // The termination: the reason, the paid notice and the calculation. Closing answers "Não" to
+    // keeping the record, so the demo contract stays active.
+    capturer.WhenShown(QStringLiteral("fDemissao"), [&capturer](QDialog& termination) {
+        capturer.Save(termination, QStringLiteral("fDemissao-motiv"));
+        Click(termination, "cbMotivo1");
+        Click(termination, "bAvancarMotivo");
+        Click(termination, "cbAvisoIndenizado");
+        if (auto* date = termination.findChild<DateFieldEdit*>(QStringLiteral("dtAviso")))
+            date->lineEdit()->setText(QStringLiteral("30/06/2011"));
+        capturer.Save(termination, QStringLiteral("fDemissao-aviso"));
+        Click(termination, "bAvancarAviso");
+        capturer.Save(termination, QStringLiteral("fDemissao-calc"));
+    });
+    Task(fMain, 'H');
+
     // The windows go with this function: the main window's tasks must not reach them after.
     for (int tag = kFirstTaskTag; tag <= kOtherEmployeeTag; ++tag) fMain.SetTaskAction(tag, {});
     fMain.FormActivate();
 
     for (const char* name : {"fCadEmp", "fCadDom", "fSel_Emp", "fContrato1", "fCTPS1", "fOpcFGTS",
-                             "fHol-elaborado", "fFGTS", "fMapa", "fAuxOcorr", "fAltSal", "fHistorico"}) {
+                             "fHol-elaborado", "fFGTS", "fMapa", "fAuxOcorr", "fAltSal", "fHistorico",
+                             "fDemissao-motiv", "fDemissao-aviso", "fDemissao-calc"}) {
         if (capturer.Saved().contains(QLatin1String(name))) continue;
         std::fprintf(stderr, "falhou: %s.png não foi salva\n", name);
         ++capturer.failures_;
