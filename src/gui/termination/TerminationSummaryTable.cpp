@@ -11,8 +11,8 @@ namespace kelvora::gui {
 
 namespace {
 
-constexpr int kLabelWidth = 220;
-constexpr int kAmountWidth = 80;
+constexpr int kLabelWidth = 290;  // wide enough for "Aviso prévio indenizado (metade de 90 dias)"
+constexpr int kAmountWidth = 90;
 constexpr int kRowHeight = 20;
 const QColor kCream(0xFF, 0xFB, 0xF0);
 const QColor kGreen(0x00, 0x80, 0x00);

@@ -8,7 +8,8 @@ class QWidget;
 namespace kelvora::gui {
 
 // The summary list of the termination's calculation page: the label on a cream background
-// (220 pixels), the credits in green and the debits in maroon (80 pixels each, bold), rows 20
+// (290 pixels, so the longest label fits), the credits in green and the debits in maroon (90
+// pixels each, bold), rows 20
 // pixels high.
 QTableWidget* NewTerminationSummaryTable(QWidget* parent);
 

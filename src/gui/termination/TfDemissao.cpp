@@ -41,6 +41,7 @@ QLabel* PageHeader(const char* text, QWidget* parent)
 {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
     label->setStyleSheet(QStringLiteral("font-weight: bold; background: #d8e4f0; padding: 4px;"));
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return label;
 }
 
@@ -120,6 +121,7 @@ QWidget* TfDemissao::BuildReasonPage()
         layout->addWidget(cbMotivo[r]);
         connect(cbMotivo[r], &QCheckBox::clicked, this, [this, r] { ReasonClicked(r); });
     }
+    layout->addStretch();
     bAvancarMotivo = Button("bAvancarMotivo", QStringLiteral("Avançar"), page);
     auto* row = new QHBoxLayout;
     row->addStretch();
@@ -152,6 +154,7 @@ QWidget* TfDemissao::BuildNoticePage()
     lbDataAviso = Named(new QLabel(page), "lbDataAviso");
     dtAviso = new DateFieldEdit(page);
     dtAviso->setObjectName(QStringLiteral("dtAviso"));
+    dtAviso->setMaximumWidth(150);
     lbAfastAviso = Named(new QLabel(QStringLiteral("Data do afastamento:"), page), "lbAfastAviso");
     edAfastAviso = new QLineEdit(page);
     edAfastAviso->setObjectName(QStringLiteral("edAfastAviso"));
@@ -161,7 +164,9 @@ QWidget* TfDemissao::BuildNoticePage()
     dates->addWidget(dtAviso, 0, 1);
     dates->addWidget(lbAfastAviso, 1, 0);
     dates->addWidget(edAfastAviso, 1, 1);
+    dates->setColumnStretch(2, 1);
     layout->addLayout(dates);
+    layout->addStretch();
 
     bDocAviso = Button("bDocAviso", QString(), page);
     bAjudaAviso = Button("bAjudaAviso", QStringLiteral("Sobre a dispensa sem justa causa"), page);
@@ -205,6 +210,7 @@ QWidget* TfDemissao::BuildResignationPage()
     lbDataPedido = Named(new QLabel(page), "lbDataPedido");
     dtPedido = new DateFieldEdit(page);
     dtPedido->setObjectName(QStringLiteral("dtPedido"));
+    dtPedido->setMaximumWidth(150);
     lbAfastPedido = Named(new QLabel(QStringLiteral("Data do afastamento:"), page), "lbAfastPedido");
     edAfastPedido = new QLineEdit(page);
     edAfastPedido->setObjectName(QStringLiteral("edAfastPedido"));
@@ -214,7 +220,9 @@ QWidget* TfDemissao::BuildResignationPage()
     dates->addWidget(dtPedido, 0, 1);
     dates->addWidget(lbAfastPedido, 1, 0);
     dates->addWidget(edAfastPedido, 1, 1);
+    dates->setColumnStretch(2, 1);
     layout->addLayout(dates);
+    layout->addStretch();
 
     bDocPedido = Button("bDocPedido", QStringLiteral("Gerar o  pedido de demissão"), page);
     bAjudaPedido = Button("bAjudaPedido", QStringLiteral("Sobre o pedido de demissão"), page);
@@ -245,8 +253,10 @@ QWidget* TfDemissao::BuildOtherPage()
     layout->addWidget(PageHeader("  DATA DA RESCISÃO", page));
     auto* dates = new QHBoxLayout;
     lbDataOutros = Named(new QLabel(page), "lbDataOutros");
+    lbDataOutros->setMinimumWidth(lbDataOutros->fontMetrics().horizontalAdvance(QStringLiteral("Data da aposentadoria: ")));
     dtOutros = new DateFieldEdit(page);
     dtOutros->setObjectName(QStringLiteral("dtOutros"));
+    dtOutros->setMaximumWidth(150);
     dates->addWidget(lbDataOutros);
     dates->addWidget(dtOutros);
     dates->addStretch();
@@ -335,11 +345,16 @@ QWidget* TfDemissao::BuildCalculationPage()
     bGRFC = Button("bGRFC", QStringLiteral("FGTS (GRFC)"), page);
     bCTPS = Button("bCTPS", QStringLiteral("Anotação CTPS"), page);
     bVoltarCalc = Button("bVoltarCalc", QStringLiteral("Voltar"), page);
-    auto* row = new QHBoxLayout;
-    for (QPushButton* b : {bTRCT, bGPS, bDARF, bGRFC, bCTPS}) row->addWidget(b);
-    row->addStretch();
-    row->addWidget(bVoltarCalc);
-    layout->addLayout(row);
+    // Two rows: the captions grow from the single guide on ("FGTS (DAE rescisório)").
+    auto* rows = new QGridLayout;
+    rows->addWidget(bTRCT, 0, 0);
+    rows->addWidget(bGPS, 0, 1);
+    rows->addWidget(bDARF, 0, 2);
+    rows->addWidget(bGRFC, 1, 0);
+    rows->addWidget(bCTPS, 1, 1);
+    rows->addWidget(bVoltarCalc, 1, 3);
+    rows->setColumnStretch(2, 1);
+    layout->addLayout(rows);
 
     connect(bTRCT, &QPushButton::clicked, this, [this] { ShowDocument(kTrctCode, "modelos\\TRCT_g.html"); });
     connect(bGPS, &QPushButton::clicked, this, [this] {
@@ -388,6 +403,7 @@ void TfDemissao::ShowFlowPage()
     const TerminationPage page = flow_.Page();
     const TerminationReason reason = flow_.Reason();
     pcPaginas->setCurrentIndex(PageIndex(page));
+
     lbMotivo->setText(Q(ReasonCaption(reason)));
     lbMotivo->setVisible(reason != TerminationReason::None);
     const DateTime date = flow_.Record().date;
@@ -432,6 +448,11 @@ void TfDemissao::ShowFlowPage()
     }
     case TerminationPage::Calculation:
         break;
+    }
+    // The texts changed before the page shows: lay it out now, so nothing is drawn squeezed.
+    for (QLayout* laidOut : {pcPaginas->currentWidget()->layout(), layout()}) {
+        laidOut->invalidate();
+        laidOut->activate();
     }
 }
 
@@ -603,6 +624,10 @@ void TfDemissao::ShowCalculation()
     bGRFC->setEnabled(result.ok && result.grfcEnabled);
     bTRCT->setEnabled(result.ok);
     PaintButtonRow({bTRCT, bGPS, bDARF, bGRFC, bCTPS, bVoltarCalc});
+    for (QLayout* laidOut : {pcPaginas->currentWidget()->layout(), layout()}) {
+        laidOut->invalidate();
+        laidOut->activate();
+    }
 }
 
 void TfDemissao::Back()
