@@ -25,7 +25,8 @@ private slots:
                                  "fCTPS1", "fOpcFGTS", "fHol-elaborado", "fFGTS", "fMapa", "fAuxOcorr",
                                  "fAltSal", "fHistorico", "fRecFerias",
                                  "fDecimoTerceiroNew",
-                                 "fGuias", "fMesGFIP", "fSelDomGfip", "fHTMLViewer-gfip"}) {
+                                 "fGuias", "fMesGFIP", "fSelDomGfip", "fHTMLViewer-gfip",
+                                 "fDemissao-motiv", "fDemissao-aviso", "fDemissao-calc"}) {
             const QString file = QString::fromLatin1(name) + QStringLiteral(".png");
             QVERIFY2(pictures.contains(file), name);
             const QImage picture(QDir(out.path()).filePath(file));

@@ -72,6 +72,7 @@ private slots:
         QVERIFY(KeyOpens(p.fMain, Qt::Key_I, QStringLiteral("fAltSal")));
         QVERIFY(KeyOpens(p.fMain, Qt::Key_J, QStringLiteral("fHistorico")));
         QVERIFY(KeyOpens(p.fMain, Qt::Key_K, QStringLiteral("fGuias")));
+        QVERIFY(KeyOpens(p.fMain, Qt::Key_H, QStringLiteral("fDemissao")));
         QVERIFY(KeyOpens(p.fMain, Qt::Key_O, QStringLiteral("fSel_Emp")));
         QVERIFY(p.messages.Texts().empty());
     }

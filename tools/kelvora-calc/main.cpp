@@ -15,6 +15,7 @@
 
 #include "CalcArguments.h"
 #include "VacationCommand.h"
+#include "CalcRescisao.h"
 #include "app/AppContext.h"
 #include "app/AppPaths.h"
 #include "app/ConfigurationFile.h"
@@ -63,6 +64,8 @@ int Usage()
                  "               [--adiantamento13] [--dependentes N] [--csv]\n"
                  "  kelvora-calc decimo --ano AAAA --salario VALOR [--admissao AAAA-MM-DD]\n"
                  "                      [--parcela1 AAAA-MM-DD] [--dependentes N] [--csv]\n"
+                 "  kelvora-calc rescisao --admissao AAAA-MM-DD --data AAAA-MM-DD --codigo NN --salario VALOR\n"
+                 "                        [--periodos-vencidos N] [--dependentes N] [--csv]\n"
                  "Opções comuns: --conf PASTA (tabelas e legislação; padrão: a pasta conf da instalação)\n";
     return kBadInput;
 }
@@ -295,6 +298,7 @@ int main(int argc, char** argv)
         if (command == "folha") return Folha(argc, argv);
         if (command == "ferias") return calc::VacationCommand(argc, argv);
         if (command == "decimo") return Decimo(argc, argv);
+        if (command == "rescisao") return calc::Rescisao(argc, argv);
         if (command == "--help" || command == "-h" || command == "ajuda") {
             Usage();
             return kOk;

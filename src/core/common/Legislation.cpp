@@ -66,6 +66,12 @@ const std::map<std::string, std::function<bool(const std::string&)>>& KnownNames
         {"IRRF_REDUCAO_FATOR", ReadFraction},
         {"SALARIO_MINIMO", ReadAmount},
         {"IDADE_MINIMA", [](const std::string& v) { return ReadWhole(v, 14, 21); }},
+        // Termination, read at the dismissal date.
+        {"AVISO_DIAS_POR_ANO", [](const std::string& v) { return ReadWhole(v, 0, 30); }},
+        {"AVISO_DIAS_MAXIMO", [](const std::string& v) { return ReadWhole(v, 30, 365); }},
+        {"FERIAS_PROPORCIONAIS_JUSTA_CAUSA", [](const std::string& v) { return v == "S" || v == "N"; }},
+        {"RESCISAO_PRAZO_DIAS", [](const std::string& v) { return ReadWhole(v, 0, 60); }},
+        {"RESCISAO_ACORDO", [](const std::string& v) { return v == "S" || v == "N"; }},
     };
     return names;
 }
@@ -228,6 +234,12 @@ LawRules Legislation::AtDate(DateTime day, const ConfiguredRates& configured) co
     reduction.inForce = reduction.phaseOutUpTo > Money();
     amount("SALARIO_MINIMO", rules.minimumWage);
     whole("IDADE_MINIMA", rules.minimumAge);
+    TerminationLaw& termination = rules.termination;
+    whole("AVISO_DIAS_POR_ANO", termination.noticeDaysPerYear);
+    whole("AVISO_DIAS_MAXIMO", termination.noticeMaximumDays);
+    termination.justCauseProportionalVacation = !is("FERIAS_PROPORCIONAIS_JUSTA_CAUSA", "N");
+    whole("RESCISAO_PRAZO_DIAS", termination.paymentDays);
+    termination.agreement = is("RESCISAO_ACORDO", "S");
     return rules;
 }
 

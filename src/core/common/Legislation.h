@@ -47,6 +47,17 @@ struct IncomeTaxReduction {
     Rate factor;          // a fraction (0,133145)
 };
 
+// The termination rules in force on the dismissal date (the record's DATA). The defaults are the
+// rules before 13/10/2011.
+struct TerminationLaw {
+    int noticeDaysPerYear = 0;          // days of notice added per full year of service (3); 0: always 30
+    int noticeMaximumDays = 30;         // the notice never passes this many days (90)
+    bool justCauseProportionalVacation = true;  // false: no proportional vacation on just cause
+    int paymentDays = 0;                // calendar days from the end of the contract to pay, in every
+                                        // case; 0: the older deadlines (next business day or tenth day)
+    bool agreement = false;             // the mutual agreement (half the paid notice) exists
+};
+
 // The law in force for one competence month (or date).
 struct LawRules {
     Rate employerINSS;            // employer's INSS (12 % in the configuration before 2015-10; 8 %)
@@ -63,6 +74,7 @@ struct LawRules {
     IncomeTaxReduction reduction;
     Money minimumWage;            // reais: the national monthly minimum wage; zero when unknown
     int minimumAge = 16;          // years an employee must have at the admission
+    TerminationLaw termination;   // read at the dismissal date (LoadLawAt)
 
     bool SingleGuide() const { return guide == CollectionGuide::Dae; }
     // The due date of the month's guide for competence `month` of `year`.

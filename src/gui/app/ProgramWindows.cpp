@@ -21,6 +21,7 @@
 #include "registration/RegistrationWindows.h"
 #include "vacations/TfRecFerias.h"
 #include "thirteenth/TfDecimoTerceiroNew.h"
+#include "termination/TfDemissao.h"
 
 namespace kelvora::gui {
 
@@ -37,6 +38,7 @@ constexpr int kThirteenthTag = 7;
 constexpr int kAdvancesAndChangesTag = 9;
 constexpr int kHistoryTag = 10;
 constexpr int kFgtsTag = 11;
+constexpr int kTerminationTag = 8;
 
 }  // namespace
 
@@ -84,6 +86,8 @@ ProgramWindows::ProgramWindows(AppContext& context, TfHTMLViewer& viewer, TfMain
     fMain.SetTaskAction(kThirteenthTag, [this] { fDecimoTerceiroNew_->Execute(); });
     fGuias_ = std::make_unique<TfGuias>(context, *pages_, *registration_->fOpcFGTS, &fMain);
     fMain.SetTaskAction(kFgtsTag, [this] { fGuias_->Execute(); });
+    fDemissao_ = std::make_unique<TfDemissao>(context, *fHCal_, *pages_, *registration_->fCTPS1, &fMain);
+    fMain.SetTaskAction(kTerminationTag, [this] { fDemissao_->Execute(); });
 }
 
 ProgramWindows::~ProgramWindows() = default;

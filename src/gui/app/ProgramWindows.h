@@ -13,6 +13,7 @@ class RegistrationTasks;
 class TfAltSal;
 class TfAuxOcorr;
 class TfDecimoTerceiroNew;
+class TfDemissao;
 class TfDetalheOcorr;
 class TfGuias;
 class TfHCal;
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<TfRecFerias> fRecFerias_;
     std::unique_ptr<TfDecimoTerceiroNew> fDecimoTerceiroNew_;
     std::unique_ptr<TfGuias> fGuias_;
+    std::unique_ptr<TfDemissao> fDemissao_;
 };
 
 }  // namespace kelvora::gui

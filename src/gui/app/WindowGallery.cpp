@@ -174,6 +174,21 @@ void CaptureTaskWindows(AppContext& context, TfHTMLViewer& viewer, TfMain& fMain
     });
     Task(fMain, 'K');
 
+    // The termination: the reason, the paid notice and the calculation. Closing answers "Não" to
+    // keeping the record, so the demo contract stays active.
+    capturer.WhenShown(QStringLiteral("fDemissao"), [&capturer](QDialog& termination) {
+        capturer.Save(termination, QStringLiteral("fDemissao-motiv"));
+        Click(termination, "cbMotivo1");
+        Click(termination, "bAvancarMotivo");
+        Click(termination, "cbAvisoIndenizado");
+        if (auto* date = termination.findChild<DateFieldEdit*>(QStringLiteral("dtAviso")))
+            date->lineEdit()->setText(QStringLiteral("30/06/2011"));
+        capturer.Save(termination, QStringLiteral("fDemissao-aviso"));
+        Click(termination, "bAvancarAviso");
+        capturer.Save(termination, QStringLiteral("fDemissao-calc"));
+    });
+    Task(fMain, 'H');
+
     // The windows go with this function: the main window's tasks must not reach them after.
     for (int tag = kFirstTaskTag; tag <= kOtherEmployeeTag; ++tag) fMain.SetTaskAction(tag, {});
     fMain.FormActivate();
@@ -181,7 +196,8 @@ void CaptureTaskWindows(AppContext& context, TfHTMLViewer& viewer, TfMain& fMain
     for (const char* name : {"fCadEmp", "fCadDom", "fSel_Emp", "fContrato1", "fCTPS1", "fOpcFGTS",
                              "fHol-elaborado", "fFGTS", "fMapa", "fAuxOcorr", "fAltSal", "fHistorico", "fRecFerias",
                              "fDecimoTerceiroNew",
-                             "fGuias", "fMesGFIP", "fSelDomGfip", "fHTMLViewer-gfip"}) {
+                             "fGuias", "fMesGFIP", "fSelDomGfip", "fHTMLViewer-gfip",
+                             "fDemissao-motiv", "fDemissao-aviso", "fDemissao-calc"}) {
         if (capturer.Saved().contains(QLatin1String(name))) continue;
         std::fprintf(stderr, "falhou: %s.png não foi salva\n", name);
         ++capturer.failures_;

@@ -1,0 +1,70 @@
+#include "termination/TerminationCodes.h"
+
+#include <array>
+
+namespace kelvora {
+
+std::string ReasonCaption(TerminationReason reason)
+{
+    static const std::array<const char*, 11> captions = {
+        "",
+        "Demissão sem justa causa",
+        "A pedido do empregado",
+        "Falecimento do empregado",
+        "Término do contrato de experiência ",
+        "Quebra de contrato de experiência por iniciativa do empregado",
+        "Quebra de contrato de experiência por iniciativa do empregador",
+        "Aposentadoria do empregado",
+        "Demissão por justa causa",
+        "Dispensa da empregada gestante sem justa causa",
+        "Acordo entre empregado e empregador",
+    };
+    const auto index = static_cast<std::size_t>(reason);
+    return index < captions.size() ? captions[index] : "";
+}
+
+std::optional<int> ParseTerminationCode(const std::string& codMotivo)
+{
+    if (codMotivo == kAgreementCodeText) return termination_code::kAgreement;
+    if (codMotivo.empty() || codMotivo.size() > 2) return std::nullopt;
+    int value = 0;
+    for (char c : codMotivo) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+std::string TerminationCodeText(int code)
+{
+    if (code == termination_code::kAgreement) return kAgreementCodeText;
+    return std::to_string(code);
+}
+
+TerminationReason ReasonOfCode(int code)
+{
+    if (code == termination_code::kAgreement) return TerminationReason::Agreement;
+    const int reason = code / 10;
+    if (code < 10 || reason > 9) return TerminationReason::None;
+    return static_cast<TerminationReason>(reason);
+}
+
+bool IsWorkedNoticeCode(int code)
+{
+    using namespace termination_code;
+    return code == kWorkedNotice || code == kResignationWorked || code == kPregnantWorked;
+}
+
+bool IsPaidNoticeCode(int code)
+{
+    using namespace termination_code;
+    return code == kPaidNotice || code == kPregnantPaid || code == kAgreement;
+}
+
+bool IsDismissalWithoutCause(int code)
+{
+    using namespace termination_code;
+    return code == kWorkedNotice || code == kPaidNotice || code == kPregnantWorked || code == kPregnantPaid;
+}
+
+}  // namespace kelvora

@@ -1,0 +1,164 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/ContractRules.h"
+#include "common/DateTime.h"
+#include "common/IncomeTax.h"
+#include "common/Legislation.h"
+#include "common/Money.h"
+#include "common/TaxTables.h"
+
+namespace kelvora {
+
+// ---- inputs -------------------------------------------------------------------------------------
+
+// The stored termination record (tblRESCISAO) as the calculation reads it.
+struct TerminationRecord {
+    int code = 0;             // final code (termination_code); 0 while no final code is chosen
+    DateTime date = 0;        // DATA, date only: the notice date for 11, 21, 91, else the separation; 0 = unset
+    bool paidNotice = false;  // COM_AVPREV "S" (12, 22, 92)
+};
+
+// What the calculation needs of the contract.
+struct TerminationContract {
+    DateTime admission = 0;   // date part of ADMISSAO
+    ExperienceTerm experience;  // P and Q of PRAZO; all zero without an experience contract
+    int dependants = 0;       // IRRF dependants of the employee
+};
+
+// The dates fixed by the record and the law of the dismissal date, before anything is read from
+// the history: the gathering flow reads the salary at `separation` and the vacation periods at
+// `vacationPosition`.
+struct TerminationDates {
+    DateTime noticeDate = 0;       // DATA
+    DateTime separation = 0;       // SeparationDate: DATA + 30 days for 11, 21, 91, else DATA
+    int noticeDays = 0;            // the whole notice in days (30, or 30 + 3 a year up to 90); 0 without notice
+    int workedNoticeDays = 0;      // days worked of it (30 for 11, 21, 91; else 0)
+    int paidNoticeDays = 0;        // days of it the employer pays (the whole notice for 12, 92, AC;
+                                   // the days beyond the 30 worked for 11, 91); 0 otherwise
+    DateTime projectedEnd = 0;     // last day of the notice counted as service (separation when no
+                                   // notice is paid); the thirteenth and vacation months run to it
+    DateTime vacationPosition = 0; // the date PendingVacation is asked about
+};
+
+// The facts of the history at those dates (the gathering flow reads them from the tables).
+struct TerminationHistory {
+    Money salary;                  // S: SalaryAtDate(separation), reais
+    int completePeriods = 0;       // C: complete acquisition periods without a vacation (PendingVacation)
+    int proportionalMonths = 0;    // M: months of the running period (PendingVacation)
+    int absences = 0;              // F: unjustified absences (60) in the separation month
+    Money advances;                // A: salary advances (80) in the separation month, reais
+    Money thirteenthAdvance;       // first instalment of the separation year's thirteenth already paid
+};
+
+// Everything the pure calculation reads.
+struct TerminationInputs {
+    TerminationRecord record;
+    TerminationContract contract;
+    TerminationHistory history;
+    TaxTables tables;              // tables of the separation's competence month
+    LawRules monthRules;           // law of the separation's competence month (rates, guide)
+    TerminationLaw law;            // termination law on the dismissal date (DATA)
+    Rate fgtsFineRate = Rate::Percent(40);  // "FGTS_Aliquota_Multa" of the configuration
+    DateTime today = 0;            // date only, from the context's clock
+};
+
+// ---- result -------------------------------------------------------------------------------------
+
+// Who receives the 3,2 % indemnity fund (from competence 2015-10) for the reason chosen.
+enum class IndemnityFundTo { None, Employee, Employer, HalfEach };
+
+// "empregado", "empregador", "metade" ("" for None): the command line's text.
+std::string IndemnityFundKey(IndemnityFundTo to);
+// The summary's sentence ("O fundo de 3,2 % (indenização compensatória) fica com o empregado").
+std::string IndemnityFundText(IndemnityFundTo to);
+
+// One row of the summary list. Amounts below 0,01 are not listed and do not count in the totals.
+struct TerminationRow {
+    enum class Kind { Credit, Debit, Totals, Net };
+    std::string label;             // without the two leading blanks the list adds
+    Kind kind = Kind::Credit;
+    Money credit;                  // shown in the credit column; zero when empty
+    Money debit;                   // shown in the debit column; zero when empty
+    bool bold = false;             // the "Total LÍQUIDO" label
+};
+
+// The whole calculation: every amount and month count the window, the documents and the command
+// line show. All amounts are reais, cent-rounded; zero when the item does not apply.
+struct TerminationResult {
+    bool ok = false;               // false: `error` says why and the rows are empty
+    std::string error;             // "Condição de erro: Admissão posterior ao afastamento"
+
+    int code = 0;                  // the record's final code
+    TerminationDates dates;        // SeparationDate is dates.separation
+    DateTime admission = 0;
+    Money salary;                  // S
+
+    Money noticePaid;              // "Aviso prévio indenizado" (12, 92: S × days ÷ 30; AC: half; 11, 91: the days beyond 30)
+    int balanceDays = 0;
+    Money salaryBalance;           // "Saldo de salário"
+    int thirteenthMonths = 0;      // a of "Décimo terceiro salário (a/12)"
+    Money thirteenth;              // proportional thirteenth
+    int thirteenthNoticeMonths = 0;  // twelfths added by the paid notice
+    Money thirteenthNotice;        // "Décimo terceiro salário indenizado"
+    int duePeriods = 0;            // C
+    Money vacationDue;             // "Férias vencidas" (S when C > 0)
+    Money vacationDouble;          // "Férias vencidas em dobro (C − 1)": 2 × (C − 1) × S
+    int vacationMonths = 0;        // M (0 when not due, e.g. just cause from 02/06/2015)
+    Money vacationProportional;    // "Férias proporcionais (M/12)"
+    Money vacationThird;           // "Um terço constitucional s/ férias": V ÷ 3
+    Money pregnancyIndemnity;      // 91, 92: 4 × S
+    int contractBreakDays = 0;     // b of the broken experience contract
+    Money contractBreakCredit;     // 60: b × S ÷ 60
+    Money contractBreakDebit;      // 50: b × S ÷ 60
+    int absences = 0;
+    Money absenceDiscount;         // "Faltas no mês (F)": F × S ÷ 30
+    Money advances;                // "Adiantamentos de salário"
+    Money inssBase;                // balance − absences, lowered to the table's ceiling
+    Money inssSalary;              // "INSS sobre salário"
+    Money inssThirteenthBase;
+    Money inssThirteenth;          // "INSS sobre décimo terceiro"
+    Money employerInssSalary;      // employer's rate × inssBase
+    Money employerInssThirteenth;  // employer's rate × inssThirteenthBase
+    Money gilratSalary;            // GILRAT on the same bases; zero before 2015-10
+    Money gilratThirteenth;
+    IncomeTaxResult irrfSalaryTax; // the salary's tax, step by step (base = balance − its INSS)
+    Money irrfSalary;              // "IRRF - Salário"
+    Money irrfThirteenth;          // "IRRF - Décimo terceiro"
+    Money irrfVacation;            // always zero: vacations paid at termination are indemnities
+    Money irrfTotal;
+    Money thirteenthAdvance;       // "Desconto adiantamento décimo terceiro"
+    Money noticeDiscount;          // 22: "Desconto do aviso prévio indenizado" := S
+    Money totalCredits;
+    Money totalDebits;
+    Money net;                     // totalCredits − totalDebits (may be negative)
+
+    bool valuesMayChange = false;  // the yellow note: separation after today with code 11 or 21
+    DateTime paymentDeadline = 0;  // "Prazo legal para o pagamento:"
+    std::string paymentDeadlineText;  // " Até o dia dd/mm/yyyy (Seg) "
+
+    bool gpsEnabled = false;       // INSS parts sum above 0
+    bool darfEnabled = false;      // total IRRF above 0
+    bool grfcEnabled = false;      // FGTS termination guide: 11, 12, 60, 91, 92 (and AC)
+    bool singleGuide = false;      // separation month is in the single-guide (DAE) era: the INSS and
+                                   // IRRF go in the month's DAE and FGTS in the termination DAE
+    IndemnityFundTo indemnityFund = IndemnityFundTo::None;  // None before competence 2015-10
+    Rate fgtsFineRate;             // the 40 % fine (half in the agreement) where it still applies:
+                                   // only on deposits before 2015-10; zero when the reason owes none
+    bool fineOnlyOnDepositsBefore201510 = false;  // single-guide era: the fine covers only the
+                                   // optional deposits up to competence 2015-09
+    bool unemploymentInsurance = false;  // the reason lets the employee claim it (not the agreement)
+
+    std::vector<TerminationRow> rows;  // the summary list, totals and net last
+};
+
+// The dates of the record under the law of its dismissal date (SeparationDate, notice days,
+// projection). Pure.
+TerminationDates PlanTermination(const TerminationRecord& record, DateTime admission, const TerminationLaw& law);
+
+// The termination, steps 1 to 20, from its inputs alone. Pure: callable from a test.
+TerminationResult CalculateTermination(const TerminationInputs& inputs);
+
+}  // namespace kelvora

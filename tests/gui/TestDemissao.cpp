@@ -1,0 +1,230 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "app/Screenshots.h"
+#include "common/DateFieldEdit.h"
+#include "documents/TfCTPS1.h"
+#include "support/GuiSupport.h"
+#include "termination/TfDemissao.h"
+
+using namespace kelvora;
+
+namespace {
+
+// An employee admitted on 10/02/2020 at 2.000,00, selected as the main window does; today is
+// 20/07/2024.
+struct Fixture : test::WindowFixture {
+    gui::TfCTPS1 fCTPS1{*context};
+    gui::TfDemissao fDemissao{*context, calendar, pages, fCTPS1};
+    int id = 0;
+
+    explicit Fixture(const std::string& sexo = "Feminino", const std::string& prazo = {},
+                     DateTime admission = EncodeDate(2020, 2, 10))
+        : WindowFixture(EncodeDate(2024, 7, 20) + 0.5)
+    {
+        for (const char* table : {"Tabela_INSS.dat", "Tabela_IRPF.dat"})
+            std::filesystem::copy_file(std::filesystem::path(KELVORA_SOURCE_DIR) / "install/conf" / table,
+                                       paths.ConfDir() / table, std::filesystem::copy_options::overwrite_existing);
+        AddEmployer("ANA PAULA DE SOUZA");
+        id = AddEmployee("MARIA DAS DORES", sexo);
+        AddContract(id, admission, Money::FromReais(2000), prazo);
+        SelectEmployee(id);
+    }
+
+    template <typename T = QWidget>
+    T* Find(const QString& name) { return fDemissao.findChild<T*>(name); }
+    QPushButton* Button(const char* name) { return Find<QPushButton>(QString::fromLatin1(name)); }
+    QCheckBox* Box(const char* name) { return Find<QCheckBox>(QString::fromLatin1(name)); }
+    QString Page() { return Find<QStackedWidget>(QStringLiteral("pcPaginas"))->currentWidget()->objectName(); }
+    QLineEdit* Date(const char* name) { return Find<gui::DateFieldEdit>(QString::fromLatin1(name))->lineEdit(); }
+    QString Text(const char* label) { return Find<QLabel>(QString::fromLatin1(label))->text(); }
+
+    // The summary list as "label|credit|debit" lines.
+    QStringList Summary()
+    {
+        QStringList lines;
+        auto* table = Find<QTableWidget>(QStringLiteral("grResumo"));
+        for (int row = 0; row < table->rowCount(); ++row)
+            lines << table->item(row, 0)->text() + "|" + table->item(row, 1)->text() + "|" + table->item(row, 2)->text();
+        return lines;
+    }
+
+    // The termination file as written.
+    std::unique_ptr<Cursor> Reread()
+    {
+        auto reread = std::make_unique<Cursor>("tblRESCISAO");
+        reread->SetFileName(paths.DataDir() / "Rescisao.xml");
+        reread->Open();
+        return reread;
+    }
+
+    void Picture(QWidget* window, const char* name) { gui::SaveWindowPictureIfAsked(*window, QString::fromLatin1(name)); }
+};
+
+}  // namespace
+
+class TestDemissao : public QObject {
+    Q_OBJECT
+private slots:
+    // A 2024 dismissal without cause, notice paid, walked through as a user would.
+    void aCompleteDismissalWithPaidNotice()
+    {
+        Fixture f;
+        test::WhenShown(QStringLiteral("fDemissao"), [&](QWidget* window) {
+            QCOMPARE(f.Page(), QStringLiteral("motiv"));
+            QCOMPARE(f.Text("lbEmpregado"), QStringLiteral("EMPREGADA: MARIA DAS DORES"));
+            QVERIFY(!f.Button("bAvancarMotivo")->isEnabled());
+            QVERIFY(f.Box("cbMotivo9")->isEnabled());   // a woman
+            QVERIFY(!f.Box("cbMotivo4")->isEnabled());  // no experience contract
+            f.Picture(window, "fDemissao-motiv");
+            f.Box("cbMotivo1")->click();
+            QVERIFY(f.Button("bAvancarMotivo")->isEnabled());
+            f.Box("cbMotivo8")->click();  // the boxes are exclusive
+            QVERIFY(!f.Box("cbMotivo1")->isChecked());
+            f.Box("cbMotivo1")->click();
+            f.Button("bAvancarMotivo")->click();
+
+            QCOMPARE(f.Page(), QStringLiteral("aviso"));
+            QVERIFY(!f.Button("bAvancarAviso")->isEnabled());
+            f.Box("cbAvisoIndenizado")->click();
+            QCOMPARE(f.Button("bDocAviso")->text(), QStringLiteral("Gerar o comunicado de dispensa"));
+            QCOMPARE(f.Text("lbDataAviso"), QStringLiteral("Data do afastamento:"));
+            test::TypeText(f.Date("dtAviso"), QStringLiteral("09/02/2020"));
+            f.Button("bAvancarAviso")->click();
+            QCOMPARE(f.messages.Texts(), std::vector<std::string>{"Data inválida! Anterior à admissão [10/02/2020]"});
+            QCOMPARE(f.Page(), QStringLiteral("aviso"));
+            f.Date("dtAviso")->clear();
+            test::TypeText(f.Date("dtAviso"), QStringLiteral("15/07/2024"));
+            f.Picture(window, "fDemissao-aviso");
+            f.Button("bAvancarAviso")->click();
+
+            QCOMPARE(f.Page(), QStringLiteral("calc"));
+            const QStringList summary = f.Summary();
+            QVERIFY2(summary.contains(QStringLiteral("  Aviso prévio indenizado (42 dias)|2.800,00 |")),
+                     qPrintable(summary.join('\n')));
+            QVERIFY(summary.contains(QStringLiteral("  Saldo de salário|967,74 |")));
+            QVERIFY(summary.contains(QStringLiteral("  Décimo terceiro salário indenizado|166,67 |")));
+            QVERIFY(!summary.join('\n').contains(QStringLiteral("IRRF - Férias")));
+            QCOMPARE(summary.back().section('|', 0, 0), QStringLiteral("  Total LÍQUIDO"));
+            QVERIFY(f.Text("lbPrazo").contains(QStringLiteral("Até o dia 25/07/2024 (Qui)")));
+            QVERIFY(f.Text("lbFundo").contains(QStringLiteral("empregado")));
+            QVERIFY(f.Text("lbAfastamento").contains(QStringLiteral("15/07/2024")));
+            QCOMPARE(f.Button("bGRFC")->text(), QStringLiteral("FGTS (DAE rescisório)"));
+            QVERIFY(f.Button("bTRCT")->isEnabled());
+            f.Picture(window, "fDemissao-calc");
+            QCOMPARE(test::ControlsTouchingTheEdges(*window, 8), QStringList());
+
+            f.Button("bTRCT")->click();
+            QCOMPARE(f.pages.pages.back(), std::string("modelos\\TRCT_g.html"));
+            QCOMPARE(f.context->documents.DocumentCode(), std::string("CB_TRCT"));
+            QCOMPARE(f.fDemissao.DocumentState().result.noticePaid, Money::FromReais(2800));
+            QCOMPARE(f.fDemissao.DocumentState().separationDate, EncodeDate(2024, 7, 15));
+
+            f.messages.QueueAnswer(kAnswerYes);
+            f.Button("bFechar")->click();
+        });
+        f.fDemissao.Execute();
+        QCOMPARE(f.messages.Texts(), (std::vector<std::string>{"Data inválida! Anterior à admissão [10/02/2020]", "Você deseja manter o registro de rescisão?"}));
+        auto stored = f.Reread();
+        QCOMPARE(stored->RecordCount(), 1);
+        QCOMPARE(stored->AsText("CODMOTIVO"), std::string("12"));
+        QCOMPARE(stored->AsText("COM_AVPREV"), std::string("S"));
+        QCOMPARE(stored->AsDate("DATA"), EncodeDate(2024, 7, 15));
+        // From the separation on, the contract takes no more changes ("CONT. INATIVO").
+        f.context->selection.RefreshContractState();
+        QVERIFY(f.context->selection.ContractLocked());
+    }
+
+    // Reopened, a stored record shows page "JaIniciado"; its calculation and the way back.
+    void anExistingRecord()
+    {
+        Fixture f;
+        QVERIFY(f.AddTermination(f.id, EncodeDate(2024, 7, 1), "92"));
+        f.SelectEmployee(f.id);
+        test::WhenShown(QStringLiteral("fDemissao"), [&](QWidget* window) {
+            QCOMPARE(f.Page(), QStringLiteral("JaIniciado"));
+            QCOMPARE(f.Text("lbJaMotivo"), QStringLiteral("Dispensa da empregada gestante sem justa causa"));
+            QVERIFY(!f.Find<QLabel>(QStringLiteral("lbJaObs"))->isVisible());
+            QCOMPARE(f.Text("lbJaData"), QStringLiteral("Data do afastamento: 01/07/2024"));
+            f.Picture(window, "fDemissao-JaIniciado");
+            f.Button("bCalculos")->click();
+            QCOMPARE(f.Page(), QStringLiteral("calc"));
+            QVERIFY(f.Summary().join('\n').contains(QStringLiteral("Indenização dispensa gestante (120 dias)|8.000,00")));
+            f.Button("bVoltarCalc")->click();
+            QCOMPARE(f.Page(), QStringLiteral("JaIniciado"));
+            f.Button("bFechar")->click();
+        });
+        f.fDemissao.Execute();
+        QCOMPARE(f.Reread()->RecordCount(), 1);  // kept without a question
+        QVERIFY(f.messages.Entries().empty());
+    }
+
+    // Deleting the record starts over; closed on the reason page, nothing is kept or asked.
+    void deletingAndClosingOnTheReasonPage()
+    {
+        Fixture f;
+        QVERIFY(f.AddTermination(f.id, EncodeDate(2024, 7, 1), "12"));
+        f.SelectEmployee(f.id);
+        test::WhenShown(QStringLiteral("fDemissao"), [&](QWidget*) {
+            f.Button("bExcluir")->click();
+            QCOMPARE(f.Page(), QStringLiteral("motiv"));
+            QVERIFY(!f.Box("cbMotivo1")->isChecked());
+            f.Button("bFechar")->click();
+        });
+        f.fDemissao.Execute();
+        QCOMPARE(f.Reread()->RecordCount(), 0);
+        QVERIFY(f.messages.Entries().empty());
+    }
+
+    // The other pages: resignation and the experience contract's dates; a man cannot be given
+    // reason 9.
+    void theResignationAndOtherReasonPages()
+    {
+        Fixture f("Masculino", "90 dias (45 + 45)", EncodeDate(2024, 6, 1));
+        test::WhenShown(QStringLiteral("fDemissao"), [&](QWidget* window) {
+            QCOMPARE(f.Text("lbEmpregado"), QStringLiteral("EMPREGADO: MARIA DAS DORES"));
+            QVERIFY(!f.Box("cbMotivo9")->isEnabled());
+            QVERIFY(f.Box("cbMotivo4")->isEnabled());
+            f.Box("cbMotivo2")->click();
+            f.Button("bAvancarMotivo")->click();
+            QCOMPARE(f.Page(), QStringLiteral("APedido"));
+            f.Box("cbPedido1")->click();
+            test::TypeText(f.Date("dtPedido"), QStringLiteral("01/07/2024"));
+            QCOMPARE(f.Find<QLineEdit>(QStringLiteral("edAfastPedido"))->text(), QStringLiteral("31/07/2024"));
+            f.Picture(window, "fDemissao-APedido");
+            f.Button("bVoltarPedido")->click();
+            QCOMPARE(f.Page(), QStringLiteral("motiv"));
+
+            f.Box("cbMotivo6")->click();
+            f.Button("bAvancarMotivo")->click();
+            QCOMPARE(f.Page(), QStringLiteral("OutrosMot"));
+            QCOMPARE(f.Text("lbDataOutros"), QStringLiteral("Data do afastamento:"));
+            QVERIFY(f.Text("lbObs").contains(QStringLiteral("15/07/2024 ou 29/08/2024")));
+            QCOMPARE(f.Date("dtOutros")->text(), QStringLiteral("01/07/2024"));  // the record's date stays
+            f.Date("dtOutros")->clear();
+            test::TypeText(f.Date("dtOutros"), QStringLiteral("30/08/2024"));
+            f.Button("bAvancarOutros")->click();
+            QCOMPARE(f.messages.Texts(), std::vector<std::string>{"Data inválida"});
+            f.Picture(window, "fDemissao-OutrosMot");
+            f.Date("dtOutros")->clear();
+            test::TypeText(f.Date("dtOutros"), QStringLiteral("05/07/2024"));
+            f.Button("bAvancarOutros")->click();
+            QCOMPARE(f.Page(), QStringLiteral("calc"));
+            QVERIFY(f.Summary().join('\n').contains(QStringLiteral("Indenização por quebra de contrato|333,33")));
+            f.Button("bVoltarCalc")->click();
+            QCOMPARE(f.Page(), QStringLiteral("OutrosMot"));
+            f.messages.QueueAnswer(kAnswerNo);
+            f.Button("bFechar")->click();
+        });
+        f.fDemissao.Execute();
+        QCOMPARE(f.Reread()->RecordCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestDemissao)
+#include "TestDemissao.moc"
