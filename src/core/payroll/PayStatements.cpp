@@ -50,27 +50,37 @@ std::vector<GuidePart> DaeParts(const PayTaxes& t)
     return parts;
 }
 
-Money DaeTotal(const PayTaxes& taxes)
+Money GuidePartsTotal(const std::vector<GuidePart>& parts)
 {
     Money total;
-    for (const GuidePart& part : DaeParts(taxes)) total += part.value;
+    for (const GuidePart& part : parts) total += part.value;
     return total;
 }
 
-void FillPayDae(DocumentLines& lines, const PayTaxes& taxes, int year, int month)
+Money DaeTotal(const PayTaxes& taxes)
+{
+    return GuidePartsTotal(DaeParts(taxes));
+}
+
+std::string GuidePartRows(const std::vector<GuidePart>& parts)
 {
     std::string rows;
-    for (const GuidePart& part : DaeParts(taxes)) {
+    for (const GuidePart& part : parts) {
         rows += "<tr>" + Cell(part.name) + Cell(FormatMoneyN(part.base), "right")
                 + Cell(FormatPercent(part.rate), "right") + Cell(FormatMoneyN(part.value), "right") + "</tr>\n";
         for (const std::string& detail : part.details)
             rows += "<tr><td colspan=\"4\" style=\"font-size: 8pt;\">&nbsp;&nbsp;&nbsp;&nbsp;"
                     + HtmlEscape(detail) + "</td></tr>\n";
     }
+    return rows;
+}
+
+void FillPayDae(DocumentLines& lines, const PayTaxes& taxes, int year, int month)
+{
     std::string text = JoinLines(lines);
     ReplacePlaceholder(text, "{Compet}", PV::Data(MonthYearText(month, year)));
     ReplacePlaceholder(text, "{Vencimento}", PV::Data(DateText(taxes.rules.GuideDueDate(year, month))));
-    ReplacePlaceholder(text, "{LinhasDAE}", PV::Html(rows));
+    ReplacePlaceholder(text, "{LinhasDAE}", PV::Html(GuidePartRows(DaeParts(taxes))));
     ReplacePlaceholder(text, "{TotalDAE}", PV::Data(FormatMoneyN(DaeTotal(taxes))));
     lines = SplitLines(text);
 }

@@ -34,6 +34,11 @@ struct GuidePart {
 std::vector<GuidePart> DaeParts(const PayTaxes& taxes);
 Money DaeTotal(const PayTaxes& taxes);
 
+// The parts of a guide as the statement's table rows (name, base, rate, value; the details of
+// a part in small print below it), and their total: every statement of guides prints them so.
+std::string GuidePartRows(const std::vector<GuidePart>& parts);
+Money GuidePartsTotal(const std::vector<GuidePart>& parts);
+
 // "{Compet}" "03/2026", "{Vencimento}" the due date, "{LinhasDAE}" the parts as table rows,
 // "{TotalDAE}" the total.
 void FillPayDae(DocumentLines& lines, const PayTaxes& taxes, int year, int month);

@@ -8,6 +8,8 @@
 #include "documents/ViewerPageDisplay.h"
 #include "fgts/TfFGTS.h"
 #include "documents/TfCTPS1.h"
+#include "documents/TfFormularios.h"
+#include "documents/TfParam.h"
 #include "occurrences/TfAuxOcorr.h"
 #include "occurrences/TfDetalheOcorr.h"
 #include "occurrences/TfHCal.h"
@@ -30,6 +32,7 @@ constexpr int kOccurrencesTag = 4;
 constexpr int kMonthlyPayTag = 5;
 constexpr int kAdvancesAndChangesTag = 9;
 constexpr int kHistoryTag = 10;
+constexpr int kFormsTag = 12;
 
 }  // namespace
 
@@ -64,6 +67,10 @@ ProgramWindows::ProgramWindows(AppContext& context, TfHTMLViewer& viewer, TfMain
     fMain.SetTaskAction(kMonthlyPayTag, [this] { fHol_->Execute(); });
     fMain.SetTaskAction(kAdvancesAndChangesTag, [this] { fAltSal_->Execute(); });
     fMain.SetTaskAction(kHistoryTag, [this] { fHistorico_->Execute(); });
+
+    fParam_ = std::make_unique<TfParam>(context, &fMain);
+    fFormularios_ = std::make_unique<TfFormularios>(context, *fParam_, *pages_, &fMain);
+    fMain.SetTaskAction(kFormsTag, [this] { fFormularios_->Execute(); });
 }
 
 ProgramWindows::~ProgramWindows() = default;

@@ -13,10 +13,12 @@ class RegistrationTasks;
 class TfAltSal;
 class TfAuxOcorr;
 class TfDetalheOcorr;
+class TfFormularios;
 class TfHCal;
 class TfHistorico;
 class TfHol;
 class TfMapa;
+class TfParam;
 class TfHTMLViewer;
 class TfMain;
 class ViewerPageDisplay;
@@ -34,6 +36,8 @@ public:
     // The registration windows, for the windows no main-window task opens directly (the FGTS
     // option follows the first contract).
     RegistrationWindows& Registration() { return *registration_; }
+    // The document parameters dialog, shared by the forms and the just-cause letter.
+    TfParam& Param() { return *fParam_; }
 
 private:
     std::unique_ptr<ViewerPageDisplay> pages_;
@@ -47,6 +51,8 @@ private:
     std::unique_ptr<TfAltSal> fAltSal_;
     std::unique_ptr<TfHistorico> fHistorico_;
     std::unique_ptr<TfHol> fHol_;
+    std::unique_ptr<TfParam> fParam_;
+    std::unique_ptr<TfFormularios> fFormularios_;
 };
 
 }  // namespace kelvora::gui

@@ -141,12 +141,23 @@ void CaptureTaskWindows(AppContext& context, TfHTMLViewer& viewer, TfMain& fMain
     capturer.WhenShown(QStringLiteral("fHistorico"), picture(QStringLiteral("fHistorico")));
     Task(fMain, 'J');
 
+    // The forms, and the parameters dialog of the warning letter (its largest mode).
+    capturer.WhenShown(QStringLiteral("fFormularios"), [&capturer](QDialog& forms) {
+        capturer.Save(forms, QStringLiteral("fFormularios"));
+        capturer.WhenShown(QStringLiteral("fParam"), [&capturer](QDialog& parameters) {
+            capturer.Save(parameters, QStringLiteral("fParam"));
+        });
+        Click(forms, "btAdvertencia");
+    });
+    Task(fMain, 'L');
+
     // The windows go with this function: the main window's tasks must not reach them after.
     for (int tag = kFirstTaskTag; tag <= kOtherEmployeeTag; ++tag) fMain.SetTaskAction(tag, {});
     fMain.FormActivate();
 
     for (const char* name : {"fCadEmp", "fCadDom", "fSel_Emp", "fContrato1", "fCTPS1", "fOpcFGTS",
-                             "fHol-elaborado", "fFGTS", "fMapa", "fAuxOcorr", "fAltSal", "fHistorico"}) {
+                             "fHol-elaborado", "fFGTS", "fMapa", "fAuxOcorr", "fAltSal", "fHistorico",
+                             "fFormularios", "fParam"}) {
         if (capturer.Saved().contains(QLatin1String(name))) continue;
         std::fprintf(stderr, "falhou: %s.png não foi salva\n", name);
         ++capturer.failures_;
