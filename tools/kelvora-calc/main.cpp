@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CalcArguments.h"
+#include "CalcRescisao.h"
 #include "app/AppContext.h"
 #include "app/AppPaths.h"
 #include "app/ConfigurationFile.h"
@@ -53,6 +54,8 @@ int Usage()
     std::cerr << "Uso:\n"
                  "  kelvora-calc folha --mes AAAA-MM --salario VALOR [--dependentes N] [--csv]\n"
                  "  kelvora-calc folha --pasta DADOS --empregado N --mes AAAA-MM [--csv]\n"
+                 "  kelvora-calc rescisao --admissao AAAA-MM-DD --data AAAA-MM-DD --codigo NN --salario VALOR\n"
+                 "                        [--periodos-vencidos N] [--dependentes N] [--csv]\n"
                  "Opções comuns: --conf PASTA (tabelas e legislação; padrão: a pasta conf da instalação)\n";
     return kBadInput;
 }
@@ -208,6 +211,7 @@ int main(int argc, char** argv)
         if (argc < 2) return Usage();
         const std::string command = argv[1];
         if (command == "folha") return Folha(argc, argv);
+        if (command == "rescisao") return calc::Rescisao(argc, argv);
         if (command == "--help" || command == "-h" || command == "ajuda") {
             Usage();
             return kOk;

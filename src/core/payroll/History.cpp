@@ -7,6 +7,7 @@
 #include "documents/PlaceholderValue.h"
 #include "occurrences/OccurrenceScan.h"
 #include "occurrences/OccurrenceTypes.h"
+#include "termination/TerminationCodes.h"
 
 namespace kelvora {
 
@@ -18,6 +19,7 @@ constexpr int kNoticeDays = 30;
 int ReasonCode(const std::string& text)
 {
     const std::string trimmed = Trim(text);
+    if (trimmed == kAgreementCodeText) return termination_code::kAgreement;
     int code = 0;
     const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), code);
     return error == std::errc() && end == trimmed.data() + trimmed.size() ? code : 0;
@@ -68,6 +70,7 @@ std::string TerminationReasonText(int code)
     case 50: case 60: return "Rescisão antecipada do contrato";
     case 70: return "Aposentadoria";
     case 80: return "Demissão por justa causa";
+    case termination_code::kAgreement: return ReasonCaption(TerminationReason::Agreement);
     default: return "";
     }
 }

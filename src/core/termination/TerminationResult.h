@@ -61,6 +61,7 @@ struct TerminationInputs {
     TaxTables tables;              // tables of the separation's competence month
     LawRules monthRules;           // law of the separation's competence month (rates, guide)
     TerminationLaw law;            // termination law on the dismissal date (DATA)
+    Rate fgtsFineRate = Rate::Percent(40);  // "FGTS_Aliquota_Multa" of the configuration
     DateTime today = 0;            // date only, from the context's clock
 };
 

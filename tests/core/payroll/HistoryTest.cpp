@@ -110,6 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
         TerminationCase{"12", {"10/05/2011 | Falta não justificada | &nbsp;",
                                "10/05/2011 | Demissão sem justa causa | "}},
         TerminationCase{"91", {"10/05/2011 | Falta não justificada | &nbsp;", "10/05/2011 |  | "}},
+        TerminationCase{"AC", {"10/05/2011 | Falta não justificada | &nbsp;",
+                               "10/05/2011 | Acordo entre empregado e empregador | "}},
         TerminationCase{"", {"10/05/2011 | Falta não justificada | &nbsp;",
                              "09/06/2011 | Falta não justificada | &nbsp;",
                              "10/06/2011 | Falta não justificada | &nbsp;"}}),
@@ -127,7 +129,8 @@ TEST(HistoryReasons, TextOfEveryReasonCode)
                  {22, "Demissão a pedido do empregado"}, {23, "Demissão a pedido do empregado"},
                  {30, "Falecimento do empregado"}, {40, "Término do contrato de experiência"},
                  {50, "Rescisão antecipada do contrato"}, {60, "Rescisão antecipada do contrato"},
-                 {70, "Aposentadoria"}, {80, "Demissão por justa causa"}, {91, ""}, {0, ""}};
+                 {70, "Aposentadoria"}, {80, "Demissão por justa causa"}, {91, ""}, {0, ""},
+                 {100, "Acordo entre empregado e empregador"}};
     for (const auto& c : cases) EXPECT_EQ(TerminationReasonText(c.code), c.text) << c.code;
 }
 

@@ -1,0 +1,213 @@
+#include <algorithm>
+
+#include "common/Calendar.h"
+#include "common/Formats.h"
+#include "common/Rounding.h"
+#include "common/TaxCalculations.h"
+#include "termination/TerminationCodes.h"
+#include "termination/TerminationResult.h"
+#include "termination/TerminationSummary.h"
+
+namespace kelvora {
+
+namespace {
+
+using namespace termination_code;
+
+// Twelfths of the thirteenth salary earned in the year of `day`: a month counts from its 15th day;
+// in the admission's year the admission month counts when it had 15 days of work.
+int ThirteenthMonthsAt(DateTime day, DateTime admission)
+{
+    const CalendarDate d = DecodeDate(day);
+    const CalendarDate a = DecodeDate(admission);
+    const int beforeFifteenth = d.day < 15 ? 1 : 0;
+    if (d.year != a.year) return d.month - beforeFifteenth;
+    if (d.month == a.month) return std::min((d.day - a.day + 1) / 15, 1);
+    return std::min((DaysInMonth(a.year, a.month) - a.day + 1) / 15, 1) + d.month - a.month - beforeFifteenth;
+}
+
+// Twelfths the paid notice adds: the months reached by the notice's last day beyond those of the
+// separation; a notice that crosses into the next year completes this year and starts the next.
+// Before the proportional notice the paid notice always added one twelfth.
+int ThirteenthNoticeMonths(const TerminationDates& dates, DateTime admission, int monthsAtSeparation,
+                           int code, const TerminationLaw& law)
+{
+    if (law.noticeDaysPerYear == 0) return (code == kPaidNotice || code == kPregnantPaid) ? 1 : 0;
+    if (dates.projectedEnd <= dates.separation) return 0;
+    const int atEnd = ThirteenthMonthsAt(dates.projectedEnd, admission);
+    if (YearOf(dates.projectedEnd) == YearOf(dates.separation)) return std::max(atEnd - monthsAtSeparation, 0);
+    return std::max(12 - monthsAtSeparation, 0) + atEnd;
+}
+
+// Days left of a broken experience contract: to the end of the first period when the separation
+// is before it, else to the end of the whole term.
+int ContractBreakDays(DateTime admission, const ExperienceTerm& term, DateTime separation)
+{
+    const int first = term.firstPeriod > 0 ? term.firstPeriod : term.totalDays;
+    const DateTime firstEnd = admission + first - 1;
+    const DateTime fullEnd = admission + term.totalDays - 1;
+    if (separation < firstEnd) return static_cast<int>(firstEnd - separation);
+    if (separation > firstEnd && separation < fullEnd) return static_cast<int>(fullEnd - separation);
+    return 0;
+}
+
+Money AtLeastZero(Money amount) { return amount < Money() ? Money() : amount; }
+
+IndemnityFundTo FundRecipient(int code)
+{
+    if (IsDismissalWithoutCause(code) || code == kExperienceBreakByEmployer) return IndemnityFundTo::Employee;
+    if (code == kAgreement) return IndemnityFundTo::HalfEach;
+    return IndemnityFundTo::Employer;
+}
+
+DateTime PaymentDeadline(int code, DateTime separation, const TerminationLaw& law)
+{
+    if (law.paymentDays > 0) return PreviousBusinessDay(separation + law.paymentDays);
+    if (code == kWorkedNotice || code == kResignationWorked || code == kExperienceEnd)
+        return NextBusinessDay(separation + 1);
+    return PreviousBusinessDay(separation + 10);
+}
+
+std::string DeadlineText(DateTime deadline)
+{
+    std::string weekday = ShortDayNames[static_cast<std::size_t>(DayOfWeek(deadline))];
+    if (!weekday.empty()) weekday[0] = static_cast<char>(weekday[0] - 'a' + 'A');
+    return " Até o dia " + DateText(deadline) + " (" + weekday + ") ";
+}
+
+}  // namespace
+
+TerminationResult CalculateTermination(const TerminationInputs& in)
+{
+    TerminationResult r;
+    const int code = in.record.code;
+    const Money s = in.history.salary;
+    r.code = code;
+    r.admission = DateOnly(in.contract.admission);
+    r.salary = s;
+    r.dates = PlanTermination(in.record, r.admission, in.law);
+    const DateTime separation = r.dates.separation;
+    r.grfcEnabled = IsDismissalWithoutCause(code) || code == kExperienceBreakByEmployer || code == kAgreement;
+
+    if (r.admission > separation) {
+        r.error = "Condição de erro: Admissão posterior ao afastamento";
+        return r;
+    }
+    r.ok = true;
+    const CalendarDate sep = DecodeDate(separation);
+    const CalendarDate adm = DecodeDate(r.admission);
+
+    // Notice paid: S × days ÷ 30; the agreement pays half of it.
+    if (r.dates.paidNoticeDays > 0) {
+        const long divisor = code == kAgreement ? 60 : 30;
+        r.noticePaid = CentRoundedQuotient(s * r.dates.paidNoticeDays, divisor);
+    }
+
+    // Balance of salary.
+    const int monthDays = DaysInMonth(sep.year, sep.month);
+    const bool admittedThisMonth = sep.year == adm.year && sep.month == adm.month;
+    r.balanceDays = std::min(admittedThisMonth ? sep.day - adm.day + 1 : sep.day, monthDays);
+    r.salaryBalance = CentRoundedQuotient(s * r.balanceDays, monthDays);
+
+    // Thirteenth salary: none on just cause.
+    if (code != kJustCause) {
+        r.thirteenthMonths = ThirteenthMonthsAt(separation, r.admission);
+        r.thirteenth = CentRoundedQuotient(s * r.thirteenthMonths, 12);
+        r.thirteenthNoticeMonths = ThirteenthNoticeMonths(r.dates, r.admission, r.thirteenthMonths, code, in.law);
+        r.thirteenthNotice = CentRoundedQuotient(s * r.thirteenthNoticeMonths, 12);
+    }
+
+    // Vacations at the position date.
+    r.duePeriods = in.history.completePeriods;
+    if (r.duePeriods > 0) {
+        r.vacationDue = s;
+        r.vacationDouble = s * (2 * (r.duePeriods - 1));
+    }
+    const bool proportionalDue = code != kJustCause || in.law.justCauseProportionalVacation;
+    r.vacationMonths = proportionalDue ? in.history.proportionalMonths : 0;
+    if (r.vacationMonths > 0) r.vacationProportional = CentRoundedQuotient(s * r.vacationMonths, 12);
+    const Money vacations = r.vacationDue + r.vacationDouble + r.vacationProportional;
+    if (vacations > Money()) r.vacationThird = CentRoundedQuotient(vacations, 3);
+
+    if (code == kPregnantWorked || code == kPregnantPaid) r.pregnancyIndemnity = s * 4;
+
+    if (code == kExperienceBreakByEmployee || code == kExperienceBreakByEmployer) {
+        r.contractBreakDays = ContractBreakDays(r.admission, in.contract.experience, separation);
+        const Money amount = CentRoundedQuotient(s * r.contractBreakDays, 60);
+        (code == kExperienceBreakByEmployee ? r.contractBreakDebit : r.contractBreakCredit) = amount;
+    }
+
+    r.absences = in.history.absences;
+    if (r.absences > 0) r.absenceDiscount = CentRoundedQuotient(s * r.absences, 30);
+    r.advances = AtLeastZero(in.history.advances);
+
+    // INSS, the employee's and the employer's, on the salary and on the thirteenth.
+    TaxTables tables = in.tables;
+    r.inssBase = AtLeastZero(r.salaryBalance - r.absenceDiscount);
+    r.inssSalary = AtLeastZero(INSSValue(tables, r.inssBase));
+    r.inssThirteenthBase = r.thirteenth;
+    r.inssThirteenth = AtLeastZero(INSSValue(tables, r.inssThirteenthBase));
+    r.employerInssSalary = CentRoundedProduct(in.monthRules.employerINSS, r.inssBase);
+    r.employerInssThirteenth = CentRoundedProduct(in.monthRules.employerINSS, r.inssThirteenthBase);
+    r.gilratSalary = CentRoundedProduct(in.monthRules.gilrat, r.inssBase);
+    r.gilratThirteenth = CentRoundedProduct(in.monthRules.gilrat, r.inssThirteenthBase);
+
+    // IRRF: the salary's base less its INSS, as the monthly pay; the thirteenth taxed alone;
+    // vacations paid at termination are indemnities and pay none.
+    const int dependants = in.contract.dependants;
+    r.irrfSalaryTax = MonthlyIncomeTax(tables, in.monthRules, r.salaryBalance, r.inssSalary, dependants);
+    r.irrfSalary = r.irrfSalaryTax.tax;
+    const Money thirteenthIncome = r.thirteenth + r.thirteenthNotice;
+    Money thirteenthBase = thirteenthIncome;
+    const Money thirteenthTableTax = IRPFValue(tables, thirteenthBase, dependants);
+    r.irrfThirteenth = AtLeastZero(thirteenthTableTax
+                                   - IncomeTaxReductionOf(in.monthRules.reduction, thirteenthIncome, thirteenthTableTax));
+    r.irrfTotal = r.irrfSalary + r.irrfThirteenth + r.irrfVacation;
+
+    r.thirteenthAdvance = AtLeastZero(in.history.thirteenthAdvance);
+    if (code == kResignationDiscounted) r.noticeDiscount = s;
+
+    BuildTerminationRows(r);
+
+    r.valuesMayChange = separation > in.today && (code == kWorkedNotice || code == kResignationWorked);
+    r.paymentDeadline = PaymentDeadline(code, separation, in.law);
+    r.paymentDeadlineText = DeadlineText(r.paymentDeadline);
+
+    r.gpsEnabled = r.inssSalary + r.inssThirteenth + r.employerInssSalary + r.employerInssThirteenth
+                       + r.gilratSalary + r.gilratThirteenth > Money();
+    r.darfEnabled = r.irrfTotal > Money();
+    r.singleGuide = in.monthRules.SingleGuide();
+    if (!in.monthRules.fgtsIndemnity.IsZero()) r.indemnityFund = FundRecipient(code);
+    if (IsDismissalWithoutCause(code) || code == kExperienceBreakByEmployer)
+        r.fgtsFineRate = in.fgtsFineRate;
+    else if (code == kAgreement)
+        r.fgtsFineRate = Rate::FromScaled(in.fgtsFineRate.Scaled() / 2);
+    r.fineOnlyOnDepositsBefore201510 = r.singleGuide;
+    r.unemploymentInsurance = IsDismissalWithoutCause(code);
+    return r;
+}
+
+std::string IndemnityFundKey(IndemnityFundTo to)
+{
+    switch (to) {
+    case IndemnityFundTo::Employee: return "empregado";
+    case IndemnityFundTo::Employer: return "empregador";
+    case IndemnityFundTo::HalfEach: return "metade";
+    case IndemnityFundTo::None: break;
+    }
+    return "";
+}
+
+std::string IndemnityFundText(IndemnityFundTo to)
+{
+    const std::string fund = "O fundo de 3,2 % (indenização compensatória do FGTS) ";
+    switch (to) {
+    case IndemnityFundTo::Employee: return fund + "é sacado pelo empregado.";
+    case IndemnityFundTo::Employer: return fund + "volta para o empregador.";
+    case IndemnityFundTo::HalfEach: return fund + "fica metade com o empregado e metade com o empregador.";
+    case IndemnityFundTo::None: break;
+    }
+    return "";
+}
+
+}  // namespace kelvora

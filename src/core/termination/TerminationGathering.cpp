@@ -1,0 +1,74 @@
+#include "termination/TerminationGathering.h"
+
+#include "app/AppContext.h"
+#include "app/MonthLaw.h"
+#include "payroll/SumAdvancesAndAbsences.h"
+#include "vacations/AcquisitionPeriods.h"
+#include "vacations/ThirteenthAdvanceQueries.h"
+
+namespace kelvora {
+
+TerminationPeople TerminationPeopleOf(AppContext& context)
+{
+    TerminationPeople people;
+    people.sex = context.DM.tblDOM.AsText("SEXO");
+    people.experienceContract = context.DM.tblCONTRATO.AsText("EXPERIENCIA") == "S";
+    people.experience = context.selection.Experience;
+    people.admission = context.selection.AdmissionDate;
+    return people;
+}
+
+namespace {
+
+// The first instalment of the year's thirteenth already paid: with a vacation, or recorded by
+// the thirteenth-salary window.
+Money ThirteenthAdvanceOf(AppContext& context, int year)
+{
+    if (const auto vacation = VacationWithThirteenthAdvance(context, year, kNoVacationExcluded)) return vacation->adiant13;
+    if (const auto paid = ThirteenthAdvancePaid(context, year)) return paid->value;
+    return Money();
+}
+
+}  // namespace
+
+TerminationInputs GatherTerminationInputs(AppContext& context, const TerminationRecord& record)
+{
+    TerminationInputs in;
+    Selection& selection = context.selection;
+    in.record = record;
+    in.contract.admission = selection.AdmissionDate;
+    in.contract.experience = selection.Experience;
+    in.contract.dependants = context.DM.tblDOM.IsEmpty() ? 0 : context.DM.tblDOM.AsInteger("NUM_DEP");
+    in.fgtsFineRate = context.rates.fgtsFine;
+    in.today = context.clock.Today();
+    // Without a date there is nothing to read: the calculation stops on it.
+    if (record.date <= 0) return in;
+
+    in.law = LoadLawAt(context, record.date).termination;
+    const TerminationDates dates = PlanTermination(record, in.contract.admission, in.law);
+    const int year = YearOf(dates.separation);
+    const int month = MonthOf(dates.separation);
+    in.monthRules = LoadMonthLaw(context, year, month);
+    in.tables = context.taxTables;
+
+    TerminationHistory& history = in.history;
+    history.salary = selection.SalaryAtDate(dates.separation);
+    const PendingVacationResult pending = PendingVacation(context, dates.vacationPosition);
+    history.completePeriods = pending.completePeriods;
+    history.proportionalMonths = pending.proportionalMonths;
+    selection.FilterOccurrences(-1);
+    const AdvancesAndAbsences sums = SumAdvancesAndAbsences(context, month, year);
+    history.absences = sums.absences;
+    history.advances = sums.advances;
+    history.thirteenthAdvance = ThirteenthAdvanceOf(context, year);
+    return in;
+}
+
+TerminationResult CalculateStoredTermination(AppContext& context, const TerminationRecord& record)
+{
+    const TerminationResult result = CalculateTermination(GatherTerminationInputs(context, record));
+    if (!result.ok) context.messages.ShowMsg(result.error);
+    return result;
+}
+
+}  // namespace kelvora

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "termination/TerminationFlow.h"
+#include "termination/TerminationResult.h"
+
+namespace kelvora {
+
+class AppContext;
+
+// The facts of the current employee the termination window's pages depend on (sex, experience
+// contract, admission), from the selected rows.
+TerminationPeople TerminationPeopleOf(AppContext& context);
+
+// Reads everything the calculation needs for `record` from the tables of the current employee:
+// the contract, the salary at the separation, the vacation periods at the position date, the
+// absences and advances of the separation month, the thirteenth advance already paid; loads the
+// tax tables and the law of the separation's month and the termination law of the dismissal date
+// (their problems are shown once).
+TerminationInputs GatherTerminationInputs(AppContext& context, const TerminationRecord& record);
+
+// Gathers and calculates; shows the calculation's error message when it stops.
+TerminationResult CalculateStoredTermination(AppContext& context, const TerminationRecord& record);
+
+}  // namespace kelvora

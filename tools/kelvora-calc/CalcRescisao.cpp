@@ -1,0 +1,171 @@
+#include "CalcRescisao.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "CalcArguments.h"
+#include "app/AppPaths.h"
+#include "common/Formats.h"
+#include "common/Legislation.h"
+#include "common/Messages.h"
+#include "common/TaxTablesLoader.h"
+#include "termination/TerminationCodes.h"
+#include "termination/TerminationResult.h"
+#include "vacations/AcquisitionPeriods.h"
+
+namespace kelvora::calc {
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kBadInput = 2;
+
+class StderrMessages : public Messages {
+public:
+    void ShowMsg(const std::string& text) override { std::cerr << "kelvora-calc: " << text << "\n"; }
+    int AskMsg(const std::string& text, const std::string&) override
+    {
+        std::cerr << "kelvora-calc: " << text << " (respondido: Não)\n";
+        return kAnswerNo;
+    }
+    void PlainMessage(const std::string& text) override { ShowMsg(text); }
+};
+
+int Fail(const std::string& why)
+{
+    std::cerr << "kelvora-calc: " << why << "\n";
+    return kBadInput;
+}
+
+// "2024-07-15" → the date; false for anything else.
+bool ReadIsoDate(const std::string& text, DateTime& date)
+{
+    int year = 0, month = 0, day = 0;
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+    if (!ReadMonth(text.substr(0, 7), year, month)) return false;
+    if (!ReadCount(text.substr(8, 2), 31, day)) return false;
+    if (year < 1900 || !IsValidDate(year, month, day)) return false;
+    date = EncodeDate(year, month, day);
+    return true;
+}
+
+// The final codes the window stores; "AC" is the agreement.
+bool ReadCode(const std::string& text, int& code)
+{
+    const std::optional<int> parsed = ParseTerminationCode(text);
+    if (!parsed) return false;
+    using namespace termination_code;
+    for (int known : {kWorkedNotice, kPaidNotice, kResignationWorked, kResignationDiscounted, kResignationWaived, kDeath,
+                      kExperienceEnd, kExperienceBreakByEmployee, kExperienceBreakByEmployer, kRetirement, kJustCause,
+                      kPregnantWorked, kPregnantPaid, kAgreement})
+        if (*parsed == known) {
+            code = known;
+            return true;
+        }
+    return false;
+}
+
+// Months of the running acquisition period at `position` when no vacation record exists: the
+// period began on the last anniversary of the admission.
+int RunningPeriodMonths(DateTime admission, DateTime position)
+{
+    int years = YearOf(position) - YearOf(admission);
+    while (years > 0 && IncMonth(admission, 12 * years) > position) --years;
+    return ProportionalMonths(IncMonth(admission, 12 * std::max(years, 0)), position);
+}
+
+void Print(const TerminationResult& r, bool csv)
+{
+    struct Row { const char* field; const char* label; std::string value; };
+    const auto amount = [csv](Money m) { return csv ? FormatMoneyF(m) : FormatMoneyN(m); };
+    const std::vector<Row> rows = {
+        {"afastamento", "Afastamento", DateText(r.dates.separation)},
+        {"aviso_dias", "Dias de aviso prévio", std::to_string(r.dates.noticeDays)},
+        {"aviso_previo", "Aviso prévio indenizado", amount(r.noticePaid)},
+        {"saldo_salario", "Saldo de salário", amount(r.salaryBalance)},
+        {"decimo_avos", "Décimo terceiro (avos)", std::to_string(r.thirteenthMonths)},
+        {"decimo", "Décimo terceiro proporcional", amount(r.thirteenth)},
+        {"decimo_aviso", "Décimo terceiro indenizado", amount(r.thirteenthNotice)},
+        {"ferias_vencidas", "Férias vencidas", amount(r.vacationDue)},
+        {"ferias_dobro", "Férias vencidas em dobro", amount(r.vacationDouble)},
+        {"ferias_avos", "Férias proporcionais (avos)", std::to_string(r.vacationMonths)},
+        {"ferias_proporcionais", "Férias proporcionais", amount(r.vacationProportional)},
+        {"um_terco", "Um terço sobre férias", amount(r.vacationThird)},
+        {"inss", "INSS sobre salário", amount(r.inssSalary)},
+        {"inss_decimo", "INSS sobre décimo terceiro", amount(r.inssThirteenth)},
+        {"irrf", "IRRF", amount(r.irrfTotal)},
+        {"total_creditos", "Total de créditos", amount(r.totalCredits)},
+        {"total_debitos", "Total de débitos", amount(r.totalDebits)},
+        {"liquido", "Líquido", amount(r.net)},
+        {"prazo_pagamento", "Prazo para o pagamento", DateText(r.paymentDeadline)},
+        {"fundo_3_2", "Fundo de 3,2 % fica com", IndemnityFundKey(r.indemnityFund)},
+    };
+    for (const Row& row : rows) {
+        if (csv) std::cout << row.field << ";" << row.value << "\n";
+        else std::cout << row.label << ": " << row.value << "\n";
+    }
+}
+
+}  // namespace
+
+int Rescisao(int argc, char** argv)
+{
+    CalcArguments args;
+    std::string error;
+    if (!args.Parse(argc, argv, 2,
+                    {"--admissao", "--data", "--codigo", "--salario", "--periodos-vencidos", "--dependentes", "--conf"},
+                    {"--csv"}, error))
+        return Fail(error);
+    for (const char* required : {"--admissao", "--data", "--codigo", "--salario"})
+        if (!args.Has(required)) return Fail(std::string("falta ") + required);
+
+    TerminationInputs in;
+    if (!ReadIsoDate(args.Text("--admissao"), in.contract.admission))
+        return Fail("data de admissão inválida: \"" + args.Text("--admissao") + "\" (use AAAA-MM-DD)");
+    if (!ReadIsoDate(args.Text("--data"), in.record.date))
+        return Fail("data inválida: \"" + args.Text("--data") + "\" (use AAAA-MM-DD)");
+    if (!ReadCode(args.Text("--codigo"), in.record.code))
+        return Fail("código de rescisão inválido: \"" + args.Text("--codigo")
+                    + "\" (use 11, 12, 21, 22, 23, 30, 40, 50, 60, 70, 80, 91, 92 ou AC)");
+    in.record.paidNotice = in.record.code == termination_code::kPaidNotice
+                           || in.record.code == termination_code::kResignationDiscounted
+                           || in.record.code == termination_code::kPregnantPaid;
+    if (!ReadSalary(args.Text("--salario"), in.history.salary))
+        return Fail("salário inválido: \"" + args.Text("--salario") + "\" (use por exemplo 2000,00)");
+    if (args.Has("--periodos-vencidos") && !ReadCount(args.Text("--periodos-vencidos"), 60, in.history.completePeriods))
+        return Fail("número de períodos vencidos inválido: \"" + args.Text("--periodos-vencidos") + "\"");
+    if (args.Has("--dependentes") && !ReadCount(args.Text("--dependentes"), 99, in.contract.dependants))
+        return Fail("número de dependentes inválido: \"" + args.Text("--dependentes") + "\"");
+    if (in.contract.admission > in.record.date)
+        return Fail("a admissão é posterior à data da rescisão");
+
+    const std::filesystem::path conf =
+        args.Has("--conf") ? std::filesystem::path(args.Text("--conf")) : AppPaths::ForExecutable(argv[0]).ConfDir();
+    if (!std::filesystem::is_directory(conf)) return Fail("pasta de tabelas não encontrada: " + conf.string());
+    StderrMessages messages;
+    std::vector<TaxTableProblem> problems;
+    const Legislation law = Legislation::Load(conf, problems);
+    in.law = law.AtDate(in.record.date, ConfiguredRates()).termination;
+    if (in.record.code == termination_code::kAgreement && !in.law.agreement)
+        return Fail("o acordo entre empregado e empregador só existe nas rescisões a partir de 11/11/2017");
+    const TerminationDates dates = PlanTermination(in.record, in.contract.admission, in.law);
+    const int year = YearOf(dates.separation), month = MonthOf(dates.separation);
+    const TaxTablesLoadResult load = LoadTaxTables(CompetenceKey(year, month), conf, in.tables, messages);
+    problems.insert(problems.end(), load.problems.begin(), load.problems.end());
+    for (const TaxTableProblem& problem : problems) messages.ShowMsg(problem.Text());
+    in.monthRules = law.ForMonth(year, month, ConfiguredRates());
+    // No vacation records: the running acquisition period starts on the last anniversary of the
+    // admission before the position date.
+    in.history.proportionalMonths = RunningPeriodMonths(in.contract.admission, dates.vacationPosition);
+    in.today = in.record.date;
+
+    const TerminationResult result = CalculateTermination(in);
+    if (!result.ok) return Fail(result.error);
+    Print(result, args.Has("--csv"));
+    return kOk;
+}
+
+}  // namespace kelvora::calc

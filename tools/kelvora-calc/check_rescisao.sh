@@ -1,0 +1,66 @@
+#!/bin/sh
+# Runs "kelvora-calc rescisao" as a user would, over the installation's tables and rules, and
+# checks the figures of the termination and the refusals of bad input.
+calc="$1"
+conf="$2/conf"
+failures=0
+
+# expect "ARGS" "field;value" ... : every line must be in the CSV output.
+expect() {
+  args="$1"; shift
+  # shellcheck disable=SC2086
+  out=$("$calc" rescisao --conf "$conf" $args --csv) || {
+    echo "FALHOU: $args saiu com erro"; failures=$((failures + 1)); return; }
+  for line in "$@"; do
+    if ! printf '%s\n' "$out" | grep -qx "$line"; then
+      echo "FALHOU: $args: esperado '$line', saída:"; printf '%s\n' "$out"
+      failures=$((failures + 1))
+    fi
+  done
+}
+
+# refuse ARGS... : exit status 2 and a message on standard error.
+refuse() {
+  err=$("$calc" rescisao --conf "$conf" "$@" 2>&1 >/dev/null); status=$?
+  if [ "$status" -ne 2 ] || [ -z "$err" ]; then
+    echo "FALHOU: '$*' deveria sair com 2 e uma mensagem (saiu com $status: $err)"
+    failures=$((failures + 1))
+  fi
+}
+
+# 2024, dismissed without cause after 4 years and 5 months, notice paid: 42 days, paid in 10
+# days, no IRRF on the vacations, the 3,2 % fund to the employee.
+expect "--admissao 2020-02-10 --data 2024-07-15 --codigo 12 --salario 2000,00" \
+  "afastamento;15/07/2024" "aviso_dias;42" "aviso_previo;2800,00" "saldo_salario;967,74" "decimo_avos;7" \
+  "decimo;1166,67" "decimo_aviso;166,67" "ferias_vencidas;0,00" "ferias_dobro;0,00" "ferias_avos;7" \
+  "ferias_proporcionais;1166,67" "um_terco;388,89" "inss;72,58" "inss_decimo;87,50" "irrf;0,00" \
+  "total_creditos;6656,64" "total_debitos;160,08" "liquido;6496,56" "prazo_pagamento;25/07/2024" \
+  "fundo_3_2;empregado"
+# 2024, just cause: no thirteenth, no proportional vacation; the due vacation stays.
+expect "--admissao 2020-02-10 --data 2024-07-15 --codigo 80 --salario 2000,00 --periodos-vencidos 1" \
+  "aviso_dias;0" "decimo_avos;0" "decimo;0,00" "ferias_vencidas;2000,00" "ferias_avos;0" \
+  "ferias_proporcionais;0,00" "um_terco;666,67" "fundo_3_2;empregador"
+# The agreement: half the notice, the fund half each.
+expect "--admissao 2020-02-10 --data 2024-07-15 --codigo AC --salario 2000,00" \
+  "aviso_previo;1400,00" "decimo_aviso;166,67" "fundo_3_2;metade"
+# May 2011, before the proportional notice: 30 days, the older deadline, no 3,2 % fund.
+expect "--admissao 2009-02-10 --data 2011-05-10 --codigo 12 --salario 3000,00 --periodos-vencidos 1" \
+  "aviso_dias;30" "aviso_previo;3000,00" "saldo_salario;967,74" "decimo;1000,00" "decimo_aviso;250,00" \
+  "ferias_vencidas;3000,00" "ferias_avos;4" "ferias_proporcionais;1000,00" "um_terco;1333,33" \
+  "inss;77,42" "inss_decimo;80,00" "irrf;0,00" "prazo_pagamento;20/05/2011" "fundo_3_2;"
+
+refuse --admissao 2020-02-10 --data 2024-07-15 --salario 2000,00
+refuse --admissao 2020-02-10 --data 2024-07-15 --codigo 13 --salario 2000,00
+refuse --admissao 2020-02-10 --data 2024-02-30 --codigo 12 --salario 2000,00
+refuse --admissao 10/02/2020 --data 2024-07-15 --codigo 12 --salario 2000,00
+refuse --admissao 2020-02-10 --data 2024-07-15 --codigo 12 --salario abc
+refuse --admissao 2024-08-01 --data 2024-07-15 --codigo 12 --salario 2000,00
+refuse --admissao 2010-02-10 --data 2016-07-15 --codigo AC --salario 2000,00
+refuse --admissao 2020-02-10 --data 2024-07-15 --codigo 12 --salario 2000,00 --periodos-vencidos x
+
+# The text output is for people: labels and "1.234,56".
+text=$("$calc" rescisao --conf "$conf" --admissao 2020-02-10 --data 2024-07-15 --codigo 12 --salario 2000,00)
+printf '%s\n' "$text" | grep -q "^Aviso prévio indenizado: 2.800,00$" || { echo "FALHOU: saída de texto"; printf '%s\n' "$text"; failures=$((failures + 1)); }
+
+[ "$failures" -eq 0 ] && echo "kelvora-calc rescisao: todos os casos conferem"
+[ "$failures" -eq 0 ]
