@@ -1,5 +1,6 @@
 #include "termination/TerminationLetters.h"
 
+#include "common/DateInput.h"
 #include "common/DocumentTexts.h"
 #include "common/Formats.h"
 #include "documents/PlaceholderValue.h"
@@ -33,6 +34,14 @@ void FillNoticeLetter(DocumentLines& lines, TerminationDocumentState& state)
     ReplacePlaceholder(text, "{MsgGestante2}",
                        PV::Data(pregnant && state.paidNoticeBox ? kPregnantPaidNoticeText : "."));
     lines = SplitLines(text);
+}
+
+void TakeJustCauseAnswers(TerminationDocumentState& state, const FormParameters& answers, DateTime today)
+{
+    state.justCauseReason = answers.text;
+    state.justCausePlace = answers.local;
+    const DateReading reading = ReadTypedDate(Trim(answers.date), DateOnly(today));
+    state.justCauseDate = reading.ok ? reading.date : 0;
 }
 
 void FillJustCauseLetter(DocumentLines& lines, const TerminationDocumentState& state, DateTime today)

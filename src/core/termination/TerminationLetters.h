@@ -2,6 +2,7 @@
 
 #include "common/DateTime.h"
 #include "documents/DocumentLines.h"
+#include "documents/FormParameters.h"
 #include "termination/TerminationDocumentState.h"
 
 namespace kelvora {
@@ -30,6 +31,11 @@ bool WorkedNoticeChosen(const TerminationDocumentState& state);
 // "{MsgGestante2}" the pregnant employee's sentences (worked and paid notice; "." otherwise for
 // the second).
 void FillNoticeLetter(DocumentLines& lines, TerminationDocumentState& state);
+
+// The answers of the parameters dialog in its just-cause mode, as the just-cause letter reads
+// them: the reason and the place as typed, the date typed (0 when it is not a valid date; `today`
+// places a two-digit year).
+void TakeJustCauseAnswers(TerminationDocumentState& state, const FormParameters& answers, DateTime today);
 
 // The just-cause communication ("CB_JustaCausa"): "{MotivoJustaCausa}" the reason typed,
 // "{FLocal}" the place typed, "{Data}" the long date typed (today when it was not a valid date).

@@ -61,7 +61,8 @@ std::string TrctFgtsText(const TerminationResult& r)
 {
     if (r.singleGuide) {
         std::string text = IndemnityFundDocumentText(r.indemnityFund) + ".";
-        if (!r.fgtsFineRate.IsZero())
+        // Only a contract with optional deposits from before the fund has anything under the fine.
+        if (!r.fgtsFineRate.IsZero() && r.admission < EncodeDate(2015, 10, 1))
             text += " A multa rescisória de " + FormatPercent(r.fgtsFineRate)
                     + " incide só sobre os depósitos do FGTS anteriores à competência 10/2015.";
         text += " O FGTS do mês da rescisão e do aviso prévio indenizado é recolhido no DAE rescisório do eSocial;"

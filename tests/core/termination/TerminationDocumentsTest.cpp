@@ -108,6 +108,25 @@ TEST(JustCauseLetter, ReasonPlaceAndDateTyped)
               "Abandono &amp; faltas|, 9 de setembro de 2024|{Local}");
 }
 
+// The dialog's answers reach the state as the letter reads them; an invalid date is today's.
+TEST(JustCauseLetter, TheDialogsAnswersReachTheLetter)
+{
+    TerminationDocumentState s = State(80, D(3, 3, 2024), D(3, 3, 2024));
+    FormParameters answers;
+    answers.text = "Abandono";
+    answers.local = "Olinda - PE";
+    answers.date = "04/03/24";
+    TakeJustCauseAnswers(s, answers, D(9, 9, 2024));
+    EXPECT_EQ(s.justCauseDate, D(4, 3, 2024));
+    EXPECT_EQ(Filled("{MotivoJustaCausa}|{FLocal}|{Data}", [&](DocumentLines& l) { FillJustCauseLetter(l, s, D(9, 9, 2024)); }),
+              "Abandono|Olinda - PE|4 de março de 2024");
+    answers.date = "31/02/2024";
+    TakeJustCauseAnswers(s, answers, D(9, 9, 2024));
+    EXPECT_EQ(s.justCauseDate, 0);
+    EXPECT_EQ(Filled("{Data}", [&](DocumentLines& l) { FillJustCauseLetter(l, s, D(9, 9, 2024)); }),
+              "9 de setembro de 2024");
+}
+
 TEST(Trct, CauseAndCodeOfEachReason)
 {
     struct Case {
@@ -202,6 +221,9 @@ TEST(Trct, WhatHappensToTheFgts)
     EXPECT_EQ(TrctFgtsText(r).rfind("Fundo de 3,2 % (indenização compensatória): fica com o empregado.", 0), 0u);
     EXPECT_EQ(TrctFgtsText(r).find("multa"), std::string::npos);
     r.fgtsFineRate = Rate::Percent(40);
+    r.admission = EncodeDate(2015, 10, 1);  // no deposit before the fund: no fine to speak of
+    EXPECT_EQ(TrctFgtsText(r).find("multa"), std::string::npos);
+    r.admission = EncodeDate(2012, 3, 1);
     r.indemnityFund = IndemnityFundTo::HalfEach;
     EXPECT_NE(TrctFgtsText(r).find("metade para o empregado, metade para o empregador."), std::string::npos);
     EXPECT_NE(TrctFgtsText(r).find("multa rescisória de 40,00% incide só sobre os depósitos do FGTS anteriores"),
