@@ -26,7 +26,8 @@ private slots:
                                  "fAltSal", "fHistorico", "fRecFerias",
                                  "fDecimoTerceiroNew",
                                  "fGuias", "fMesGFIP", "fSelDomGfip", "fHTMLViewer-gfip",
-                                 "fDemissao-motiv", "fDemissao-aviso", "fDemissao-calc"}) {
+                                 "fDemissao-motiv", "fDemissao-aviso", "fDemissao-calc",
+                                 "fFormularios", "fParam"}) {
             const QString file = QString::fromLatin1(name) + QStringLiteral(".png");
             QVERIFY2(pictures.contains(file), name);
             const QImage picture(QDir(out.path()).filePath(file));

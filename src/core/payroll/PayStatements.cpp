@@ -58,6 +58,18 @@ std::vector<GuidePart> FgtsGuideParts(const PayTaxes& t)
             {"Indenização compensatória (FGTS)", t.FgtsTotal(), t.fgtsIndemnityRate, t.fgtsIndemnity, {}}};
 }
 
+Money GuidePartsTotal(const std::vector<GuidePart>& parts)
+{
+    Money total;
+    for (const GuidePart& part : parts) total += part.value;
+    return total;
+}
+
+Money DaeTotal(const PayTaxes& taxes)
+{
+    return GuidePartsTotal(DaeParts(taxes));
+}
+
 std::string GuidePartRows(const std::vector<GuidePart>& parts)
 {
     std::string rows;
@@ -71,13 +83,6 @@ std::string GuidePartRows(const std::vector<GuidePart>& parts)
     return rows;
 }
 
-Money DaeTotal(const PayTaxes& taxes)
-{
-    Money total;
-    for (const GuidePart& part : DaeParts(taxes)) total += part.value;
-    return total;
-}
-
 void FillPayDae(DocumentLines& lines, const PayTaxes& taxes, int year, int month)
 {
     FillDaeStatement(lines, DaeParts(taxes), MonthYearText(month, year), taxes.rules.GuideDueDate(year, month));
@@ -86,14 +91,11 @@ void FillPayDae(DocumentLines& lines, const PayTaxes& taxes, int year, int month
 void FillDaeStatement(DocumentLines& lines, const std::vector<GuidePart>& parts, const std::string& competence,
                       DateTime dueDate)
 {
-    Money total;
-    for (const GuidePart& part : parts) total += part.value;
-    const std::string rows = GuidePartRows(parts);
     std::string text = JoinLines(lines);
     ReplacePlaceholder(text, "{Compet}", PV::Data(competence));
     ReplacePlaceholder(text, "{Vencimento}", PV::Data(DateText(dueDate)));
-    ReplacePlaceholder(text, "{LinhasDAE}", PV::Html(rows));
-    ReplacePlaceholder(text, "{TotalDAE}", PV::Data(FormatMoneyN(total)));
+    ReplacePlaceholder(text, "{LinhasDAE}", PV::Html(GuidePartRows(parts)));
+    ReplacePlaceholder(text, "{TotalDAE}", PV::Data(FormatMoneyN(GuidePartsTotal(parts))));
     lines = SplitLines(text);
 }
 

@@ -36,9 +36,10 @@ Money DaeTotal(const PayTaxes& taxes);
 // The FGTS parts of the DAE: the deposit and the indemnity fund, both on the month's FGTS base
 // with the thirteenth's instalments.
 std::vector<GuidePart> FgtsGuideParts(const PayTaxes& taxes);
-// The parts as rows of a statement's four-column table (name, base, rate, value; escaped), each
-// followed by its details in small print.
+// The parts of a guide as the statement's table rows (name, base, rate, value; the details of
+// a part in small print below it), and their total: every statement of guides prints them so.
 std::string GuidePartRows(const std::vector<GuidePart>& parts);
+Money GuidePartsTotal(const std::vector<GuidePart>& parts);
 
 // "{Compet}" "03/2026", "{Vencimento}" the due date, "{LinhasDAE}" the parts as table rows,
 // "{TotalDAE}" the total.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/DateTime.h"
+#include "common/Money.h"
 #include "termination/TerminationCodes.h"
 #include "termination/TerminationPages.h"
 #include "termination/TerminationResult.h"
@@ -35,6 +36,11 @@ struct TerminationDocumentState {
 
     // Set after a notice, resignation or just-cause document was shown: the record is kept on close.
     bool letterShown = false;
+
+    // The FGTS balance for termination purposes (reais), asked by the window in the FGTS balance
+    // dialog before the FGTS termination guide is requested; that guide is not requested when the
+    // dialog is cancelled.
+    Money fgtsBalance;
 };
 
 // The document codes of the termination window's buttons.

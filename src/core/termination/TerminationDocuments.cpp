@@ -1,15 +1,64 @@
 #include "termination/TerminationDocuments.h"
 
 #include "app/AppContext.h"
+#include "app/MonthLaw.h"
+#include "termination/TerminationGuides.h"
+#include "termination/TerminationLetters.h"
+#include "termination/TrctFill.h"
 
 namespace kelvora {
 
-// The fillers of the termination documents are written beside the templates; until they are,
-// the window's document buttons find no filler and the viewer shows the template unfilled.
+namespace {
+
+// The law of the separation's competence month (it also loads that month's tax tables).
+LawRules SeparationMonthLaw(AppContext& context, const TerminationDocumentState& state)
+{
+    const DateTime separation = state.result.dates.separation;
+    return LoadMonthLaw(context, YearOf(separation), MonthOf(separation));
+}
+
+// The guide's inputs besides the calculation: the balance the window asked, the previous
+// month's remuneration when the user wants it collected here, the option date and the rates.
+GrfcInputs ReadGrfcInputs(AppContext& context, const TerminationDocumentState& state)
+{
+    GrfcInputs in;
+    in.balance = state.fgtsBalance;
+    const DateTime separation = state.result.dates.separation;
+    if (GrfcAsksPreviousMonth(separation)) {
+        const Money previous = context.selection.SalaryAtDate(IncMonth(separation, -1));
+        if (previous > Money() && context.messages.AskMsg(kPreviousMonthFgtsQuestion, "SN") == kAnswerYes)
+            in.previousMonth = previous;
+    }
+    const Cursor& contract = context.DM.tblCONTRATO;
+    in.optionDate = GrfcOptionDate(contract.AsText("COM_FGTS") == "S",
+                                   contract.IsNull("DATA_FGTS") ? 0 : contract.AsDate("DATA_FGTS"));
+    in.fgtsRate = context.rates.fgts;
+    in.fineRate = context.rates.fgtsFine;
+    return in;
+}
+
+}  // namespace
+
 void RegisterTerminationDocumentFillers(AppContext& context, TerminationDocumentState& state)
 {
-    (void)context;
-    (void)state;
+    DocumentService& documents = context.documents;
+    documents.RegisterFiller(kNoticeLetterCode, [&state](DocumentLines& lines) { FillNoticeLetter(lines, state); });
+    documents.RegisterFiller(kJustCauseLetterCode, [&context, &state](DocumentLines& lines) {
+        FillJustCauseLetter(lines, state, context.clock.Today());
+    });
+    documents.RegisterFiller(kTrctCode, [&state](DocumentLines& lines) { FillTrct(lines, state); });
+    documents.RegisterFiller(kTerminationGpsCode, [&context, &state](DocumentLines& lines) {
+        FillTerminationGps(lines, state.result, SeparationMonthLaw(context, state));
+    });
+    documents.RegisterFiller(kTerminationDarfCode, [&state](DocumentLines& lines) {
+        FillTerminationDarf(lines, state.result);
+    });
+    documents.RegisterFiller(kTerminationGrfcCode, [&context, &state](DocumentLines& lines) {
+        FillTerminationGrfc(lines, state.result, ReadGrfcInputs(context, state));
+    });
+    documents.RegisterFiller(kTerminationStatementCode, [&context, &state](DocumentLines& lines) {
+        FillTerminationStatement(lines, state.result, SeparationMonthLaw(context, state));
+    });
 }
 
 }  // namespace kelvora

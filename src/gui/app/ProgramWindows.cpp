@@ -10,6 +10,8 @@
 #include "fgts/TfGuias.h"
 #include "fgts/TfOpcFGTS.h"
 #include "documents/TfCTPS1.h"
+#include "documents/TfFormularios.h"
+#include "documents/TfParam.h"
 #include "occurrences/TfAuxOcorr.h"
 #include "occurrences/TfDetalheOcorr.h"
 #include "occurrences/TfHCal.h"
@@ -39,6 +41,7 @@ constexpr int kAdvancesAndChangesTag = 9;
 constexpr int kHistoryTag = 10;
 constexpr int kFgtsTag = 11;
 constexpr int kTerminationTag = 8;
+constexpr int kFormsTag = 12;
 
 }  // namespace
 
@@ -88,6 +91,9 @@ ProgramWindows::ProgramWindows(AppContext& context, TfHTMLViewer& viewer, TfMain
     fMain.SetTaskAction(kFgtsTag, [this] { fGuias_->Execute(); });
     fDemissao_ = std::make_unique<TfDemissao>(context, *fHCal_, *pages_, *registration_->fCTPS1, &fMain);
     fMain.SetTaskAction(kTerminationTag, [this] { fDemissao_->Execute(); });
+    fParam_ = std::make_unique<TfParam>(context, &fMain);
+    fFormularios_ = std::make_unique<TfFormularios>(context, *fParam_, *pages_, &fMain);
+    fMain.SetTaskAction(kFormsTag, [this] { fFormularios_->Execute(); });
 }
 
 ProgramWindows::~ProgramWindows() = default;

@@ -16,10 +16,12 @@ class TfDecimoTerceiroNew;
 class TfDemissao;
 class TfDetalheOcorr;
 class TfGuias;
+class TfFormularios;
 class TfHCal;
 class TfHistorico;
 class TfHol;
 class TfMapa;
+class TfParam;
 class TfHTMLViewer;
 class TfRecFerias;
 class TfMain;
@@ -38,6 +40,8 @@ public:
     // The registration windows, for the windows no main-window task opens directly (the FGTS
     // option follows the first contract).
     RegistrationWindows& Registration() { return *registration_; }
+    // The document parameters dialog, shared by the forms and the just-cause letter.
+    TfParam& Param() { return *fParam_; }
 
 private:
     std::unique_ptr<ViewerPageDisplay> pages_;
@@ -55,6 +59,8 @@ private:
     std::unique_ptr<TfDecimoTerceiroNew> fDecimoTerceiroNew_;
     std::unique_ptr<TfGuias> fGuias_;
     std::unique_ptr<TfDemissao> fDemissao_;
+    std::unique_ptr<TfParam> fParam_;
+    std::unique_ptr<TfFormularios> fFormularios_;
 };
 
 }  // namespace kelvora::gui

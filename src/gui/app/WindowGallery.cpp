@@ -189,6 +189,16 @@ void CaptureTaskWindows(AppContext& context, TfHTMLViewer& viewer, TfMain& fMain
     });
     Task(fMain, 'H');
 
+    // The forms, and the parameters dialog of the warning letter (its largest mode).
+    capturer.WhenShown(QStringLiteral("fFormularios"), [&capturer](QDialog& forms) {
+        capturer.Save(forms, QStringLiteral("fFormularios"));
+        capturer.WhenShown(QStringLiteral("fParam"), [&capturer](QDialog& parameters) {
+            capturer.Save(parameters, QStringLiteral("fParam"));
+        });
+        Click(forms, "btAdvertencia");
+    });
+    Task(fMain, 'L');
+
     // The windows go with this function: the main window's tasks must not reach them after.
     for (int tag = kFirstTaskTag; tag <= kOtherEmployeeTag; ++tag) fMain.SetTaskAction(tag, {});
     fMain.FormActivate();
@@ -197,7 +207,8 @@ void CaptureTaskWindows(AppContext& context, TfHTMLViewer& viewer, TfMain& fMain
                              "fHol-elaborado", "fFGTS", "fMapa", "fAuxOcorr", "fAltSal", "fHistorico", "fRecFerias",
                              "fDecimoTerceiroNew",
                              "fGuias", "fMesGFIP", "fSelDomGfip", "fHTMLViewer-gfip",
-                             "fDemissao-motiv", "fDemissao-aviso", "fDemissao-calc"}) {
+                             "fDemissao-motiv", "fDemissao-aviso", "fDemissao-calc",
+                             "fFormularios", "fParam"}) {
         if (capturer.Saved().contains(QLatin1String(name))) continue;
         std::fprintf(stderr, "falhou: %s.png não foi salva\n", name);
         ++capturer.failures_;

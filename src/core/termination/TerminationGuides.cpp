@@ -1,0 +1,143 @@
+#include "termination/TerminationGuides.h"
+
+#include "common/DocumentTexts.h"
+#include "common/Formats.h"
+#include "common/Rounding.h"
+#include "documents/PlaceholderValue.h"
+#include "payroll/PayDocuments.h"
+#include "termination/TerminationCodes.h"
+#include "termination/TrctFill.h"
+
+namespace kelvora {
+
+namespace {
+
+using PV = PlaceholderValue;
+namespace tc = termination_code;
+
+// The rate a value shows as the share of its base (the effective rate of a progressive INSS).
+Rate EffectiveRate(Money value, Money base)
+{
+    if (base.Scaled() <= 0) return Rate();
+    constexpr std::int64_t kRateScale = 100000000;  // hundred-millionths, Rate's unit
+    return Rate::FromScaled((value.Scaled() * kRateScale + base.Scaled() / 2) / base.Scaled());
+}
+
+// FGTS base of the separation month: balance and thirteenth (the paid notice goes apart).
+Money MonthFgtsBase(const TerminationResult& r) { return r.salaryBalance + r.thirteenthNotice + r.thirteenth; }
+
+}  // namespace
+
+Money TerminationGpsTotal(const TerminationResult& r)
+{
+    return r.inssSalary + r.inssThirteenth + r.employerInssSalary + r.employerInssThirteenth;
+}
+
+void FillTerminationGps(DocumentLines& lines, const TerminationResult& r, const LawRules& rules)
+{
+    const DateTime separation = r.dates.separation;
+    FillPayGps(lines, TerminationGpsTotal(r), YearOf(separation), MonthOf(separation), rules);
+}
+
+void FillTerminationDarf(DocumentLines& lines, const TerminationResult& r)
+{
+    std::string text = JoinLines(lines);
+    const std::string date = DateText(r.dates.separation);
+    ReplacePlaceholder(text, "{Data}", PV::Data(date));
+    ReplacePlaceholder(text, "{PerAp}", PV::Data(date));
+    lines = SplitLines(text);
+    FillPayDarf(lines, r.irrfTotal);  // the amounts; its empty dates find nothing left to fill
+}
+
+std::optional<DateTime> GrfcOptionDate(bool withFgts, DateTime dataFgts)
+{
+    if (!withFgts || dataFgts == 0) return std::nullopt;
+    return std::max(DateOnly(dataFgts), EncodeDate(2000, 3, 1));
+}
+
+bool GrfcAsksPreviousMonth(DateTime separation) { return DayOf(separation) > 7; }
+
+GrfcFigures ComputeGrfc(const TerminationResult& r, const GrfcInputs& in)
+{
+    GrfcFigures f;
+    f.mar = in.previousMonth;
+    f.mdr = MonthFgtsBase(r);
+    f.avpi = r.noticePaid;
+    f.sfr = in.balance;
+    f.som = in.balance + in.previousMonth + r.noticePaid + r.salary;
+    f.fMar = CentRoundedProduct(in.fgtsRate, f.mar);
+    f.fMdr = CentRoundedProduct(in.fgtsRate, f.mdr);
+    f.fAvpi = CentRoundedProduct(in.fgtsRate, f.avpi);
+    f.fMlt = CentRoundedProduct(in.fineRate, f.fMar + f.fMdr + f.fAvpi + in.balance);
+    f.fTot = f.fMar + f.fMdr + f.fAvpi + f.fMlt;
+    return f;
+}
+
+void FillTerminationGrfc(DocumentLines& lines, const TerminationResult& r, const GrfcInputs& in)
+{
+    const GrfcFigures f = ComputeGrfc(r, in);
+    const bool paid = r.code == tc::kPaidNotice || r.code == tc::kPregnantPaid;
+    std::string text = JoinLines(lines);
+    ReplacePlaceholder(text, "{DtAfast}", PV::Data(DateText(r.dates.separation)));
+    ReplacePlaceholder(text, "{CR}", PV::Data(r.code == tc::kExperienceBreakByEmployer ? "I1" : "I4"));
+    ReplacePlaceholder(text, "{AVP}", PV::Data(paid ? "1" : "2"));
+    ReplacePlaceholder(text, "{FDtOp}", PV::Data(in.optionDate ? DateText(*in.optionDate) : ""));
+    const std::pair<const char*, Money> amounts[] = {
+        {"{MAR}", f.mar}, {"{MDR}", f.mdr}, {"{AVPI}", f.avpi}, {"{SFR}", f.sfr}, {"{SOM}", f.som},
+        {"{fMAR}", f.fMar}, {"{fMDR}", f.fMdr}, {"{fAVPI}", f.fAvpi}, {"{fMLT}", f.fMlt}, {"{fTOT}", f.fTot},
+    };
+    for (const auto& [token, amount] : amounts) ReplacePlaceholder(text, token, PV::Data(MoneyText(amount)));
+    lines = SplitLines(text);
+}
+
+std::vector<GuidePart> TerminationMonthDaeParts(const TerminationResult& r, const LawRules& rules)
+{
+    std::vector<GuidePart> parts;
+    parts.push_back({"INSS do empregado sobre o saldo de salário", r.inssBase, EffectiveRate(r.inssSalary, r.inssBase),
+                     r.inssSalary, {}});
+    parts.push_back({"INSS do empregado sobre o 13º salário", r.inssThirteenthBase,
+                     EffectiveRate(r.inssThirteenth, r.inssThirteenthBase), r.inssThirteenth, {}});
+    parts.push_back({"INSS do empregador (CPP)", r.inssBase + r.inssThirteenthBase, rules.employerINSS,
+                     r.employerInssSalary + r.employerInssThirteenth, {}});
+    parts.push_back({"Seguro contra acidentes de trabalho (GILRAT)", r.inssBase + r.inssThirteenthBase, rules.gilrat,
+                     r.gilratSalary + r.gilratThirteenth, {}});
+    const Money irrfBase = r.salaryBalance + r.thirteenth + r.thirteenthNotice;
+    GuidePart irrf{"IRRF (saldo de salário e 13º salário)", irrfBase, EffectiveRate(r.irrfTotal, irrfBase), r.irrfTotal, {}};
+    irrf.details.push_back("férias indenizadas e o seu terço não têm IRRF");
+    parts.push_back(irrf);
+    return parts;
+}
+
+std::vector<GuidePart> TerminationFgtsDaeParts(const TerminationResult& r, const LawRules& rules)
+{
+    const Money month = MonthFgtsBase(r);
+    std::vector<GuidePart> parts;
+    parts.push_back({"FGTS do mês da rescisão", month, rules.fgts, CentRoundedProduct(rules.fgts, month), {}});
+    parts.push_back({"FGTS sobre o aviso prévio indenizado", r.noticePaid, rules.fgts,
+                     CentRoundedProduct(rules.fgts, r.noticePaid), {}});
+    parts.push_back({"Indenização compensatória (3,2 %) do mês da rescisão", month, rules.fgtsIndemnity,
+                     CentRoundedProduct(rules.fgtsIndemnity, month), {}});
+    parts.push_back({"Indenização compensatória (3,2 %) sobre o aviso prévio", r.noticePaid, rules.fgtsIndemnity,
+                     CentRoundedProduct(rules.fgtsIndemnity, r.noticePaid), {}});
+    return parts;
+}
+
+void FillTerminationStatement(DocumentLines& lines, const TerminationResult& r, const LawRules& rules)
+{
+    const int year = YearOf(r.dates.separation);
+    const int month = MonthOf(r.dates.separation);
+    const std::vector<GuidePart> monthParts = TerminationMonthDaeParts(r, rules);
+    const std::vector<GuidePart> fgtsParts = TerminationFgtsDaeParts(r, rules);
+    std::string text = JoinLines(lines);
+    ReplacePlaceholder(text, "{Compet}", PV::Data(MonthYearText(month, year)));
+    ReplacePlaceholder(text, "{Vencimento}", PV::Data(DateText(rules.GuideDueDate(year, month))));
+    ReplacePlaceholder(text, "{LinhasDAE}", PV::Html(GuidePartRows(monthParts)));
+    ReplacePlaceholder(text, "{TotalDAE}", PV::Data(FormatMoneyN(GuidePartsTotal(monthParts))));
+    ReplacePlaceholder(text, "{VencimentoRescisorio}", PV::Data(DateText(r.paymentDeadline)));
+    ReplacePlaceholder(text, "{LinhasDAERescisorio}", PV::Html(GuidePartRows(fgtsParts)));
+    ReplacePlaceholder(text, "{TotalDAERescisorio}", PV::Data(FormatMoneyN(GuidePartsTotal(fgtsParts))));
+    ReplacePlaceholder(text, "{FundoIndenizacao}", PV::Data(IndemnityFundDocumentText(r.indemnityFund)));
+    lines = SplitLines(text);
+}
+
+}  // namespace kelvora

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/DateTime.h"
+#include "common/Legislation.h"
+#include "common/Money.h"
+#include "common/Rate.h"
+#include "documents/DocumentLines.h"
+#include "payroll/PayStatements.h"
+#include "termination/TerminationResult.h"
+
+namespace kelvora {
+
+inline constexpr const char* kTerminationGrfcTemplate = "modelos\\GRFC4.html";
+// From competence 2015-10 the three guide buttons give way to the statement of the guides that
+// apply: the month's DAE for the INSS and IRRF, the termination DAE for the FGTS.
+inline constexpr const char* kTerminationStatementCode = "CB_DAE_RESCISAO";
+inline constexpr const char* kTerminationStatementTemplate = "modelos\\DemonstrativoDAERescisao.html";
+
+inline constexpr const char* kPreviousMonthFgtsQuestion =
+    "Caso você ainda não tenha recolhido o FGTs do mês anterior, você gostaria de efetuar o "
+    "recolhimento nesta GRFC?";
+
+// The INSS of the termination: employee's on salary and thirteenth, employer's on each.
+Money TerminationGpsTotal(const TerminationResult& result);
+
+// The GPS of the termination ("CB_GPS_RESCISAO"), as the month's GPS of the separation's
+// competence: "{Valor}" and "{Total}" the INSS, "{Compet}" "mm/yyyy", "{Vencimento}" the due date
+// of that month's law (`rules`).
+void FillTerminationGps(DocumentLines& lines, const TerminationResult& result, const LawRules& rules);
+
+// The DARF of the termination ("CB_DARF_RESCISAO"): "{V_IRPF}" and "{V_TOTIRPF}" the total IRRF
+// (shown even when zero), "{Data}" and "{PerAp}" the separation date.
+void FillTerminationDarf(DocumentLines& lines, const TerminationResult& result);
+
+// What the FGTS termination guide is computed from besides the calculation.
+struct GrfcInputs {
+    Money balance;                        // B: the FGTS balance for termination purposes, reais
+    Money previousMonth;                  // R: the previous month's remuneration to collect; zero when not
+    std::optional<DateTime> optionDate;   // the FGTS option date printed; none without an option
+    Rate fgtsRate = Rate::Percent(8);     // "FGTS_Aliquota"
+    Rate fineRate = Rate::Percent(40);    // "FGTS_Aliquota_Multa"
+};
+
+// The figures of the guide.
+struct GrfcFigures {
+    Money mar, mdr, avpi, sfr, som;      // bases: previous month, separation month, paid notice, balance, sum
+    Money fMar, fMdr, fAvpi, fMlt, fTot; // deposits, fine and total
+};
+GrfcFigures ComputeGrfc(const TerminationResult& result, const GrfcInputs& inputs);
+
+// The option date the guide prints: the contract's DATA_FGTS, not before 01/03/2000; none unless
+// COM_FGTS is "S" and the date is set.
+std::optional<DateTime> GrfcOptionDate(bool withFgts, DateTime dataFgts);
+
+// Whether the previous month's remuneration may go in the guide: only when the separation day is
+// after the 7th.
+bool GrfcAsksPreviousMonth(DateTime separation);
+
+// The FGTS termination guide ("CB_GRFC"): "{DtAfast}", "{CR}" ("I1" for code 60, else "I4"),
+// "{AVP}" ("1" for a paid notice, else "2"), "{FDtOp}", then the money texts of the figures.
+void FillTerminationGrfc(DocumentLines& lines, const TerminationResult& result, const GrfcInputs& inputs);
+
+// The parts of the month's DAE that come from the termination (employee's INSS on salary and on
+// the thirteenth, the employer's, GILRAT, IRRF) and of the termination DAE (FGTS and the 3,2 %
+// fund on the month's remuneration and on the paid notice), with `rules` the law of the
+// separation's competence.
+std::vector<GuidePart> TerminationMonthDaeParts(const TerminationResult& result, const LawRules& rules);
+std::vector<GuidePart> TerminationFgtsDaeParts(const TerminationResult& result, const LawRules& rules);
+
+// The statement of the guides ("CB_DAE_RESCISAO"): "{Compet}", "{Vencimento}" (the month's DAE),
+// "{LinhasDAE}", "{TotalDAE}", "{VencimentoRescisorio}" (the payment deadline),
+// "{LinhasDAERescisorio}", "{TotalDAERescisorio}", "{FundoIndenizacao}" who receives the 3,2 % fund.
+void FillTerminationStatement(DocumentLines& lines, const TerminationResult& result, const LawRules& rules);
+
+}  // namespace kelvora

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "documents/DocumentLines.h"
+#include "termination/TerminationDocumentState.h"
+
+namespace kelvora {
+
+inline constexpr const char* kTrctTemplate = "modelos\\TRCT_g.html";
+
+// "{Demissao_Tipo}": the cause of the separation as the TRCT names it ("" for codes it does not name).
+std::string TrctSeparationType(int code);
+// "{CodAfast}": the separation code of the TRCT ("01", "23", "04", "05"; "" for the others).
+std::string TrctSeparationCode(int code);
+
+// The termination form ("CB_TRCT") from the last calculation: stores its separation date in the
+// state's `separationDate`, then fills the record's fields ("{Demissao_Tipo}", "{CodAfast}",
+// "{DtAvPrev}", "{DtAfast}"), every amount of the calculation as a money text (empty below one
+// cent), the month counts ("{avos13sal}", "{umdoze}", "{avFP}"), the optional rows (contract
+// break, pregnancy, discounted notice) and the form's own fields: "{rdSalario}" the salary,
+// "{AvisoDias}" the days of notice paid, "{PrazoPagamento}" the payment deadline and
+// "{TextoFGTS}" what happens to the FGTS for the reason chosen.
+void FillTrct(DocumentLines& lines, TerminationDocumentState& state);
+
+// Who receives the 3,2 % fund, as the documents print it ("Fundo de 3,2 % (indenização
+// compensatória): fica com o empregado"); "" before the fund existed.
+std::string IndemnityFundDocumentText(IndemnityFundTo to);
+
+// The FGTS sentence of the form for a calculation.
+std::string TrctFgtsText(const TerminationResult& result);
+
+}  // namespace kelvora

@@ -1,0 +1,166 @@
+#include <QDir>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTextDocument>
+#include <QtTest>
+#include <memory>
+
+#include "app/AppContext.h"
+#include "common/Encoding.h"
+#include "common/Formats.h"
+#include "data/SeedTables.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempFolder.h"
+#include "termination/TerminationDocuments.h"
+#include "termination/TerminationGathering.h"
+#include "termination/TerminationGuides.h"
+#include "termination/TrctFill.h"
+
+using namespace kelvora;
+
+namespace {
+
+// A household with the installed templates, tables and law: an employee admitted on 10/02/2020
+// earning 2 000,00, dismissed without cause on 15/07/2024 with the notice paid. The termination
+// is gathered from the tables and calculated as the termination window does; its documents are
+// filled as the viewer fills them and laid out by Qt's rich text on A4 (written as PDF when
+// KELVORA_SCREENSHOTS is set).
+struct Dismissal {
+    test::TempFolder folder;
+    AppPaths paths;
+    FixedClock clock{EncodeDate(2024, 7, 16) + 0.5};
+    test::ScriptedMessages messages;
+    std::unique_ptr<AppContext> context;
+    TerminationDocumentState state;
+
+    Dismissal()
+    {
+        paths.appDir = folder.Path();
+        paths.configurationFile = folder.Path() / "bin" / "kelvora.ini";
+        std::filesystem::create_directories(folder.Path() / "bin");
+        const std::filesystem::path install = std::filesystem::path(KELVORA_SOURCE_DIR) / "install";
+        std::filesystem::copy(install / "conf", paths.ConfDir(), std::filesystem::copy_options::recursive);
+        std::filesystem::copy(install / "modelos", paths.TemplatesDir(), std::filesystem::copy_options::recursive);
+        WriteSeedTables(paths.SeedDir());
+        context = std::make_unique<AppContext>(paths, clock, messages);
+        context->Start();
+        Insert(context->DM.tblEMP, {{"NOME", Value::Text("JOSÉ CARLOS DE OLIVEIRA")},
+                                    {"SEXO", Value::Text("Masculino")},
+                                    {"CPF", Value::Text("12345678909")},
+                                    {"ENDERECO", Value::Text("Rua das Acácias, 120, apto 301")},
+                                    {"BAIRRO", Value::Text("Boa Viagem")},
+                                    {"CIDADE", Value::Text("Recife")},
+                                    {"UF", Value::Text("PE")},
+                                    {"CEP", Value::Text("51020030")}});
+        Insert(context->DM.tblDOM, {{"NOME", Value::Text("MARIA DAS DORES SANTOS")},
+                                    {"SEXO", Value::Text("Feminino")},
+                                    {"CTPS", Value::Text("123456")},
+                                    {"CTPS_SERIE", Value::Text("00012")},
+                                    {"CTPS_UF", Value::Text("PE")},
+                                    {"NIT", Value::Text("12345678900")},
+                                    {"CPF", Value::Text("98765432100")},
+                                    {"NOME_MAE", Value::Text("ANA DOS SANTOS")},
+                                    {"DATANASC", Value::Date(EncodeDate(1980, 3, 4))},
+                                    {"ENDERECO", Value::Text("Rua do Sol, 45")},
+                                    {"BAIRRO", Value::Text("Pina")},
+                                    {"CIDADE", Value::Text("Recife")},
+                                    {"UF", Value::Text("PE")},
+                                    {"CEP", Value::Text("51011000")},
+                                    {"NUM_DEP", Value::Int(0)}});
+        const int id = context->DM.tblDOM.AsInteger("ID");
+        Insert(context->DM.tblCONTRATO,
+               {{"ID_DOM", Value::Int(id)}, {"ADMISSAO", Value::Date(EncodeDate(2020, 2, 10))},
+                {"SALARIO", Value::Cash(Money::FromReais(2000))}, {"EXPERIENCIA", Value::Text("N")},
+                {"COM_FGTS", Value::Text("S")}, {"DATA_FGTS", Value::Date(EncodeDate(2020, 2, 10))},
+                {"CARGO", Value::Text("5121-05 - EMPREGADO DOMÉSTICO NOS SERVIÇOS GERAIS")},
+                {"CIDADE", Value::Text("Recife")}});
+        Selection& s = context->selection;
+        context->DM.tblEMP.First();
+        s.SelectEmployer();
+        s.SelectEmployee();
+        s.PositionCurrentRows();
+        s.TaskAccessCheck();
+        RegisterTerminationDocumentFillers(*context, state);
+        state.record.code = 12;
+        state.record.date = EncodeDate(2024, 7, 15);
+        state.record.paidNotice = true;
+        state.reason = TerminationReason::DismissalWithoutCause;
+        state.page = TerminationPage::Calculation;
+        state.result = CalculateStoredTermination(*context, state.record);
+        state.calculated = state.result.ok;
+    }
+
+    static void Insert(Cursor& cursor, std::initializer_list<std::pair<const char*, Value>> values)
+    {
+        QVERIFY(cursor.Insert());
+        for (const auto& [field, value] : values) {
+            const CursorResult result = cursor.SetValue(field, value);
+            QVERIFY2(result.ok(), (std::string(field) + ": " + result.message).c_str());
+        }
+        QVERIFY(cursor.Post());
+    }
+
+    std::unique_ptr<QTextDocument> Render(const char* code, const char* path, const QString& name)
+    {
+        context->documents.SetDocumentCode(code);
+        const DocumentService::Page page = context->documents.ShowDocument(path);
+        context->documents.ClearDocumentCode();
+        if (!page.ok) qWarning() << page.error.c_str();
+        auto document = std::make_unique<QTextDocument>();
+        document->setHtml(QString::fromStdString(Cp1252ToUtf8(test::ReadFileBytes(page.file))));
+        const QString folder = qEnvironmentVariable("KELVORA_SCREENSHOTS");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            QPdfWriter pdf(QDir(folder).filePath(name + QStringLiteral(".pdf")));
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+            pdf.setResolution(300);
+            document->print(&pdf);
+        }
+        return document;
+    }
+};
+
+}  // namespace
+
+class TestTerminationDocumentsPdf : public QObject {
+    Q_OBJECT
+private slots:
+    // After 4 years and 5 months the notice is 42 days, paid, projecting the thirteenth and the
+    // vacation; the vacation carries no IRRF; the 3,2 % fund goes to the employee; one page.
+    void theTrctOfA2024DismissalWithThePaidNotice()
+    {
+        Dismissal d;
+        const TerminationResult& r = d.state.result;
+        QVERIFY2(r.ok, r.error.c_str());
+        QCOMPARE(r.dates.noticeDays, 42);
+        QVERIFY(r.singleGuide);
+        QCOMPARE(int(r.indemnityFund), int(IndemnityFundTo::Employee));
+
+        const auto trct = d.Render(kTrctCode, kTrctTemplate, "TRCT-2024-07");
+        const QString text = trct->toPlainText();
+        QVERIFY2(!text.contains(QLatin1Char('{')), qPrintable(text));
+        for (const char* expected : {"TERMO DE RESCISÃO DO CONTRATO DE TRABALHO", "MARIA DAS DORES SANTOS",
+                                     "Demissão sem justa causa", "10/02/2020", "15/07/2024", "(42 dias)",
+                                     "Fundo de 3,2 % (indenização compensatória): fica com o empregado",
+                                     "ANA DOS SANTOS", "04/03/1980", "123.456.789-09"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+        QVERIFY(text.contains(QString::fromStdString(FormatMoneyN(r.noticePaid))));
+        QVERIFY(text.contains(QString::fromStdString(FormatMoneyN(r.totalCredits - r.totalDebits))));
+        QVERIFY(text.contains(QString::fromStdString(DateText(r.paymentDeadline))));
+        QCOMPARE(d.state.separationDate, EncodeDate(2024, 7, 15));
+        QCOMPARE(trct->pageCount(), 1);
+
+        const auto statement = d.Render(kTerminationStatementCode, kTerminationStatementTemplate,
+                                        "DemonstrativoRescisao-2024-07");
+        const QString guides = statement->toPlainText();
+        QVERIFY2(!guides.contains(QLatin1Char('{')), qPrintable(guides));
+        for (const char* expected : {"DAE MENSAL", "07/2024", "DAE RESCISÓRIO (FGTS)", "férias indenizadas"})
+            QVERIFY2(guides.contains(QString::fromUtf8(expected)), expected);
+        QCOMPARE(statement->pageCount(), 1);
+    }
+};
+
+QTEST_MAIN(TestTerminationDocumentsPdf)
+#include "TestTerminationDocumentsPdf.moc"
