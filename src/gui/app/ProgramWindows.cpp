@@ -7,6 +7,8 @@
 #include "documents/TfHTMLViewer.h"
 #include "documents/ViewerPageDisplay.h"
 #include "fgts/TfFGTS.h"
+#include "maintenance/TfBackup.h"
+#include "maintenance/TfTools.h"
 #include "documents/TfCTPS1.h"
 #include "occurrences/TfAuxOcorr.h"
 #include "occurrences/TfDetalheOcorr.h"
@@ -30,6 +32,7 @@ constexpr int kOccurrencesTag = 4;
 constexpr int kMonthlyPayTag = 5;
 constexpr int kAdvancesAndChangesTag = 9;
 constexpr int kHistoryTag = 10;
+constexpr int kToolsTag = 14;
 
 }  // namespace
 
@@ -64,6 +67,15 @@ ProgramWindows::ProgramWindows(AppContext& context, TfHTMLViewer& viewer, TfMain
     fMain.SetTaskAction(kMonthlyPayTag, [this] { fHol_->Execute(); });
     fMain.SetTaskAction(kAdvancesAndChangesTag, [this] { fAltSal_->Execute(); });
     fMain.SetTaskAction(kHistoryTag, [this] { fHistorico_->Execute(); });
+
+    // The tools and backups. After a restore the tables are closed: the program ends.
+    fBackup_ = std::make_unique<TfBackup>(context, &fMain);
+    fTools_ = std::make_unique<TfTools>(context, *urls_, *fBackup_, &fMain);
+    fBackup_->SetProgramEnd([this, &fMain] {
+        fTools_->reject();
+        fMain.EndProgram();
+    });
+    fMain.SetTaskAction(kToolsTag, [this] { fTools_->Execute(); });
 }
 
 ProgramWindows::~ProgramWindows() = default;

@@ -12,11 +12,13 @@ class DesktopUrlOpener;
 class RegistrationTasks;
 class TfAltSal;
 class TfAuxOcorr;
+class TfBackup;
 class TfDetalheOcorr;
 class TfHCal;
 class TfHistorico;
 class TfHol;
 class TfMapa;
+class TfTools;
 class TfHTMLViewer;
 class TfMain;
 class ViewerPageDisplay;
@@ -47,6 +49,8 @@ private:
     std::unique_ptr<TfAltSal> fAltSal_;
     std::unique_ptr<TfHistorico> fHistorico_;
     std::unique_ptr<TfHol> fHol_;
+    std::unique_ptr<TfBackup> fBackup_;
+    std::unique_ptr<TfTools> fTools_;
 };
 
 }  // namespace kelvora::gui

@@ -141,12 +141,24 @@ void CaptureTaskWindows(AppContext& context, TfHTMLViewer& viewer, TfMain& fMain
     capturer.WhenShown(QStringLiteral("fHistorico"), picture(QStringLiteral("fHistorico")));
     Task(fMain, 'J');
 
+    // The tools, and the backup window over the program's backup folder, listed.
+    capturer.WhenShown(QStringLiteral("fTools"), [&capturer](QDialog& tools) {
+        capturer.Save(tools, QStringLiteral("fTools"));
+        capturer.WhenShown(QStringLiteral("fBackup"), [&capturer](QDialog& backup) {
+            Click(backup, "LbSpeedButton1");
+            capturer.Save(backup, QStringLiteral("fBackup"));
+        });
+        Click(tools, "LbSpeedButton3");
+    });
+    Task(fMain, 'N');
+
     // The windows go with this function: the main window's tasks must not reach them after.
     for (int tag = kFirstTaskTag; tag <= kOtherEmployeeTag; ++tag) fMain.SetTaskAction(tag, {});
     fMain.FormActivate();
 
     for (const char* name : {"fCadEmp", "fCadDom", "fSel_Emp", "fContrato1", "fCTPS1", "fOpcFGTS",
-                             "fHol-elaborado", "fFGTS", "fMapa", "fAuxOcorr", "fAltSal", "fHistorico"}) {
+                             "fHol-elaborado", "fFGTS", "fMapa", "fAuxOcorr", "fAltSal", "fHistorico",
+                             "fTools", "fBackup"}) {
         if (capturer.Saved().contains(QLatin1String(name))) continue;
         std::fprintf(stderr, "falhou: %s.png não foi salva\n", name);
         ++capturer.failures_;

@@ -13,7 +13,8 @@ class TfMain;
 // The task windows of "kelvora --capturas", opened as a user opens them from the main window
 // (the employer selected, the employee with a contract): the employer, the employee and the list,
 // the contract with its work card, the FGTS option, the monthly pay built with its FGTS
-// breakdown, the occurrence map with the registration of a day, the advances and the history.
+// breakdown, the occurrence map with the registration of a day, the advances and the history,
+// the tools and the backup window.
 // Adds a month of occurrences to the employee first. Each window is pictured and closed.
 void CaptureTaskWindows(AppContext& context, TfHTMLViewer& viewer, TfMain& fMain, Capturer& capturer);
 
