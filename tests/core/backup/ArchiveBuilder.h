@@ -12,9 +12,9 @@ namespace kelvora::test {
 // One entry of an archive a test builds by hand, hostile ones included.
 struct HandEntry {
     std::string path;
-    std::string content;      // for files
+    std::string content{};    // for files
     char type = 'f';          // 'f' file, 'd' folder, 's' symbolic link, 'h' hard link
-    std::string linkTarget;   // for links
+    std::string linkTarget{};  // for links
 };
 
 // Writes a gzip-compressed tar holding exactly `entries`. True when written.

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "backup/ArchiveBuilder.h"
+#include "core/backup/ArchiveBuilder.h"
 #include "backup/BackupArchive.h"
 #include "backup/BackupNames.h"
 #include "backup/BackupOperations.h"
@@ -47,7 +47,7 @@ struct BackupFixture : ::testing::Test {
         std::filesystem::create_directories(safety);
         program.folder.Write("dados/cbo.txt", "lista de ocupações");
     }
-    std::filesystem::path Data() const { return program.DM().DataFolder(); }
+    std::filesystem::path Data() { return program.DM().DataFolder(); }
 };
 
 }  // namespace

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <map>
@@ -28,6 +32,8 @@ public:
         port_ = server_.bind_to_any_port("127.0.0.1");
         // Bound means listening: requests wait in the queue until the loop accepts them.
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // stop() only stops a running loop: wait for it, or the end could wait for ever.
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~LocalHttpServer()
     {
@@ -54,12 +60,18 @@ private:
     std::thread thread_;
 };
 
-// An address on which nothing listens: a port bound and released again.
+// An address on which nothing listens: a port taken from the system and given back unused.
 inline std::string RefusingAddress()
 {
-    httplib::Server probe;
-    const int port = probe.bind_to_any_port("127.0.0.1");
-    return "http://127.0.0.1:" + std::to_string(port);
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    close(fd);
+    return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
 }
 
 }  // namespace kelvora::test

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Encoding.h"
-#include "maintenance/LocalHttpServer.h"
+#include "core/maintenance/LocalHttpServer.h"
 #include "maintenance/TableUpdate.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempFolder.h"
@@ -24,7 +24,8 @@ std::string Newer(const char* name, const std::string& futureLine)
 {
     const std::string bytes = InstalledBytes(name);
     const std::size_t firstEnd = bytes.find('\n');
-    return "# Kelvora - edição de abril de 2026\n" + futureLine + "\n" + bytes.substr(firstEnd + 1);
+    // Windows-1252, as the table files are.
+    return "# Kelvora - edi\xE7\xE3o de abril de 2026\n" + futureLine + "\n" + bytes.substr(firstEnd + 1);
 }
 
 const std::string kNewInssLine = "2026-04;P|1700,00;7,5|3000,00;9|4500,00;12|8800,00;14|";

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "maintenance/HttpText.h"
-#include "maintenance/LocalHttpServer.h"
+#include "core/maintenance/LocalHttpServer.h"
 #include "maintenance/VersionCheck.h"
 #include "support/ScriptedMessages.h"
 
