@@ -93,7 +93,9 @@ private slots:
         });
         f.fTools.Execute();
         const auto texts = f.messages.Texts();
-        QCOMPARE(texts.size(), std::size_t{3});
+        std::string shown;
+        for (const std::string& text : texts) shown += text + "\n---\n";
+        QVERIFY2(texts.size() == 3, shown.c_str());  // nothing installed: no question about past months
         QVERIFY(texts[0] == "Nao foi possível realizar a conexão");  // no rules file served
         QVERIFY2(texts[1].starts_with("Status das tabelas:\n\nTabela de INSS: atualizada com sucesso!\n"
                                       "Tabela de IRPF: não foi possível verificar\nLegislação: não foi possível verificar"),

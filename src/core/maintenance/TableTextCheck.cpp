@@ -125,6 +125,8 @@ TableTextCheck CheckTableText(UpdatableFile kind, const std::string& newText,
         }
         check.removed.push_back(line.second);
     }
+    // With nothing installed no month was computed from these tables: nothing to confirm.
+    if (DataLines(installedText).empty()) return check;
     auto past = [&currentMonth](const std::string& line) {
         const std::string month = LineMonth(line);
         return !month.empty() && month < currentMonth;

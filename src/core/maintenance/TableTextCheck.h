@@ -14,7 +14,8 @@ struct TableTextCheck {
     std::vector<std::string> added;         // data lines of the new text the installed one lacks
     std::vector<std::string> removed;       // data lines of the installed text the new one lacks
     std::vector<std::string> pastChanges;   // of those, the lines of months before the current
-                                            // one, "+ " (new) or "- " (gone) in front
+                                            // one, "+ " (new) or "- " (gone) in front; empty
+                                            // when nothing was installed
 
     bool Loads() const { return problems.empty(); }
 };

@@ -14,6 +14,7 @@
 #include "backup/BackupNames.h"
 #include "backup/BackupOperations.h"
 #include "common/ControlColours.h"
+#include "common/Formats.h"
 #include "common/WindowLook.h"
 #include "maintenance/BusyCursor.h"
 
@@ -149,9 +150,11 @@ void TfBackup::List()
 {
     ClearList();
     const std::string typed = rbRemovivel->isChecked() && medium_ ? medium_->string() : edLocal->text().toStdString();
-    const BackupLocation location = ValidateBackupLocation(typed);
-    if (!location.valid) return;  // nothing to list; the actions say why
-    listed_ = ListBackups(location.folder);
+    // Listing only looks: no folder is made, and a location that is not an absolute path lists
+    // nothing (the actions say why).
+    const std::filesystem::path folder(Trim(typed));
+    if (!folder.is_absolute()) return;
+    listed_ = ListBackups(folder);
     for (const std::string& name : listed_) lbBackups->addItem(FromStd(BackupDisplayText(name)));
     SelectionChanged();
 }

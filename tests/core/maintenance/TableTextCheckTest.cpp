@@ -78,6 +78,8 @@ TEST(TableTextCheckTest, ListsNewChangedAndGoneLinesAndThoseOfPastMonths)
     EXPECT_EQ(check.pastChanges,
               (std::vector<std::string>{"+ 2025-01;P|1518,00;7,5|2793,88;9|4190,83;12|8157,42;14|",
                                         "- 2025-01;P|1518,00;7,5|2793,88;9|4190,83;12|8157,41;14|"}));
+    // Nothing installed: no month was computed from it, nothing to confirm.
+    EXPECT_TRUE(CheckTableText(UpdatableFile::INSS, newText, "", "2026-03").pastChanges.empty());
     // Only a future month changes: nothing to confirm.
     const std::string onlyFuture = "# Kelvora\n2026-04;P|1700,00;7,5|\n" + kInss.substr(kInss.find('\n') + 1);
     EXPECT_TRUE(CheckTableText(UpdatableFile::INSS, onlyFuture, kInss, "2026-03").pastChanges.empty());
