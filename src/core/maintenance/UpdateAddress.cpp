@@ -30,7 +30,10 @@ std::string HostOf(const std::string& address)
 std::string DownloadPageOf(const std::string& address)
 {
     const std::size_t last = address.rfind('/');
-    return last == std::string::npos ? address : address.substr(0, last);
+    // An address without a path has no "/" after its host: the page is the site itself, not
+    // "http:/".
+    if (last == std::string::npos || last < HostStart(address)) return address;
+    return address.substr(0, last);
 }
 
 bool IsSecureAddress(const std::string& address)

@@ -10,7 +10,7 @@ namespace kelvora {
 std::string HostOf(const std::string& address);
 
 // The download page offered after the version check: the address up to, not including, its last
-// "/" (the whole address when it has none).
+// "/" (the whole address when it has none after its host).
 std::string DownloadPageOf(const std::string& address);
 
 // What the HTTP client connects to: scheme, "://", host (with its port when given). The scheme

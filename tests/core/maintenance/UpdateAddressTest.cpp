@@ -13,7 +13,7 @@ TEST(UpdateAddressTest, HostOfTakesTheTextBetweenTheSlashesAndTheNextSlash)
     };
     const Case cases[] = {
         {"http://www.exemplo.com.br/kelvora/atual", "www.exemplo.com.br", "http://www.exemplo.com.br/kelvora"},
-        {"http://www.exemplo.com.br", "www.exemplo.com.br", "http:/"},  // no path: the whole host
+        {"http://www.exemplo.com.br", "www.exemplo.com.br", "http://www.exemplo.com.br"},  // no path
         {"www.exemplo.com.br/k", "www.exemplo.com.br", "www.exemplo.com.br"},
         {"https://127.0.0.1:8080/a", "127.0.0.1:8080", "https://127.0.0.1:8080"},
         {"semBarras", "semBarras", "semBarras"},
