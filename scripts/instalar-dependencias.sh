@@ -6,6 +6,7 @@ PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev qt6-translations-l10n
   libpugixml-dev libcpp-httplib-dev
+  libssl-dev libarchive-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comic-neue
 )

@@ -27,7 +27,8 @@ private slots:
                                  "fDecimoTerceiroNew",
                                  "fGuias", "fMesGFIP", "fSelDomGfip", "fHTMLViewer-gfip",
                                  "fDemissao-motiv", "fDemissao-aviso", "fDemissao-calc",
-                                 "fFormularios", "fParam"}) {
+                                 "fFormularios", "fParam",
+                                 "fTools", "fBackup"}) {
             const QString file = QString::fromLatin1(name) + QStringLiteral(".png");
             QVERIFY2(pictures.contains(file), name);
             const QImage picture(QDir(out.path()).filePath(file));

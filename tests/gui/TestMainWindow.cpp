@@ -379,8 +379,9 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         const QString question = QStringLiteral("Você deseja verificar agora se existe uma nova versão do "
                                                 "aplicativo 'Kelvora' disponível para download?");
-        const QString later = QStringLiteral("A verificação de novas versões ainda não está disponível "
-                                             "nesta versão do Kelvora.");
+        // "Sim" runs the version check: with no update site configured (URL1) there is no host
+        // to reach.
+        const QString later = QStringLiteral("Não foi possível estabelecer a conexão.");
         QTest::newRow("offline") << false << 0 << 0 << QStringList{};
         QTest::newRow("draw 5") << true << 5 << 0 << QStringList{};
         QTest::newRow("draw 0, Não") << true << 0 << kAnswerNo << QStringList{question};

@@ -59,8 +59,5 @@ bool UpdatePromptDue(bool online, int draw);
 inline constexpr std::string_view kUpdatePromptQuestion =
     "Você deseja verificar agora se existe uma nova versão do aplicativo 'Kelvora' disponível "
     "para download?";
-// Shown after "Sim" while the version check is not in this version.
-inline constexpr std::string_view kVersionCheckNotAvailableMessage =
-    "A verificação de novas versões ainda não está disponível nesta versão do Kelvora.";
 
 }  // namespace kelvora

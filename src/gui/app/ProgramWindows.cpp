@@ -9,6 +9,8 @@
 #include "fgts/TfFGTS.h"
 #include "fgts/TfGuias.h"
 #include "fgts/TfOpcFGTS.h"
+#include "maintenance/TfBackup.h"
+#include "maintenance/TfTools.h"
 #include "documents/TfCTPS1.h"
 #include "documents/TfFormularios.h"
 #include "documents/TfParam.h"
@@ -42,6 +44,7 @@ constexpr int kHistoryTag = 10;
 constexpr int kFgtsTag = 11;
 constexpr int kTerminationTag = 8;
 constexpr int kFormsTag = 12;
+constexpr int kToolsTag = 14;
 
 }  // namespace
 
@@ -94,6 +97,14 @@ ProgramWindows::ProgramWindows(AppContext& context, TfHTMLViewer& viewer, TfMain
     fParam_ = std::make_unique<TfParam>(context, &fMain);
     fFormularios_ = std::make_unique<TfFormularios>(context, *fParam_, *pages_, &fMain);
     fMain.SetTaskAction(kFormsTag, [this] { fFormularios_->Execute(); });
+    // The tools and backups. After a restore the tables are closed: the program ends.
+    fBackup_ = std::make_unique<TfBackup>(context, &fMain);
+    fTools_ = std::make_unique<TfTools>(context, *urls_, *fBackup_, &fMain);
+    fBackup_->SetProgramEnd([this, &fMain] {
+        fTools_->reject();
+        fMain.EndProgram();
+    });
+    fMain.SetTaskAction(kToolsTag, [this] { fTools_->Execute(); });
 }
 
 ProgramWindows::~ProgramWindows() = default;

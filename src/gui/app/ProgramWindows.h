@@ -14,6 +14,7 @@ class TfAltSal;
 class TfAuxOcorr;
 class TfDecimoTerceiroNew;
 class TfDemissao;
+class TfBackup;
 class TfDetalheOcorr;
 class TfGuias;
 class TfFormularios;
@@ -22,6 +23,7 @@ class TfHistorico;
 class TfHol;
 class TfMapa;
 class TfParam;
+class TfTools;
 class TfHTMLViewer;
 class TfRecFerias;
 class TfMain;
@@ -61,6 +63,8 @@ private:
     std::unique_ptr<TfDemissao> fDemissao_;
     std::unique_ptr<TfParam> fParam_;
     std::unique_ptr<TfFormularios> fFormularios_;
+    std::unique_ptr<TfBackup> fBackup_;
+    std::unique_ptr<TfTools> fTools_;
 };
 
 }  // namespace kelvora::gui

@@ -17,6 +17,9 @@
 #include "app/Version.h"
 #include "common/BgrColor.h"
 #include "documents/TfHTMLViewer.h"
+#include "maintenance/BusyCursor.h"
+#include "maintenance/VersionCheck.h"
+#include "common/UrlOpener.h"
 
 namespace kelvora::gui {
 
@@ -226,6 +229,7 @@ void TfMain::BuildFooter(QWidget* panel)
 
 void TfMain::FormActivate()
 {
+    if (ending_) return;
     const ActivationOutcome outcome = ActivateMainWindow(
         context_, random_, [this](const HeaderCaptions& header) { ApplyHeader(header); });
     settings_ = outcome.settings;
@@ -318,10 +322,23 @@ void TfMain::Timer2Timer()
     const bool online = online_();
     // The draw is made only online, once per activation.
     if (!online || !UpdatePromptDue(online, draw_())) return;
-    if (context_.messages.AskMsg(std::string(kUpdatePromptQuestion), "SN") == kAnswerYes)
-        context_.messages.ShowMsg(std::string(kVersionCheckNotAvailableMessage));
+    if (context_.messages.AskMsg(std::string(kUpdatePromptQuestion), "SN") == kAnswerYes) {
+        BusyCursor busy;
+        BusyMessages messages(context_.messages);
+        DesktopUrlOpener browser(context_.messages);
+        AutomaticVersionCheck(ReadUpdateSettings(context_.Paths().configurationFile), messages,
+                              [&browser](const std::string& page) { browser.OpenUrl(page); });
+    }
     // The prompt was a message: its closing activates the main window again, with a new draw.
     FormActivate();
+}
+
+void TfMain::EndProgram()
+{
+    ending_ = true;
+    Timer1->stop();
+    Timer2->stop();
+    close();
 }
 
 void TfMain::keyPressEvent(QKeyEvent* event)

@@ -46,6 +46,10 @@ public:
     // "[O] OUTRO".
     void SetTaskAction(int tag, std::function<void()> action);
 
+    // Ends the program after a restore of the data: the main window closes and is not activated
+    // again, so nothing reads the tables that were replaced.
+    void EndProgram();
+
     // The configuration values of the last activation (the update client reads URL0, URL1 and
     // the install key from here).
     const MainSettings& Settings() const { return settings_; }
@@ -82,6 +86,7 @@ private:
     std::array<std::function<void()>, 16> taskActions_{};  // by Tag; empty = not in this version
     MainSettings settings_;
     bool placed_ = false;
+    bool ending_ = false;  // EndProgram was called
 
     QWidget* Panel1;
     QPushButton* lbEmp;

@@ -199,6 +199,17 @@ void CaptureTaskWindows(AppContext& context, TfHTMLViewer& viewer, TfMain& fMain
     });
     Task(fMain, 'L');
 
+    // The tools, and the backup window over the program's backup folder, listed.
+    capturer.WhenShown(QStringLiteral("fTools"), [&capturer](QDialog& tools) {
+        capturer.Save(tools, QStringLiteral("fTools"));
+        capturer.WhenShown(QStringLiteral("fBackup"), [&capturer](QDialog& backup) {
+            Click(backup, "LbSpeedButton1");
+            capturer.Save(backup, QStringLiteral("fBackup"));
+        });
+        Click(tools, "LbSpeedButton3");
+    });
+    Task(fMain, 'N');
+
     // The windows go with this function: the main window's tasks must not reach them after.
     for (int tag = kFirstTaskTag; tag <= kOtherEmployeeTag; ++tag) fMain.SetTaskAction(tag, {});
     fMain.FormActivate();
@@ -208,7 +219,8 @@ void CaptureTaskWindows(AppContext& context, TfHTMLViewer& viewer, TfMain& fMain
                              "fDecimoTerceiroNew",
                              "fGuias", "fMesGFIP", "fSelDomGfip", "fHTMLViewer-gfip",
                              "fDemissao-motiv", "fDemissao-aviso", "fDemissao-calc",
-                             "fFormularios", "fParam"}) {
+                             "fFormularios", "fParam",
+                             "fTools", "fBackup"}) {
         if (capturer.Saved().contains(QLatin1String(name))) continue;
         std::fprintf(stderr, "falhou: %s.png não foi salva\n", name);
         ++capturer.failures_;

@@ -15,7 +15,7 @@ class TfMain;
 // the contract with its work card, the FGTS option, the monthly pay built with its FGTS
 // breakdown, the occurrence map with the registration of a day, the advances, the history, the vacation,
 // the thirteenth salary, the FGTS guide with its month, its list of employees and the guide shown, the
-// termination and the forms with their parameters dialog.
+// termination, the forms with their parameters dialog, the tools and the backups.
 // Adds a month of occurrences to the employee first. Each window is pictured and closed.
 void CaptureTaskWindows(AppContext& context, TfHTMLViewer& viewer, TfMain& fMain, Capturer& capturer);
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "maintenance/UpdateSettings.h"
+
+namespace kelvora {
+
+class Messages;
+
+inline constexpr std::string_view kNoNewVersionMessage =
+    "Não foram encontradas versões mais atualizadas do aplicativo.";
+inline constexpr std::string_view kVersionCheckFailedMessage =
+    "Não foi possível verificar a existência de novas versões.";
+inline constexpr std::string_view kNoConnectionMessage = "Não foi possível estabelecer a conexão.";
+
+// "Existe uma nova versão do aplicativo no endereco \n<host>\nDeseja ser direcionado a esse
+// site através do seu navegador?"
+std::string NewVersionQuestion(const std::string& host);
+
+enum class VersionCheckOutcome {
+    NoAddress,   // "URL1" empty: the message says which key to write
+    NewVersion,  // the question was asked (the page opened on "Sim")
+    UpToDate,
+    Failed,      // the version file could not be fetched, or was not a version text
+};
+
+// The version check of the tools window: sends the usage report to "URL0" (its answer and
+// errors ignored), fetches "URL1" + "/versao.dat" and compares it, blanks at the ends left out,
+// with "Controle". On a new version asks whether to open the download page and hands it to
+// `openPage`. An answer that is empty, has more than one line or looks like a web page (an
+// error page of the server) is not a version text: it is a failure, not a new version.
+VersionCheckOutcome ChkNovaVersao(const UpdateSettings& settings, Messages& messages,
+                                  const std::function<void(const std::string&)>& openPage);
+
+// After "Sim" to the main window's prompt: the version check when the host of "URL1" answers
+// within a second, otherwise "Não foi possível estabelecer a conexão.".
+VersionCheckOutcome AutomaticVersionCheck(const UpdateSettings& settings, Messages& messages,
+                                          const std::function<void(const std::string&)>& openPage);
+
+}  // namespace kelvora

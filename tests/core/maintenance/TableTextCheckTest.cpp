@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "common/Encoding.h"
+#include "maintenance/TableTextCheck.h"
+#include "support/TempFolder.h"
+
+using namespace kelvora;
+
+namespace {
+
+const std::string kInss =
+    "# Kelvora - Tabela INSS - teste\n"
+    "2026-01;P|1621,00;7,5|2902,84;9|4354,27;12|8475,55;14|\n"
+    "2025-01;P|1518,00;7,5|2793,88;9|4190,83;12|8157,41;14|\n";
+const std::string kIrpf =
+    "# Kelvora - Tabela IRPF - teste\n"
+    "2026-01;189,59|2428,80;0;0|2826,65;7,5;182,16|3751,05;15;394,16|4664,68;22,5;675,49|-1;27,5;908,73|\n";
+
+std::string Installed(const char* name)
+{
+    return Cp1252ToUtf8(test::ReadFileBytes(std::filesystem::path(KELVORA_SOURCE_DIR) / "install/conf" / name));
+}
+
+}  // namespace
+
+TEST(TableTextCheckTest, TheInstalledFilesLoadCleanly)
+{
+    for (const UpdatableFileInfo& info : kUpdatableFiles) {
+        const TableTextCheck check = CheckTableText(info.kind, Installed(info.localName), "", "2026-03");
+        EXPECT_TRUE(check.Loads()) << info.localName << ": "
+                                   << (check.problems.empty() ? "" : check.problems.front().Text());
+    }
+}
+
+TEST(TableTextCheckTest, AnyFaultyLineRefusesTheWholeFile)
+{
+    struct Case {
+        const char* name;
+        UpdatableFile kind;
+        std::string text;
+        int line;  // the line the first problem names
+    };
+    const std::string eleven = "2026-01;P|1;1|2;1|3;1|4;1|5;1|6;1|7;1|8;1|9;1|10;1|11;1|\n";
+    const Case cases[] = {
+        {"old line unreadable", UpdatableFile::INSS, kInss + "2024-01;P|1412,00;sete|\n", 4},
+        {"eleven brackets", UpdatableFile::INSS, "# Kelvora\n" + eleven, 2},
+        {"limits falling", UpdatableFile::INSS, "# Kelvora\n2026-01;P|2000,00;7,5|1000,00;9|\n", 2},
+        {"bad key", UpdatableFile::INSS, "# Kelvora\n2026-01;P|1621,00;7,5|\n26-01;P|1,00;7,5|\n", 3},
+        {"irpf bracket short", UpdatableFile::IRPF, kIrpf + "2025-05;189,59|2428,80;0|\n", 3},
+        {"negative limit", UpdatableFile::INSS, "# Kelvora\n2026-01;P|-5,00;7,5|\n", 2},
+        {"rules name unknown", UpdatableFile::Legislation, "# Kelvora\n2026-01 | NAO_EXISTE=1\n", 2},
+    };
+    for (const Case& c : cases) {
+        const TableTextCheck check = CheckTableText(c.kind, c.text, "", "2026-03");
+        ASSERT_FALSE(check.Loads()) << c.name;
+        EXPECT_EQ(check.problems.front().line, c.line) << c.name << ": " << check.problems.front().Text();
+    }
+}
+
+TEST(TableTextCheckTest, NeedsTheHeaderAndALineForTheCurrentMonth)
+{
+    EXPECT_FALSE(CheckTableText(UpdatableFile::INSS, "<html>erro</html>", "", "2026-03").Loads());
+    EXPECT_FALSE(CheckTableText(UpdatableFile::INSS, kInss, "", "2024-12").Loads());
+    EXPECT_TRUE(CheckTableText(UpdatableFile::INSS, kInss, "", "2025-01").Loads());
+}
+
+TEST(TableTextCheckTest, ListsNewChangedAndGoneLinesAndThoseOfPastMonths)
+{
+    const std::string newText =
+        "# Kelvora - Tabela INSS - nova\n"
+        "2026-04;P|1700,00;7,5|3000,00;9|4500,00;12|8800,00;14|\n"   // new, future
+        "2026-01;P|1621,00;7,5|2902,84;9|4354,27;12|8475,55;14|\n"   // unchanged
+        "2025-01;P|1518,00;7,5|2793,88;9|4190,83;12|8157,42;14|\n";  // changed, past
+    const TableTextCheck check = CheckTableText(UpdatableFile::INSS, newText, kInss, "2026-03");
+    ASSERT_TRUE(check.Loads());
+    EXPECT_EQ(check.added.size(), 2u);
+    EXPECT_EQ(check.removed, std::vector<std::string>{"2025-01;P|1518,00;7,5|2793,88;9|4190,83;12|8157,41;14|"});
+    EXPECT_EQ(check.pastChanges,
+              (std::vector<std::string>{"+ 2025-01;P|1518,00;7,5|2793,88;9|4190,83;12|8157,42;14|",
+                                        "- 2025-01;P|1518,00;7,5|2793,88;9|4190,83;12|8157,41;14|"}));
+    // Nothing installed: no month was computed from it, nothing to confirm.
+    EXPECT_TRUE(CheckTableText(UpdatableFile::INSS, newText, "", "2026-03").pastChanges.empty());
+    // Only a future month changes: nothing to confirm.
+    const std::string onlyFuture = "# Kelvora\n2026-04;P|1700,00;7,5|\n" + kInss.substr(kInss.find('\n') + 1);
+    EXPECT_TRUE(CheckTableText(UpdatableFile::INSS, onlyFuture, kInss, "2026-03").pastChanges.empty());
+}
