@@ -8,6 +8,7 @@ PACKAGES=(
   libpugixml-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comic-neue
+  poppler-utils
 )
 
 missing=()
