@@ -73,20 +73,23 @@ struct Program {
 };
 
 // Runs `action` on the modal window named `name` once it is up (then closes it if still open);
-// `seen` says whether it came.
-void WhenModal(const QString& name, std::function<void(QDialog&)> action, bool* seen)
+// `seen` says whether it came. The watch ends with the returned timer, so a window that never
+// came is not watched for by the next test.
+[[nodiscard]] std::unique_ptr<QTimer> WhenModal(const QString& name, std::function<void(QDialog&)> action,
+                                                bool* seen)
 {
-    auto* timer = new QTimer(QCoreApplication::instance());  // a window that never came leaves no leak
-    QObject::connect(timer, &QTimer::timeout, [timer, name, action, seen] {
+    auto timer = std::make_unique<QTimer>();
+    QTimer* watch = timer.get();
+    QObject::connect(watch, &QTimer::timeout, [watch, name, action, seen] {
         auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!modal || modal->objectName() != name || !modal->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
+        watch->stop();
         *seen = true;
         action(*modal);
         if (modal->isVisible()) modal->reject();
     });
-    timer->start(5);
+    watch->start(5);
+    return timer;
 }
 
 template <typename T>
@@ -142,13 +145,13 @@ private slots:
         Program program;
         TfLinks& links = program.help->Links();
         bool seen = false;
-        WhenModal(QStringLiteral("fLinks"), [](QDialog&) {}, &seen);
+        const auto watch1 = WhenModal(QStringLiteral("fLinks"), [](QDialog&) {}, &seen);
         links.Execute();
         QVERIFY(seen);
         const QStringList installed = LinkCaptions(links);
         QVERIFY(installed.size() >= 5);
         seen = false;
-        WhenModal(QStringLiteral("fLinks"), [](QDialog&) {}, &seen);
+        const auto watch2 = WhenModal(QStringLiteral("fLinks"), [](QDialog&) {}, &seen);
         links.Execute();
         QVERIFY(seen);
         QCOMPARE(LinkCaptions(links), installed);
@@ -169,7 +172,7 @@ private slots:
         Program program;
         std::filesystem::remove(program.Links());
         bool seen = false;
-        WhenModal(QStringLiteral("fLinks"), [](QDialog&) {}, &seen);
+        const auto watch3 = WhenModal(QStringLiteral("fLinks"), [](QDialog&) {}, &seen);
         program.help->Links().Execute();
         QApplication::processEvents();
         QVERIFY(!seen);
@@ -196,8 +199,8 @@ private slots:
         bool centre = false;
         bool opened = false;
         QString page;
-        WhenModal(QStringLiteral("fCentralAjuda"), [&](QDialog& dialog) {
-            WhenModal(window, [&](QDialog& shown) {
+        const auto watch4 = WhenModal(QStringLiteral("fCentralAjuda"), [&](QDialog& dialog) {
+            const auto watch5 = WhenModal(window, [&](QDialog& shown) {
                 if (auto* browser = shown.findChild<QTextBrowser*>(QStringLiteral("WebBrowser1")))
                     page = browser->source().fileName();
             }, &opened);
@@ -217,7 +220,7 @@ private slots:
         Program program;
         bool centre = false;
         QStringList captions;
-        WhenModal(QStringLiteral("fCentralAjuda"), [&](QDialog& dialog) {
+        const auto watch6 = WhenModal(QStringLiteral("fCentralAjuda"), [&](QDialog& dialog) {
             for (const char* name : {"bCartilha", "bPerguntas", "bManual", "bLinks", "bMensagem", "bCredInst", "bSobre"})
                 captions << Find<QPushButton>(dialog, QLatin1String(name))->text();
             QCOMPARE(dialog.windowTitle(), QStringLiteral("Central de Ajuda"));
@@ -262,7 +265,7 @@ private slots:
         Program program;
         bool seen = false;
         QString text;
-        WhenModal(QStringLiteral("fOla"), [&](QDialog& ola) {
+        const auto watch7 = WhenModal(QStringLiteral("fOla"), [&](QDialog& ola) {
             text = Find<QTextBrowser>(ola, QStringLiteral("RichEdit1"))->toPlainText();
             QCOMPARE(Find<QTextBrowser>(ola, QStringLiteral("RichEdit1"))->focusPolicy(), Qt::NoFocus);
             QVERIFY(!Find<QLabel>(ola, QStringLiteral("Image1"))->pixmap().isNull());
@@ -278,7 +281,7 @@ private slots:
 
         // The next activations find the flag at 0: no welcome.
         seen = false;
-        WhenModal(QStringLiteral("fOla"), [](QDialog&) {}, &seen);
+        const auto watch8 = WhenModal(QStringLiteral("fOla"), [](QDialog&) {}, &seen);
         program.main->FormActivate();
         QTest::qWait(400);
         QVERIFY(!seen);
@@ -313,7 +316,7 @@ private slots:
         bool seen = false;
         bool visible = false;
         bool timing = false;
-        WhenModal(QStringLiteral("fCreditos"), [&](QDialog& dialog) {
+        const auto watch9 = WhenModal(QStringLiteral("fCreditos"), [&](QDialog& dialog) {
             QCOMPARE(Find<QLabel>(dialog, QStringLiteral("lbVersao"))->text(),
                      QStringLiteral("Kelvora Versão 1.2c  [05/07/2011]"));
             QCOMPARE(Find<QLabel>(dialog, QStringLiteral("lbAutor"))->text(),
@@ -337,14 +340,14 @@ private slots:
         Program program;
         TfCreditos& about = program.help->Creditos();
         bool seen = false;
-        WhenModal(QStringLiteral("fCreditos"), [&](QDialog& dialog) {
+        const auto watch10 = WhenModal(QStringLiteral("fCreditos"), [&](QDialog& dialog) {
             Press(Find<QWidget>(dialog, QStringLiteral("lbAutor")));  // spoils this showing's sequence
         }, &seen);
         about.Execute();
         QVERIFY(seen);
         seen = false;
         bool visible = false;
-        WhenModal(QStringLiteral("fCreditos"), [&](QDialog& dialog) {
+        const auto watch11 = WhenModal(QStringLiteral("fCreditos"), [&](QDialog& dialog) {
             Press(Find<QWidget>(dialog, QStringLiteral("lbAutoria")));
             Press(Find<QWidget>(dialog, QStringLiteral("lbAutor")));
             visible = Find<QLabel>(dialog, QStringLiteral("pnlFigura"))->isVisible();
@@ -376,7 +379,7 @@ private slots:
         Program program;
         bool seen = false;
         QStringList names;
-        WhenModal(QStringLiteral("fCredInst"), [&](QDialog& dialog) {
+        const auto watch12 = WhenModal(QStringLiteral("fCredInst"), [&](QDialog& dialog) {
             QCOMPARE(dialog.windowTitle(), QStringLiteral("CRÉDITOS INSTITUCIONAIS"));
             for (int i = 1; i <= 5; ++i) names << Find<QLabel>(dialog, QStringLiteral("lbNome%1").arg(i))->text();
             SaveWindowPictureIfAsked(dialog, QStringLiteral("TestHelp-fCredInst"));

@@ -1,5 +1,6 @@
 #include "help/TfLinks.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>

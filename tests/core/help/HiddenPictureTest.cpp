@@ -85,7 +85,7 @@ TEST(PanelDrift, MovesUntilTheLimitThenDrawsAgain)
 {
     PanelDrift drift{{0, 2, 13}, {0, 1, -13}};
     DriftBox box{100, 80, 40, 30};
-    Draws draws{{20, 20}};
+    Draws draws{{20, 20, 7, 1}};  // go; go, then the vertical draws limit 7 and step 0
     box = DriftTick(drift, box, 400, 300, draws.Source());
     EXPECT_EQ(box.left, 113);
     EXPECT_EQ(box.top, 67);
@@ -94,6 +94,9 @@ TEST(PanelDrift, MovesUntilTheLimitThenDrawsAgain)
     EXPECT_EQ(box.top, 67);
     EXPECT_EQ(drift.horizontal.counter, 2);
     EXPECT_EQ(drift.vertical.counter, 0);
+    EXPECT_EQ(drift.vertical.limit, 7);
+    EXPECT_EQ(drift.vertical.step, 0);
+    EXPECT_TRUE(draws.values.empty());
 }
 
 TEST(PanelDrift, OneTickInFiveRests)
