@@ -28,5 +28,6 @@ for title in "${titles[@]}"; do
   done
   [ $found -eq 1 ] || falha "nenhuma página começa com \"$title\""
 done
-pdftotext "$pdf" - | grep -q "Perguntas e respostas do empregador" || falha "faltam as perguntas e respostas"
+text=$(pdftotext "$pdf" -)
+grep -q "Perguntas e respostas do empregador" <<<"$text" || falha "faltam as perguntas e respostas"
 echo "ok: $pages páginas, ${#titles[@]} tarefas"

@@ -47,7 +47,7 @@ TfOla::TfOla(const AppPaths& paths, Messages& messages, QWidget* parent) : QDial
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setFocusPolicy(Qt::NoFocus);
     RichEdit1->setOpenLinks(false);
-    RichEdit1->setMinimumSize(520, 320);
+    RichEdit1->setMinimumSize(540, 380);
     const std::filesystem::path welcome = WelcomeTextFile(paths);
     std::error_code missing;
     if (std::filesystem::is_regular_file(welcome, missing))
