@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The booklet made by the build: a PDF with at least one sheet per task of the manual (the
 # headings marked class="tarefa"), where each task's title opens a sheet of its own, and the
-# questions and answers after them.
+# questions and answers after them. Every picture the manual shows exists in the installed help
+# folder (the build's captures took it).
 set -euo pipefail
 pdf=$1
 manual=$2
+helpdir=$3
 falha() { echo "FALHOU: $*" >&2; exit 1; }
 
 [ -s "$pdf" ] || falha "a cartilha $pdf não existe"
@@ -30,4 +32,9 @@ for title in "${titles[@]}"; do
 done
 text=$(pdftotext "$pdf" -)
 grep -q "Perguntas e respostas do empregador" <<<"$text" || falha "faltam as perguntas e respostas"
+mapfile -t pictures < <(grep -o 'img src="[^"]*"' "$manual" | sed 's/img src="\(.*\)"/\1/')
+[ "${#pictures[@]}" -gt 0 ] || falha "o manual não mostra nenhuma figura"
+for picture in "${pictures[@]}"; do
+  [ -s "$helpdir/$picture" ] || falha "a figura $helpdir/$picture não foi tirada"
+done
 echo "ok: $pages páginas, ${#titles[@]} tarefas"
