@@ -16,7 +16,7 @@ add_custom_command(
 add_custom_target(kelvora_installation ALL DEPENDS ${KELVORA_INSTALL_STAMP})
 
 # The seed tables and the work-card pictures are part of a runnable installation too.
-foreach(part kelvora_seed_tables kelvora_card_pictures)
+foreach(part kelvora_seed_tables kelvora_card_pictures kelvora_help_pictures)
   if(TARGET ${part})
     add_dependencies(kelvora_installation ${part})
   endif()

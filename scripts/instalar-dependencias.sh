@@ -9,6 +9,7 @@ PACKAGES=(
   libssl-dev libarchive-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comic-neue
+  poppler-utils
 )
 
 missing=()

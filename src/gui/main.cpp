@@ -13,8 +13,10 @@
 #include "app/TfMain.h"
 #include "app/TfMyMsg.h"
 #include "app/Translations.h"
+#include "common/UrlOpener.h"
 #include "data/FileSizeSignal.h"
 #include "documents/TfHTMLViewer.h"
+#include "help/HelpWindows.h"
 
 int main(int argc, char* argv[])
 {
@@ -50,6 +52,9 @@ int main(int argc, char* argv[])
     gui::TfHTMLViewer fHTMLViewer(context);
     gui::TfMain fMain(context, fHTMLViewer);
     gui::ProgramWindows windows(context, fHTMLViewer, fMain);
+    // The help centre (" Ajuda", F1), its windows and the welcome window at the first start.
+    gui::DesktopUrlOpener helpLinks(messages);
+    gui::HelpWindows help(context, fHTMLViewer, helpLinks, fMain);
     fMain.show();
     QTimer::singleShot(0, &fMain, &gui::TfMain::FormActivate);
     return application.exec();

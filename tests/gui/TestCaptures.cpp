@@ -28,7 +28,8 @@ private slots:
                                  "fGuias", "fMesGFIP", "fSelDomGfip", "fHTMLViewer-gfip",
                                  "fDemissao-motiv", "fDemissao-aviso", "fDemissao-calc",
                                  "fFormularios", "fParam",
-                                 "fTools", "fBackup"}) {
+                                 "fTools", "fBackup",
+                                 "fCentralAjuda", "fLinks", "fOla", "fCredInst", "fCreditos", "fCreditos-figura"}) {
             const QString file = QString::fromLatin1(name) + QStringLiteral(".png");
             QVERIFY2(pictures.contains(file), name);
             const QImage picture(QDir(out.path()).filePath(file));

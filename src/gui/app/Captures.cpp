@@ -19,6 +19,7 @@
 #include "common/Encoding.h"
 #include "data/SeedTables.h"
 #include "documents/TfHTMLViewer.h"
+#include "help/HelpGallery.h"
 #include "occurrences/TfHCal.h"
 
 namespace kelvora::gui {
@@ -155,6 +156,7 @@ int RunCaptures(const QString& folder, const AppPaths& installation)
     fMain.FormActivate();
     capturer.Save(fMain, QStringLiteral("fMain-com-empregada"));
     CaptureTaskWindows(context, fHTMLViewer, fMain, capturer);
+    CaptureHelpWindows(context, fHTMLViewer, fMain, capturer);
     if (!AddDemoTermination(context)) return 1;
     fMain.FormActivate();
     capturer.Save(fMain, QStringLiteral("fMain-contrato-inativo"));

@@ -291,7 +291,12 @@ void TfMain::bSelClick()
 void TfMain::ShowHelpCentre()
 {
     bAjuda->setDown(false);
-    NotAvailable();
+    if (!helpAction_) {
+        NotAvailable();
+        return;
+    }
+    helpAction_();
+    FormActivate();
 }
 
 void TfMain::ShowQuestionsAndAnswers()
@@ -310,9 +315,12 @@ void TfMain::Timer1Timer()
     Timer1->stop();
     ConfigurationFile configuration(context_.Paths().configurationFile);
     std::string error;
-    // The welcome window, due when this returns true, comes with the help centre in a later
-    // version. A failed write is the same file the activation has just reported.
-    TakeWelcomeFlag(configuration, error);
+    // A failed write is the same file the activation has just reported.
+    if (TakeWelcomeFlag(configuration, error) && welcomeAction_) {
+        welcomeAction_();
+        // As the welcome window closes the main window is active again.
+        FormActivate();
+    }
     Timer2->start();
 }
 

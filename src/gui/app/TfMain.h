@@ -45,6 +45,10 @@ public:
     // follows when it closes. A task without one says it is not in this version. Tag 15 is
     // "[O] OUTRO".
     void SetTaskAction(int tag, std::function<void()> action);
+    // The help centre (" Ajuda" and F1) and the welcome window (the welcome check, while
+    // "MostraBoasVindas" asks for it); empty until the help windows are made.
+    void SetHelpAction(std::function<void()> action) { helpAction_ = std::move(action); }
+    void SetWelcomeAction(std::function<void()> action) { welcomeAction_ = std::move(action); }
 
     // Ends the program after a restore of the data: the main window closes and is not activated
     // again, so nothing reads the tables that were replaced.
@@ -84,6 +88,8 @@ private:
     std::function<bool()> online_;
     std::function<int()> draw_;
     std::array<std::function<void()>, 16> taskActions_{};  // by Tag; empty = not in this version
+    std::function<void()> helpAction_;
+    std::function<void()> welcomeAction_;
     MainSettings settings_;
     bool placed_ = false;
     bool ending_ = false;  // EndProgram was called
