@@ -23,7 +23,8 @@ private slots:
                                  "fMyMsg-pergunta", "fMyMsg-mensagem", "fHCal", "fHTMLViewer-perguntas",
                                  "fHTMLViewer-documento", "fCadEmp", "fCadDom", "fSel_Emp", "fContrato1",
                                  "fCTPS1", "fOpcFGTS", "fHol-elaborado", "fFGTS", "fMapa", "fAuxOcorr",
-                                 "fAltSal", "fHistorico", "fDecimoTerceiroNew"}) {
+                                 "fAltSal", "fHistorico", "fDecimoTerceiroNew",
+                                 "fDecimoTerceiroNew-parcela2"}) {
             const QString file = QString::fromLatin1(name) + QStringLiteral(".png");
             QVERIFY2(pictures.contains(file), name);
             const QImage picture(QDir(out.path()).filePath(file));

@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabWidget>
 #include <cstdio>
 
 #include "app/AppContext.h"
@@ -140,7 +142,25 @@ void CaptureTaskWindows(AppContext& context, TfHTMLViewer& viewer, TfMain& fMain
     Task(fMain, 'I');
     capturer.WhenShown(QStringLiteral("fHistorico"), picture(QStringLiteral("fHistorico")));
     Task(fMain, 'J');
-    capturer.WhenShown(QStringLiteral("fDecimoTerceiroNew"), picture(QStringLiteral("fDecimoTerceiroNew")));
+    capturer.WhenShown(QStringLiteral("fDecimoTerceiroNew"), [&capturer](QDialog& thirteenth) {
+        capturer.Save(thirteenth, QStringLiteral("fDecimoTerceiroNew"));
+        // The second instalment's page with its figures: the advance typed and saved first.
+        auto* pages = thirteenth.findChild<QTabWidget*>(QStringLiteral("pcPaginas"));
+        const auto typeDate = [&thirteenth](const char* field, const char* text) {
+            QWidget* date = thirteenth.findChild<QWidget*>(QString::fromLatin1(field));
+            QLineEdit* edit = date ? date->findChild<QLineEdit*>() : nullptr;
+            if (!edit) return;
+            edit->setText(QString::fromLatin1(text));
+            emit edit->editingFinished();
+        };
+        if (!pages) return;
+        pages->setCurrentIndex(1);
+        typeDate("edDataParc1", "30/11/2011");
+        Click(thirteenth, "bSalvar");
+        pages->setCurrentIndex(2);
+        typeDate("edDataParc2", "20/12/2011");
+        capturer.Save(thirteenth, QStringLiteral("fDecimoTerceiroNew-parcela2"));
+    });
     Task(fMain, 'G');
 
     // The windows go with this function: the main window's tasks must not reach them after.
@@ -149,7 +169,7 @@ void CaptureTaskWindows(AppContext& context, TfHTMLViewer& viewer, TfMain& fMain
 
     for (const char* name : {"fCadEmp", "fCadDom", "fSel_Emp", "fContrato1", "fCTPS1", "fOpcFGTS",
                              "fHol-elaborado", "fFGTS", "fMapa", "fAuxOcorr", "fAltSal", "fHistorico",
-                             "fDecimoTerceiroNew"}) {
+                             "fDecimoTerceiroNew", "fDecimoTerceiroNew-parcela2"}) {
         if (capturer.Saved().contains(QLatin1String(name))) continue;
         std::fprintf(stderr, "falhou: %s.png não foi salva\n", name);
         ++capturer.failures_;
