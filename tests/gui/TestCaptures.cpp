@@ -29,7 +29,8 @@ private slots:
                                  "fDemissao-motiv", "fDemissao-aviso", "fDemissao-calc",
                                  "fFormularios", "fParam",
                                  "fTools", "fBackup",
-                                 "fCentralAjuda", "fLinks", "fOla", "fCredInst", "fCreditos", "fCreditos-figura"}) {
+                                 "fCentralAjuda", "fLinks", "fOla", "fCredInst", "fCreditos", "fCreditos-figura",
+                                 "fDecimoTerceiroNew-parcela2"}) {
             const QString file = QString::fromLatin1(name) + QStringLiteral(".png");
             QVERIFY2(pictures.contains(file), name);
             const QImage picture(QDir(out.path()).filePath(file));

@@ -2,6 +2,7 @@
 
 #include "common/Formats.h"
 #include "common/HtmlEscape.h"
+#include "common/Rounding.h"
 #include "documents/PlaceholderValue.h"
 
 namespace kelvora {
@@ -47,8 +48,10 @@ std::vector<GuidePart> DaeParts(const PayTaxes& t)
     for (GuidePart& part : FgtsGuideParts(t)) parts.push_back(std::move(part));
     parts.push_back({"IRRF", t.irpfBase, t.irpfRate, t.irpf, {}});
     if (!t.thirteenthIRRF.IsZero())
-        parts.push_back({"IRRF sobre o 13º salário", t.thirteenthIRRFBase, Rate(), t.thirteenthIRRF,
-                         {"retido no pagamento da 2ª parcela do 13º salário (tributação exclusiva, recibo próprio)"}});
+        parts.push_back({"IRRF sobre o 13º salário", t.thirteenthIRRFBase,
+                         RateToFourDecimals(t.thirteenthIRRF, t.thirteenthIRRFBase), t.thirteenthIRRF,
+                         {"retido no pagamento da 2ª parcela do 13º salário (tributação exclusiva, recibo próprio); "
+                          "alíquota efetiva"}});
     return parts;
 }
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabWidget>
 #include <cstdio>
 
 #include "app/AppContext.h"
@@ -153,7 +154,25 @@ void CaptureTaskWindows(AppContext& context, TfHTMLViewer& viewer, TfMain& fMain
         Click(vacation, "bDesfazer");
     });
     Task(fMain, 'F');
-    capturer.WhenShown(QStringLiteral("fDecimoTerceiroNew"), picture(QStringLiteral("fDecimoTerceiroNew")));
+    capturer.WhenShown(QStringLiteral("fDecimoTerceiroNew"), [&capturer](QDialog& thirteenth) {
+        capturer.Save(thirteenth, QStringLiteral("fDecimoTerceiroNew"));
+        // The second instalment's page with its figures: the advance typed and saved first.
+        auto* pages = thirteenth.findChild<QTabWidget*>(QStringLiteral("pcPaginas"));
+        const auto typeDate = [&thirteenth](const char* field, const char* text) {
+            QWidget* date = thirteenth.findChild<QWidget*>(QString::fromLatin1(field));
+            QLineEdit* edit = date ? date->findChild<QLineEdit*>() : nullptr;
+            if (!edit) return;
+            edit->setText(QString::fromLatin1(text));
+            emit edit->editingFinished();
+        };
+        if (!pages) return;
+        pages->setCurrentIndex(1);
+        typeDate("edDataParc1", "30/11/2011");
+        Click(thirteenth, "bSalvar");
+        pages->setCurrentIndex(2);
+        typeDate("edDataParc2", "20/12/2011");
+        capturer.Save(thirteenth, QStringLiteral("fDecimoTerceiroNew-parcela2"));
+    });
     Task(fMain, 'G');
 
     // The FGTS guide of the month the pay window built: the window, the month, the list, the guide.
@@ -220,7 +239,8 @@ void CaptureTaskWindows(AppContext& context, TfHTMLViewer& viewer, TfMain& fMain
                              "fGuias", "fMesGFIP", "fSelDomGfip", "fHTMLViewer-gfip",
                              "fDemissao-motiv", "fDemissao-aviso", "fDemissao-calc",
                              "fFormularios", "fParam",
-                             "fTools", "fBackup"}) {
+                             "fTools", "fBackup",
+                             "fDecimoTerceiroNew-parcela2"}) {
         if (capturer.Saved().contains(QLatin1String(name))) continue;
         std::fprintf(stderr, "falhou: %s.png não foi salva\n", name);
         ++capturer.failures_;
