@@ -352,8 +352,8 @@ QWidget* TfDemissao::BuildCalculationPage()
     rows->addWidget(bDARF, 0, 2);
     rows->addWidget(bGRFC, 1, 0);
     rows->addWidget(bCTPS, 1, 1);
-    rows->addWidget(bVoltarCalc, 1, 3);
-    rows->setColumnStretch(2, 1);
+    rows->addWidget(bVoltarCalc, 1, 4);
+    rows->setColumnStretch(3, 1);
     layout->addLayout(rows);
 
     connect(bTRCT, &QPushButton::clicked, this, [this] { ShowDocument(kTrctCode, "modelos\\TRCT_g.html"); });
