@@ -47,14 +47,23 @@ void RegisterTerminationDocumentFillers(AppContext& context, TerminationDocument
         FillJustCauseLetter(lines, state, context.clock.Today());
     });
     documents.RegisterFiller(kTrctCode, [&state](DocumentLines& lines) { FillTrct(lines, state); });
+    // From 2015-10 there is no GPS nor GRFC: their buttons show the statement of the guides that
+    // apply, the month's DAE and the termination DAE ("DemonstrativoDAE.html" shows the first,
+    // "DemonstrativoDAERescisao.html" both).
     documents.RegisterFiller(kTerminationGpsCode, [&context, &state](DocumentLines& lines) {
-        FillTerminationGps(lines, state.result, SeparationMonthLaw(context, state));
+        if (state.result.singleGuide)
+            FillTerminationStatement(lines, state.result, SeparationMonthLaw(context, state));
+        else
+            FillTerminationGps(lines, state.result, SeparationMonthLaw(context, state));
     });
     documents.RegisterFiller(kTerminationDarfCode, [&state](DocumentLines& lines) {
         FillTerminationDarf(lines, state.result);
     });
     documents.RegisterFiller(kTerminationGrfcCode, [&context, &state](DocumentLines& lines) {
-        FillTerminationGrfc(lines, state.result, ReadGrfcInputs(context, state));
+        if (state.result.singleGuide)
+            FillTerminationStatement(lines, state.result, SeparationMonthLaw(context, state));
+        else
+            FillTerminationGrfc(lines, state.result, ReadGrfcInputs(context, state));
     });
     documents.RegisterFiller(kTerminationStatementCode, [&context, &state](DocumentLines& lines) {
         FillTerminationStatement(lines, state.result, SeparationMonthLaw(context, state));

@@ -406,3 +406,22 @@ TEST_F(TerminationDocumentsService, TheGuideAsksForThePreviousMonthAfterTheSeven
     EXPECT_TRUE(messages.Texts().empty());
     EXPECT_NE(html.find("05/06/2011"), std::string::npos);
 }
+
+// From 2015-10 the GPS and GRFC buttons give way to the statement of the guides: their codes fill
+// the statement's placeholders, and no question about the previous month's FGTS is asked.
+TEST_F(TerminationDocumentsService, FromOctober2015TheGuideButtonsShowTheStatement)
+{
+    state.result.singleGuide = true;
+    state.result.dates.separation = D(20, 6, 2016);
+    state.result.salaryBalance = R(100000);
+    state.result.indemnityFund = IndemnityFundTo::Employee;
+    for (const char* code : {kTerminationGpsCode, kTerminationGrfcCode}) {
+        const std::string html = Show(code, kTerminationStatementTemplate);
+        EXPECT_EQ(html.find('{'), std::string::npos) << code << "\n" << html;
+        EXPECT_NE(html.find("06/2016"), std::string::npos) << code;
+        EXPECT_NE(html.find("FGTS do mês da rescisão"), std::string::npos) << code;
+        EXPECT_NE(html.find("fica com o empregado"), std::string::npos) << code;
+    }
+    EXPECT_EQ(Show(kTerminationGpsCode, "modelos\\DemonstrativoDAE.html").find('{'), std::string::npos);
+    for (const auto& entry : messages.Entries()) EXPECT_NE(entry.kind, "ask") << entry.text;
+}
