@@ -37,7 +37,6 @@ QPushButton* LinkButton(const QString& name, QWidget* parent)
     auto* link = new QPushButton(QStringLiteral("Solicitação"), parent);
     link->setObjectName(name);
     link->setFlat(true);
-    link->setCursor(Qt::PointingHandCursor);
     link->setStyleSheet(QStringLiteral("QPushButton { color: blue; text-decoration: underline; border: none; }"));
     link->setAutoDefault(false);
     return link;
@@ -58,7 +57,6 @@ TfRecFerias::TfRecFerias(AppContext& context, TfHCal& calendar, TfCTPS1& workCar
     setObjectName(QStringLiteral("fRecFerias"));
     setWindowTitle(QStringLiteral("FÉRIAS"));
     setModal(true);
-    RegisterVacationDocumentFillers(context_, session_);
 
     auto* layout = new QVBoxLayout(this);
     ApplyWindowMargins(layout);
@@ -265,6 +263,9 @@ QLineEdit* TfRecFerias::AmountField(const char* name)
 
 void TfRecFerias::Execute()
 {
+    // The fillers read this window's vacation; registered for each opening, as another window
+    // may have registered its own under the same codes meanwhile.
+    RegisterVacationDocumentFillers(context_, session_);
     if (!session_.Activate()) return;
     exec();
 }
