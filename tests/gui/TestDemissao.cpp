@@ -10,6 +10,7 @@
 #include "common/DateFieldEdit.h"
 #include "documents/TfCTPS1.h"
 #include "support/GuiSupport.h"
+#include "termination/TerminationGuides.h"
 #include "termination/TfDemissao.h"
 
 using namespace kelvora;
@@ -138,6 +139,54 @@ private slots:
         // From the separation on, the contract takes no more changes ("CONT. INATIVO").
         f.context->selection.RefreshContractState();
         QVERIFY(f.context->selection.ContractLocked());
+    }
+
+    // The just-cause letter asks its reason, place and date first; the guides of a 2024 termination are
+    // the DAE statement and ask no FGTS balance.
+    void theDocumentsAskTheirQuestionsFirst()
+    {
+        Fixture f;
+        int balanceAsked = 0;
+        std::optional<FormParameters> justCauseAnswer;
+        f.fDemissao.SetDocumentQuestions(
+            [&]() -> std::optional<Money> {
+                ++balanceAsked;
+                return Money::FromReais(5000);
+            },
+            [&] { return justCauseAnswer; });
+        test::WhenShown(QStringLiteral("fDemissao"), [&](QWidget*) {
+            f.Box("cbMotivo8")->click();
+            f.Button("bAvancarMotivo")->click();
+            QCOMPARE(f.Page(), QStringLiteral("OutrosMot"));
+            test::TypeText(f.Date("dtOutros"), QStringLiteral("15/07/2024"));
+            const std::size_t shownBefore = f.pages.pages.size();
+            f.Button("bDocJustaCausa")->click();  // the dialog abandoned: nothing shown
+            QCOMPARE(f.pages.pages.size(), shownBefore);
+            QVERIFY(!f.fDemissao.DocumentState().letterShown);
+
+            justCauseAnswer = FormParameters{};
+            justCauseAnswer->text = "Abandono de emprego";
+            justCauseAnswer->local = "Campinas - SP";
+            justCauseAnswer->date = "16/07/2024";
+            f.Button("bDocJustaCausa")->click();
+            QCOMPARE(f.pages.pages.back(), std::string("modelos\\ComunicadoJustaCausa.html"));
+            QCOMPARE(f.fDemissao.DocumentState().justCausePlace, std::string("Campinas - SP"));
+            QCOMPARE(f.fDemissao.DocumentState().justCauseReason, std::string("Abandono de emprego"));
+            QCOMPARE(f.fDemissao.DocumentState().justCauseDate, EncodeDate(2024, 7, 16));
+
+            f.Button("bAvancarOutros")->click();
+            QCOMPARE(f.Page(), QStringLiteral("calc"));
+            f.Button("bGPS")->click();
+            QCOMPARE(f.pages.pages.back(), std::string(kTerminationStatementTemplate));
+            if (f.Button("bGRFC")->isEnabled()) {
+                f.Button("bGRFC")->click();
+                QCOMPARE(f.pages.pages.back(), std::string(kTerminationStatementTemplate));
+            }
+            QCOMPARE(balanceAsked, 0);
+            f.messages.QueueAnswer(kAnswerNo);
+            f.Button("bFechar")->click();
+        });
+        f.fDemissao.Execute();
     }
 
     // Reopened, a stored record shows page "JaIniciado"; its calculation and the way back.

@@ -143,7 +143,7 @@ private slots:
         QVERIFY2(!text.contains(QLatin1Char('{')), qPrintable(text));
         for (const char* expected : {"TERMO DE RESCISÃO DO CONTRATO DE TRABALHO", "MARIA DAS DORES SANTOS",
                                      "Demissão sem justa causa", "10/02/2020", "15/07/2024", "(42 dias)",
-                                     "Fundo de 3,2 % (indenização compensatória): fica com o empregado",
+                                     "O fundo de 3,2 % (indenização compensatória do FGTS) é sacado pelo empregado.",
                                      "ANA DOS SANTOS", "04/03/1980", "123.456.789-09"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
         QVERIFY(text.contains(QString::fromStdString(FormatMoneyN(r.noticePaid))));

@@ -136,7 +136,7 @@ void FillTerminationStatement(DocumentLines& lines, const TerminationResult& r, 
     ReplacePlaceholder(text, "{VencimentoRescisorio}", PV::Data(DateText(r.paymentDeadline)));
     ReplacePlaceholder(text, "{LinhasDAERescisorio}", PV::Html(GuidePartRows(fgtsParts)));
     ReplacePlaceholder(text, "{TotalDAERescisorio}", PV::Data(FormatMoneyN(GuidePartsTotal(fgtsParts))));
-    ReplacePlaceholder(text, "{FundoIndenizacao}", PV::Data(IndemnityFundDocumentText(r.indemnityFund)));
+    ReplacePlaceholder(text, "{FundoIndenizacao}", PV::Data(IndemnityFundText(r.indemnityFund)));
     lines = SplitLines(text);
 }
 

@@ -45,22 +45,10 @@ std::string TrctSeparationCode(int code)
     }
 }
 
-std::string IndemnityFundDocumentText(IndemnityFundTo to)
-{
-    const char* whom = "";
-    switch (to) {
-    case IndemnityFundTo::None: return "";
-    case IndemnityFundTo::Employee: whom = "fica com o empregado"; break;
-    case IndemnityFundTo::Employer: whom = "volta ao empregador"; break;
-    case IndemnityFundTo::HalfEach: whom = "metade para o empregado, metade para o empregador"; break;
-    }
-    return std::string("Fundo de 3,2 % (indenização compensatória): ") + whom;
-}
-
 std::string TrctFgtsText(const TerminationResult& r)
 {
     if (r.singleGuide) {
-        std::string text = IndemnityFundDocumentText(r.indemnityFund) + ".";
+        std::string text = IndemnityFundText(r.indemnityFund);
         // Only a contract with optional deposits from before the fund has anything under the fine.
         if (!r.fgtsFineRate.IsZero() && r.admission < EncodeDate(2015, 10, 1))
             text += " A multa rescisória de " + FormatPercent(r.fgtsFineRate)

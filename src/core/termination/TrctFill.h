@@ -23,10 +23,6 @@ std::string TrctSeparationCode(int code);
 // "{TextoFGTS}" what happens to the FGTS for the reason chosen.
 void FillTrct(DocumentLines& lines, TerminationDocumentState& state);
 
-// Who receives the 3,2 % fund, as the documents print it ("Fundo de 3,2 % (indenização
-// compensatória): fica com o empregado"); "" before the fund existed.
-std::string IndemnityFundDocumentText(IndemnityFundTo to);
-
 // The FGTS sentence of the form for a calculation.
 std::string TrctFgtsText(const TerminationResult& result);
 

@@ -9,6 +9,7 @@
 #include "fgts/TfFGTS.h"
 #include "fgts/TfGuias.h"
 #include "fgts/TfOpcFGTS.h"
+#include "fgts/TfSaldoFGTS.h"
 #include "maintenance/TfBackup.h"
 #include "maintenance/TfTools.h"
 #include "documents/TfCTPS1.h"
@@ -94,6 +95,16 @@ ProgramWindows::ProgramWindows(AppContext& context, TfHTMLViewer& viewer, TfMain
     fMain.SetTaskAction(kFgtsTag, [this] { fGuias_->Execute(); });
     fDemissao_ = std::make_unique<TfDemissao>(context, *fHCal_, *pages_, *registration_->fCTPS1, &fMain);
     fMain.SetTaskAction(kTerminationTag, [this] { fDemissao_->Execute(); });
+    fDemissao_->SetDocumentQuestions(
+        [this]() -> std::optional<Money> {
+            if (!registration_->fSaldoFGTS) return std::nullopt;
+            return registration_->fSaldoFGTS->AskBalance();
+        },
+        [this]() -> std::optional<FormParameters> {
+            if (!fParam_->Execute(QStringLiteral("Aviso de demissão por justa causa"), kFormModeJustCause))
+                return std::nullopt;
+            return fParam_->Parameters();
+        });
     fParam_ = std::make_unique<TfParam>(context, &fMain);
     fFormularios_ = std::make_unique<TfFormularios>(context, *fParam_, *pages_, &fMain);
     fMain.SetTaskAction(kFormsTag, [this] { fFormularios_->Execute(); });

@@ -25,6 +25,8 @@
 #include "common/WindowLook.h"
 #include "documents/TfCTPS1.h"
 #include "termination/TerminationDocuments.h"
+#include "termination/TerminationGuides.h"
+#include "termination/TerminationLetters.h"
 #include "termination/TerminationGathering.h"
 #include "termination/TerminationStore.h"
 #include "termination/TerminationSummaryTable.h"
@@ -358,11 +360,11 @@ QWidget* TfDemissao::BuildCalculationPage()
 
     connect(bTRCT, &QPushButton::clicked, this, [this] { ShowDocument(kTrctCode, "modelos\\TRCT_g.html"); });
     connect(bGPS, &QPushButton::clicked, this, [this] {
-        ShowDocument(kTerminationGpsCode, state_.result.singleGuide ? "modelos\\DemonstrativoDAE.html"
-                                                                    : "modelos\\GPS_prev.html");
+        ShowDocument(kTerminationGpsCode,
+                     state_.result.singleGuide ? kTerminationStatementTemplate : "modelos\\GPS_prev.html");
     });
     connect(bDARF, &QPushButton::clicked, this, [this] { ShowDocument(kTerminationDarfCode, "modelos\\darf.html"); });
-    connect(bGRFC, &QPushButton::clicked, this, [this] { ShowDocument(kTerminationGrfcCode, "modelos\\GRFC4.html"); });
+    connect(bGRFC, &QPushButton::clicked, this, &TfDemissao::ShowFgtsGuide);
     connect(bCTPS, &QPushButton::clicked, this, &TfDemissao::ShowWorkCard);
     connect(bVoltarCalc, &QPushButton::clicked, this, &TfDemissao::Back);
     return page;
@@ -652,6 +654,11 @@ void TfDemissao::ShowLetter()
     state_.reason = flow_.Reason();
     state_.page = flow_.Page();
     RefreshNoticeDates();
+    if (flow_.Page() == TerminationPage::OtherReasons && askJustCause_) {
+        const std::optional<FormParameters> answers = askJustCause_();
+        if (!answers) return;
+        TakeJustCauseAnswers(state_, *answers, context_.clock.Today());
+    }
     flow_.LetterShown();
     state_.letterShown = true;
     if (flow_.Page() == TerminationPage::OtherReasons) {
@@ -674,6 +681,28 @@ void TfDemissao::ShowDocument(const char* code, const char* templatePath)
     context_.documents.SetDocumentCode(code);
     context_.documents.SetDocumentName(lbEmpregado->text().toStdString());
     pages_.ShowPage(templatePath);
+}
+
+void TfDemissao::SetDocumentQuestions(BalanceQuestion balance, JustCauseQuestion justCause)
+{
+    askBalance_ = std::move(balance);
+    askJustCause_ = std::move(justCause);
+}
+
+void TfDemissao::ShowFgtsGuide()
+{
+    // From the single guide on, the FGTS of the termination is a line of the termination DAE:
+    // the statement needs no balance.
+    if (state_.result.singleGuide) {
+        ShowDocument(kTerminationGrfcCode, kTerminationStatementTemplate);
+        return;
+    }
+    if (askBalance_) {
+        const std::optional<Money> balance = askBalance_();
+        if (!balance) return;
+        state_.fgtsBalance = *balance;
+    }
+    ShowDocument(kTerminationGrfcCode, kTerminationGrfcTemplate);
 }
 
 void TfDemissao::ShowWorkCard()

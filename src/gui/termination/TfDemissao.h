@@ -2,7 +2,11 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
+#include <optional>
 
+#include "common/Money.h"
+#include "documents/FormParameters.h"
 #include "termination/TerminationDocumentState.h"
 #include "termination/TerminationFlow.h"
 
@@ -37,6 +41,12 @@ public:
     // Prepares the window from the stored record and shows it modally.
     void Execute();
 
+    // The questions two documents ask before they are made: the FGTS balance for the termination
+    // guide, and the reason, place and date of the just-cause letter. No answer: no document.
+    using BalanceQuestion = std::function<std::optional<Money>()>;
+    using JustCauseQuestion = std::function<std::optional<FormParameters>()>;
+    void SetDocumentQuestions(BalanceQuestion balance, JustCauseQuestion justCause);
+
     // What the termination documents read (the record, the last calculation, the boxes).
     TerminationDocumentState& DocumentState() { return state_; }
     const TerminationFlow& Flow() const { return flow_; }
@@ -55,6 +65,8 @@ private:
     TfCTPS1& workCard_;
     TerminationFlow flow_;
     TerminationDocumentState state_;
+    BalanceQuestion askBalance_;
+    JustCauseQuestion askJustCause_;
 
     QLabel* lbEmpregado;
     QLabel* lbMotivo;
@@ -140,6 +152,7 @@ private:
     void Back();
     void ShowLetter();
     void ShowDocument(const char* code, const char* templatePath);
+    void ShowFgtsGuide();
     void ShowWorkCard();
     void ShowHelp();
     bool WriteRecord();

@@ -218,7 +218,7 @@ TEST(Trct, WhatHappensToTheFgts)
     TerminationResult r;
     r.singleGuide = true;
     r.indemnityFund = IndemnityFundTo::Employee;
-    EXPECT_EQ(TrctFgtsText(r).rfind("Fundo de 3,2 % (indenização compensatória): fica com o empregado.", 0), 0u);
+    EXPECT_EQ(TrctFgtsText(r).rfind("O fundo de 3,2 % (indenização compensatória do FGTS) é sacado pelo empregado.", 0), 0u);
     EXPECT_EQ(TrctFgtsText(r).find("multa"), std::string::npos);
     r.fgtsFineRate = Rate::Percent(40);
     r.admission = EncodeDate(2015, 10, 1);  // no deposit before the fund: no fine to speak of
@@ -334,7 +334,7 @@ TEST(TerminationGuides, StatementOfTheSingleGuides)
     const std::string text = Filled("{Compet}|{Vencimento}|{TotalDAE}|{VencimentoRescisorio}|{TotalDAERescisorio}|{FundoIndenizacao}",
                                     [&](DocumentLines& l) { FillTerminationStatement(l, r, rules); });
     EXPECT_EQ(text, "07/2024|07/08/2024|353,16|25/07/2024|574,94|"
-                    "Fundo de 3,2 % (indenização compensatória): fica com o empregado");
+                    "O fundo de 3,2 % (indenização compensatória do FGTS) é sacado pelo empregado.");
     const std::string rows = Filled("{LinhasDAE}", [&](DocumentLines& l) { FillTerminationStatement(l, r, rules); });
     EXPECT_NE(rows.find("férias indenizadas e o seu terço não têm IRRF"), std::string::npos);
     EXPECT_NE(rows.find("<td align=\"right\">7,50%</td>"), std::string::npos) << rows;
