@@ -74,13 +74,10 @@ private slots:
         QVERIFY(KeyOpens(p.fMain, Qt::Key_K, QStringLiteral("fGuias")));
         QVERIFY(KeyOpens(p.fMain, Qt::Key_H, QStringLiteral("fDemissao")));
         QVERIFY(KeyOpens(p.fMain, Qt::Key_O, QStringLiteral("fSel_Emp")));
+        QVERIFY(KeyOpens(p.fMain, Qt::Key_N, QStringLiteral("fTools")));
         QVERIFY(p.messages.Texts().empty());
-    }
-
-    void aTaskWithoutAWindowStillSaysSo()
-    {
-        Program p;
-        QTest::keyClick(&p.fMain, Qt::Key_N);  // the tools window is not in this version
+        // A task without a window still says so.
+        QTest::keyClick(&p.fMain, Qt::Key_F);  // the vacation window is not in this version
         QCOMPARE(p.messages.Texts(), std::vector<std::string>{"Esta função ainda não está disponível nesta versão do Kelvora."});
     }
 };
