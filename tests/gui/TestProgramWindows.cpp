@@ -75,10 +75,10 @@ private slots:
         QVERIFY(KeyOpens(p.fMain, Qt::Key_H, QStringLiteral("fDemissao")));
         QVERIFY(KeyOpens(p.fMain, Qt::Key_O, QStringLiteral("fSel_Emp")));
         QVERIFY(KeyOpens(p.fMain, Qt::Key_N, QStringLiteral("fTools")));
+        QVERIFY(KeyOpens(p.fMain, Qt::Key_F, QStringLiteral("fRecFerias")));
+        QVERIFY(KeyOpens(p.fMain, Qt::Key_G, QStringLiteral("fDecimoTerceiroNew")));
+        QVERIFY(KeyOpens(p.fMain, Qt::Key_L, QStringLiteral("fFormularios")));
         QVERIFY(p.messages.Texts().empty());
-        // A task without a window still says so.
-        QTest::keyClick(&p.fMain, Qt::Key_F);  // the vacation window is not in this version
-        QCOMPARE(p.messages.Texts(), std::vector<std::string>{"Esta função ainda não está disponível nesta versão do Kelvora."});
     }
 };
 
