@@ -225,7 +225,7 @@ TEST(Trct, WhatHappensToTheFgts)
     EXPECT_EQ(TrctFgtsText(r).find("multa"), std::string::npos);
     r.admission = EncodeDate(2012, 3, 1);
     r.indemnityFund = IndemnityFundTo::HalfEach;
-    EXPECT_NE(TrctFgtsText(r).find("metade para o empregado, metade para o empregador."), std::string::npos);
+    EXPECT_NE(TrctFgtsText(r).find("fica metade com o empregado e metade com o empregador."), std::string::npos);
     EXPECT_NE(TrctFgtsText(r).find("multa rescisória de 40,00% incide só sobre os depósitos do FGTS anteriores"),
               std::string::npos);
     r.singleGuide = false;
