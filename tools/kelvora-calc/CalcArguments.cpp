@@ -68,4 +68,14 @@ bool ReadCount(const std::string& text, int max, int& count)
     return true;
 }
 
+bool ReadDate(const std::string& text, DateTime& date)
+{
+    int year = 0, month = 0, day = 0;
+    if (text.size() != 10 || text[7] != '-') return false;
+    if (!ReadMonth(text.substr(0, 7), year, month) || !ReadCount(text.substr(8, 2), 31, day)) return false;
+    if (!IsValidDate(year, month, day)) return false;
+    date = EncodeDate(year, month, day);
+    return true;
+}
+
 }  // namespace kelvora::calc

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/DateTime.h"
 #include "common/Money.h"
 
 namespace kelvora::calc {
@@ -30,5 +31,7 @@ bool ReadMonth(const std::string& text, int& year, int& month);
 bool ReadSalary(const std::string& text, Money& salary);
 // A whole number from 0 to `max`.
 bool ReadCount(const std::string& text, int max, int& count);
+// "2025-07-07" → the date (from 1950 on); false for anything else.
+bool ReadDate(const std::string& text, DateTime& date);
 
 }  // namespace kelvora::calc

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CalcArguments.h"
+#include "CalcOutput.h"
 #include "app/AppPaths.h"
 #include "common/Formats.h"
 #include "common/Legislation.h"
@@ -19,38 +20,6 @@
 namespace kelvora::calc {
 
 namespace {
-
-constexpr int kOk = 0;
-constexpr int kBadInput = 2;
-
-class StderrMessages : public Messages {
-public:
-    void ShowMsg(const std::string& text) override { std::cerr << "kelvora-calc: " << text << "\n"; }
-    int AskMsg(const std::string& text, const std::string&) override
-    {
-        std::cerr << "kelvora-calc: " << text << " (respondido: Não)\n";
-        return kAnswerNo;
-    }
-    void PlainMessage(const std::string& text) override { ShowMsg(text); }
-};
-
-int Fail(const std::string& why)
-{
-    std::cerr << "kelvora-calc: " << why << "\n";
-    return kBadInput;
-}
-
-// "2024-07-15" → the date; false for anything else.
-bool ReadIsoDate(const std::string& text, DateTime& date)
-{
-    int year = 0, month = 0, day = 0;
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
-    if (!ReadMonth(text.substr(0, 7), year, month)) return false;
-    if (!ReadCount(text.substr(8, 2), 31, day)) return false;
-    if (year < 1900 || !IsValidDate(year, month, day)) return false;
-    date = EncodeDate(year, month, day);
-    return true;
-}
 
 // The final codes the window stores; "AC" is the agreement.
 bool ReadCode(const std::string& text, int& code)
@@ -123,9 +92,9 @@ int Rescisao(int argc, char** argv)
         if (!args.Has(required)) return Fail(std::string("falta ") + required);
 
     TerminationInputs in;
-    if (!ReadIsoDate(args.Text("--admissao"), in.contract.admission))
+    if (!ReadDate(args.Text("--admissao"), in.contract.admission))
         return Fail("data de admissão inválida: \"" + args.Text("--admissao") + "\" (use AAAA-MM-DD)");
-    if (!ReadIsoDate(args.Text("--data"), in.record.date))
+    if (!ReadDate(args.Text("--data"), in.record.date))
         return Fail("data inválida: \"" + args.Text("--data") + "\" (use AAAA-MM-DD)");
     if (!ReadCode(args.Text("--codigo"), in.record.code))
         return Fail("código de rescisão inválido: \"" + args.Text("--codigo")

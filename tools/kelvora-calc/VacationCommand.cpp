@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CalcArguments.h"
+#include "CalcOutput.h"
 #include "app/AppContext.h"
 #include "app/AppPaths.h"
 #include "common/Calendar.h"
@@ -18,42 +19,6 @@
 namespace kelvora::calc {
 
 namespace {
-
-constexpr int kOk = 0;
-constexpr int kBadInput = 2;
-
-// The core's messages on standard error; questions are answered "Não".
-class ErrorStreamMessages : public Messages {
-public:
-    void ShowMsg(const std::string& text) override { std::cerr << "kelvora-calc: " << text << "\n"; }
-    int AskMsg(const std::string& text, const std::string&) override
-    {
-        std::cerr << "kelvora-calc: " << text << " (respondido: Não)\n";
-        return kAnswerNo;
-    }
-    void PlainMessage(const std::string& text) override { ShowMsg(text); }
-};
-
-int Fail(const std::string& why)
-{
-    std::cerr << "kelvora-calc: " << why << "\n";
-    return kBadInput;
-}
-
-// "2025-07-07" → a date; false for anything else.
-bool ReadDay(const std::string& text, DateTime& day)
-{
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
-    for (std::size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u}) {
-        if (text[i] < '0' || text[i] > '9') return false;
-    }
-    const int year = std::stoi(text.substr(0, 4));
-    const int month = std::stoi(text.substr(5, 2));
-    const int dayOfMonth = std::stoi(text.substr(8, 2));
-    if (year < 1950 || !IsValidDate(year, month, dayOfMonth)) return false;
-    day = EncodeDate(year, month, dayOfMonth);
-    return true;
-}
 
 // A program folder of its own under the system's temporary folder, removed at the end.
 struct ScratchFolder {
@@ -83,9 +48,9 @@ int Read(const CalcArguments& args, Typed& t)
     for (const char* needed : {"--admissao", "--inicio", "--salario"}) {
         if (!args.Has(needed)) return Fail(std::string("falta ") + needed + " (veja kelvora-calc ajuda)");
     }
-    if (!ReadDay(args.Text("--admissao"), t.admission))
+    if (!ReadDate(args.Text("--admissao"), t.admission))
         return Fail("data de admissão inválida: \"" + args.Text("--admissao") + "\" (use AAAA-MM-DD)");
-    if (!ReadDay(args.Text("--inicio"), t.start))
+    if (!ReadDate(args.Text("--inicio"), t.start))
         return Fail("data de início das férias inválida: \"" + args.Text("--inicio") + "\" (use AAAA-MM-DD)");
     if (!ReadSalary(args.Text("--salario"), t.salary))
         return Fail("salário inválido: \"" + args.Text("--salario") + "\" (use por exemplo 2200,00)");
@@ -171,7 +136,7 @@ int VacationCommand(int argc, char** argv)
             std::filesystem::copy_file(entry.path(), paths.ConfDir() / entry.path().filename(), copyError);
     }
     if (!WriteSeedTables(paths.SeedDir()).empty()) return Fail("não foi possível preparar a pasta temporária");
-    ErrorStreamMessages messages;
+    StderrMessages messages;
     // "Today" the day after the start: the periods up to the vacation exist.
     const FixedClock clock(typed.start + 1);
     AppContext context(paths, clock, messages);

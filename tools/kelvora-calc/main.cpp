@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "CalcArguments.h"
+#include "CalcOutput.h"
 #include "VacationCommand.h"
 #include "CalcRescisao.h"
 #include "app/AppContext.h"
@@ -32,28 +33,7 @@
 namespace {
 
 using namespace kelvora;
-
-constexpr int kOk = 0;
-constexpr int kBadInput = 2;
-
-// Messages of the core go to standard error; every question is answered "Não", so nothing is
-// rebuilt or changed behind the user's back.
-class StderrMessages : public Messages {
-public:
-    void ShowMsg(const std::string& text) override { std::cerr << "kelvora-calc: " << text << "\n"; }
-    int AskMsg(const std::string& text, const std::string&) override
-    {
-        std::cerr << "kelvora-calc: " << text << " (respondido: Não)\n";
-        return kAnswerNo;
-    }
-    void PlainMessage(const std::string& text) override { ShowMsg(text); }
-};
-
-int Fail(const std::string& why)
-{
-    std::cerr << "kelvora-calc: " << why << "\n";
-    return kBadInput;
-}
+using namespace kelvora::calc;
 
 int Usage()
 {
@@ -216,18 +196,6 @@ int Folha(int argc, char** argv)
 
 // ---- decimo: the thirteenth salary of a year, by the thirteenth window's own flow ----
 
-// "2025-11-28" → the date; false for anything else.
-bool ReadIsoDate(const std::string& text, DateTime& date)
-{
-    int year = 0, month = 0, day = 0;
-    char tail = 0;
-    if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &tail) != 3
-        || text[4] != '-' || text[7] != '-' || !IsValidDate(year, month, day))
-        return false;
-    date = EncodeDate(year, month, day);
-    return true;
-}
-
 int Decimo(int argc, char** argv)
 {
     calc::CalcArguments args;
@@ -246,7 +214,7 @@ int Decimo(int argc, char** argv)
     for (const auto& [option, target] : {std::pair{"--admissao", &typed.admission}, std::pair{"--parcela1", &typed.firstDate}}) {
         if (!args.Has(option)) continue;
         DateTime date = 0;
-        if (!ReadIsoDate(args.Text(option), date))
+        if (!ReadDate(args.Text(option), date))
             return Fail(std::string("data inválida em ") + option + ": \"" + args.Text(option) + "\" (use AAAA-MM-DD)");
         *target = date;
     }
