@@ -15,22 +15,13 @@ namespace kelvora::calc {
 
 namespace {
 
-// A CSV field never carries the separator.
-std::string Field(std::string text)
-{
-    for (char& c : text) {
-        if (c == ';' || c == '\n' || c == '\r') c = ',';
-    }
-    return text;
-}
-
 void PrintCsv(const std::vector<Obligation>& list)
 {
     std::cout << "vencimento;empregado;nome;obrigacao;descricao;situacao;custo;acao;id\n";
     for (const Obligation& o : list) {
-        std::cout << DateText(o.due) << ";" << o.employeeId << ";" << Field(o.employeeName) << ";"
-                  << ObligationKindKey(o.kind) << ";" << Field(o.title) << ";" << (o.overdue ? "vencido" : "a vencer")
-                  << ";" << Field(o.cost) << ";" << Field(o.action) << ";" << o.uid << "\n";
+        std::cout << DateText(o.due) << ";" << o.employeeId << ";" << CsvField(o.employeeName) << ";"
+                  << ObligationKindKey(o.kind) << ";" << CsvField(o.title) << ";" << (o.overdue ? "vencido" : "a vencer")
+                  << ";" << CsvField(o.cost) << ";" << CsvField(o.action) << ";" << o.uid << "\n";
     }
 }
 

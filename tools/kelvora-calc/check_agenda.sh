@@ -1,6 +1,7 @@
 #!/bin/sh
-# Runs "kelvora-calc agenda" as a user would over a demo data folder: the listing in CSV, the
-# calendar file and its second export, and the refusals of bad input.
+# Runs "kelvora-calc agenda" and "kelvora-calc conferir" as a user would over a demo data folder:
+# the listing in CSV, the calendar file and its second export, the check of the contracts, and the
+# refusals of bad input.
 calc="$1"
 conf="$2/conf"
 demo="$3"
@@ -63,5 +64,24 @@ refuse --pasta "$work/dados" --de 2026-02-30
 refuse --pasta "$work/dados" --de 2026-03-10 --ate 2026-03-01
 refuse --pasta "$work/dados" --ics "$work/nao/existe/agenda.ics"
 
+# The check of the contracts: each line names an employee of the folder, a kind and what to do.
+out=$("$calc" conferir --conf "$conf" --pasta "$work/dados" --hoje 2026-03-10 --csv) || fail "conferir --csv saiu com erro"
+[ "$(printf '%s\n' "$out" | head -1)" = "empregado;nome;tipo;situacao;o_que_fazer" ] || fail "cabeçalho do conferir"
+printf '%s\n' "$out" | tail -n +2 | awk -F';' '
+  NF != 5 || $1 !~ /^[12]$/ || $3 == "" || $4 == "" || $5 == "" { print "linha incompleta: " $0; bad = 1 }
+  END { exit bad }' || fail "linhas do conferir"
+# The demo sheets end in 12/2010: the months since are listed, in one line per employee.
+[ "$(printf '%s\n' "$out" | grep -c ';sem-folha;Meses sem folha de pagamento: 01/2011 a 02/2026 (182 meses).;')" -eq 2 ] ||
+  fail "meses sem folha de 01/2011 a 02/2026"
+one=$("$calc" conferir --conf "$conf" --pasta "$work/dados" --hoje 2026-03-10 --empregado 2 --csv | tail -n +2 | cut -d';' -f1 | sort -u)
+[ "$one" = "2" ] || fail "--empregado 2 deveria conferir só o empregado 2 (veio: $one)"
+refuse_check() {
+  err=$("$calc" conferir --conf "$conf" "$@" 2>&1 >/dev/null); status=$?
+  if [ "$status" -ne 2 ] || [ -z "$err" ]; then fail "'conferir $*' deveria sair com 2 e uma mensagem (saiu com $status: $err)"; fi
+}
+refuse_check
+refuse_check --pasta "$work/dados" --empregado 99
+refuse_check --pasta "$work/dados" --empregado abc
+
 if [ "$failures" -ne 0 ]; then echo "$failures falha(s)"; exit 1; fi
-echo "kelvora-calc agenda: tudo certo"
+echo "kelvora-calc agenda e conferir: tudo certo"

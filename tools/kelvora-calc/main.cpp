@@ -4,6 +4,7 @@
 //   kelvora-calc folha --pasta DADOS --empregado N --mes 2026-03 [--csv]
 //   kelvora-calc ferias --admissao 2024-03-01 --inicio 2025-07-07 --salario 2200,00 [--abono] ...
 //   kelvora-calc agenda --pasta DADOS [--de AAAA-MM-DD] [--ate AAAA-MM-DD] [--ics ARQUIVO] [--csv]
+//   kelvora-calc conferir --pasta DADOS [--empregado N] [--csv]
 //   kelvora-calc decimo --ano 2025 --salario 2200,00 [--admissao 2025-03-18] [--parcela1 2025-11-28]
 //                       [--dependentes N] [--csv]
 // Exit status: 0 with the figures, 2 for bad input (the reason on standard error).
@@ -18,6 +19,7 @@
 #include "CalcOutput.h"
 #include "VacationCommand.h"
 #include "AgendaCommand.h"
+#include "CheckCommand.h"
 #include "DataFolder.h"
 #include "CalcRescisao.h"
 #include "app/AppContext.h"
@@ -51,6 +53,7 @@ int Usage()
                  "                        [--periodos-vencidos N] [--dependentes N] [--csv]\n"
                  "  kelvora-calc agenda --pasta DADOS [--de AAAA-MM-DD] [--ate AAAA-MM-DD] [--ics ARQUIVO]\n"
                  "                      [--hoje AAAA-MM-DD] [--csv]\n"
+                 "  kelvora-calc conferir --pasta DADOS [--empregado N] [--hoje AAAA-MM-DD] [--csv]\n"
                  "Opções comuns: --conf PASTA (tabelas e legislação; padrão: a pasta conf da instalação)\n";
     return kBadInput;
 }
@@ -263,6 +266,7 @@ int main(int argc, char** argv)
         if (command == "decimo") return Decimo(argc, argv);
         if (command == "rescisao") return calc::Rescisao(argc, argv);
         if (command == "agenda") return calc::AgendaCommand(argc, argv);
+        if (command == "conferir") return calc::CheckCommand(argc, argv);
         if (command == "--help" || command == "-h" || command == "ajuda") {
             Usage();
             return kOk;
