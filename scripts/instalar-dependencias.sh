@@ -7,9 +7,11 @@ PACKAGES=(
   qt6-base-dev libgl-dev qt6-translations-l10n
   libpugixml-dev libcpp-httplib-dev
   libssl-dev libarchive-dev
+  libical-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comic-neue
   poppler-utils
+  xvfb
 )
 
 missing=()

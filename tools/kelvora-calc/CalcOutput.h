@@ -23,6 +23,15 @@ public:
     void PlainMessage(const std::string& text) override { ShowMsg(text); }
 };
 
+// A text as one CSV field: the separator ";" and line ends become ",".
+inline std::string CsvField(std::string text)
+{
+    for (char& c : text) {
+        if (c == ';' || c == '\n' || c == '\r') c = ',';
+    }
+    return text;
+}
+
 // The reason of a refusal on standard error; returns the exit status of bad input.
 inline int Fail(const std::string& why)
 {

@@ -3,6 +3,8 @@
 //   kelvora-calc folha --mes 2026-03 --salario 3000,00 [--dependentes 1] [--csv]
 //   kelvora-calc folha --pasta DADOS --empregado N --mes 2026-03 [--csv]
 //   kelvora-calc ferias --admissao 2024-03-01 --inicio 2025-07-07 --salario 2200,00 [--abono] ...
+//   kelvora-calc agenda --pasta DADOS [--de AAAA-MM-DD] [--ate AAAA-MM-DD] [--ics ARQUIVO] [--csv]
+//   kelvora-calc conferir --pasta DADOS [--empregado N] [--csv]
 //   kelvora-calc decimo --ano 2025 --salario 2200,00 [--admissao 2025-03-18] [--parcela1 2025-11-28]
 //                       [--dependentes N] [--csv]
 // Exit status: 0 with the figures, 2 for bad input (the reason on standard error).
@@ -16,6 +18,9 @@
 #include "CalcArguments.h"
 #include "CalcOutput.h"
 #include "VacationCommand.h"
+#include "AgendaCommand.h"
+#include "CheckCommand.h"
+#include "DataFolder.h"
 #include "CalcRescisao.h"
 #include "app/AppContext.h"
 #include "app/AppPaths.h"
@@ -46,6 +51,9 @@ int Usage()
                  "                      [--parcela1 AAAA-MM-DD] [--dependentes N] [--csv]\n"
                  "  kelvora-calc rescisao --admissao AAAA-MM-DD --data AAAA-MM-DD --codigo NN --salario VALOR\n"
                  "                        [--periodos-vencidos N] [--dependentes N] [--csv]\n"
+                 "  kelvora-calc agenda --pasta DADOS [--de AAAA-MM-DD] [--ate AAAA-MM-DD] [--ics ARQUIVO]\n"
+                 "                      [--hoje AAAA-MM-DD] [--csv]\n"
+                 "  kelvora-calc conferir --pasta DADOS [--empregado N] [--hoje AAAA-MM-DD] [--csv]\n"
                  "Opções comuns: --conf PASTA (tabelas e legislação; padrão: a pasta conf da instalação)\n";
     return kBadInput;
 }
@@ -145,20 +153,10 @@ int StoredMonth(const calc::CalcArguments& args, const char* argv0, MonthFigures
     int employee = 0;
     if (!calc::ReadCount(args.Text("--empregado"), 999, employee) || employee == 0)
         return Fail("número de empregado inválido: \"" + args.Text("--empregado") + "\"");
-    const std::filesystem::path folder = args.Text("--pasta");
-    if (!std::filesystem::is_regular_file(folder / "Empregado.xml"))
-        return Fail("pasta de dados não encontrada ou sem as tabelas do Kelvora: " + folder.string());
-
-    AppPaths paths = AppPaths::ForExecutable(argv0);
-    paths.dataDirOverride = folder;
-    if (args.Has("--conf")) paths.appDir = std::filesystem::path(args.Text("--conf")).parent_path();
-    StderrMessages messages;
-    const SystemClock clock;
-    AppContext context(paths, clock, messages);
-    if (!context.Start()) return Fail("não foi possível abrir as tabelas da pasta " + folder.string());
-    ConfigurationFile configuration(paths.configurationFile);
-    context.rates.employerINSS = configuration.INSSAliquotaEmpregador();
-    context.rates.fgts = configuration.FGTSAliquota();
+    OpenedFolder opened;
+    std::string error;
+    if (!OpenDataFolder(args, argv0, opened, error)) return Fail(error);
+    AppContext& context = *opened.context;
 
     if (!context.DM.tblDOM.Locate("ID", {Value::Int(employee)}))
         return Fail("não há empregado número " + std::to_string(employee) + " nesta pasta");
@@ -267,6 +265,8 @@ int main(int argc, char** argv)
         if (command == "ferias") return calc::VacationCommand(argc, argv);
         if (command == "decimo") return Decimo(argc, argv);
         if (command == "rescisao") return calc::Rescisao(argc, argv);
+        if (command == "agenda") return calc::AgendaCommand(argc, argv);
+        if (command == "conferir") return calc::CheckCommand(argc, argv);
         if (command == "--help" || command == "-h" || command == "ajuda") {
             Usage();
             return kOk;

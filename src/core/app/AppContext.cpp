@@ -8,8 +8,8 @@ namespace kelvora {
 AppContext::AppContext(AppPaths paths, const Clock& clock, Messages& messages)
     : clock(clock),
       messages(messages),
-      DM(paths.DataDir(), paths.SeedDir(), messages, clock),
-      selection(DM, clock, messages, paths.configurationFile),
+      DM(paths.DataDir(), paths.SeedDir(), this->messages, clock),
+      selection(DM, clock, this->messages, paths.configurationFile),
       documents(paths.appDir, [this] { return ReadCommonDocumentData(DM, selection, this->clock); }),
       paths_(std::move(paths))
 {

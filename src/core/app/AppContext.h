@@ -2,6 +2,7 @@
 
 #include "app/AppPaths.h"
 #include "app/MonthLaw.h"
+#include "app/QuietableMessages.h"
 #include "app/Selection.h"
 #include "common/Calendar.h"
 #include "common/Clock.h"
@@ -28,7 +29,7 @@ public:
 
     const AppPaths& Paths() const { return paths_; }
     const Clock& clock;
-    Messages& messages;
+    QuietableMessages messages;  // to the messages given, unless a QuietScope holds them
 
     TDM DM;
     Selection selection;

@@ -46,6 +46,8 @@ private:
     AppContext& context_;
 };
 
+}  // namespace
+
 Legislation LoadLegislation(AppContext& context)
 {
     std::vector<TaxTableProblem> problems;
@@ -54,8 +56,6 @@ Legislation LoadLegislation(AppContext& context)
     for (const TaxTableProblem& problem : problems) messages.ShowMsg(problem.Text());
     return law;
 }
-
-}  // namespace
 
 bool FileNotices::FirstTime(const std::filesystem::path& folder, const std::string& text)
 {

@@ -27,6 +27,9 @@ private:
 // that month; shows the files' problems (each once per change of the files).
 LawRules LoadMonthLaw(AppContext& context, int year, int month);
 
+// The whole rules file, for calculations that span many months, with the same showing of problems.
+Legislation LoadLegislation(AppContext& context);
+
 // The law in force on `day` (minimum age at an admission, minimum wage of a salary), with the
 // same showing of problems.
 LawRules LoadLawAt(AppContext& context, DateTime day);

@@ -1,5 +1,6 @@
 #include "app/TfMain.h"
 
+#include <QDockWidget>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <vector>
 
+#include "app/AgendaPanel.h"
 #include "app/AppContext.h"
 #include "app/ConfigurationFile.h"
 #include "app/MainTasks.h"
@@ -124,6 +126,7 @@ TfMain::TfMain(AppContext& context, TfHTMLViewer& fHTMLViewer, QWidget* parent)
     BuildFooter(Panel1);
     setMinimumSize(kPanelWidth + 60, kPanelHeight + 60);
     resize(kPanelWidth + 60, kPanelHeight + 60);
+    AddAgendaPanel();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -135,6 +138,33 @@ TfMain::TfMain(AppContext& context, TfHTMLViewer& fHTMLViewer, QWidget* parent)
     Timer2->setSingleShot(true);
     Timer2->setInterval(50);
     connect(Timer2, &QTimer::timeout, this, &TfMain::Timer2Timer);
+}
+
+void TfMain::AddAgendaPanel()
+{
+    agendaPanel_ = new AgendaPanel(context_, fHTMLViewer_, this);
+    auto* dock = new QDockWidget(this);
+    dock->setObjectName(QStringLiteral("dAgenda"));
+    dock->setTitleBarWidget(new QWidget(dock));
+    dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    dock->setWidget(agendaPanel_);
+    addDockWidget(Qt::RightDockWidgetArea, dock);
+    connect(agendaPanel_, &AgendaPanel::taskRequested, this, &TfMain::OpenTaskFor);
+    // The buttons keep their room; the panel is beside them.
+    const int extra = agendaPanel_->minimumWidth();
+    const QSize before = size();  // a larger minimum grows the window by itself
+    setMinimumSize(minimumWidth() + extra, minimumHeight());
+    resize(before.width() + extra, before.height());
+}
+
+void TfMain::OpenTaskFor(int tag, int employeeId)
+{
+    if (employeeId != context_.selection.CurrentEmployee
+        && context_.DM.tblDOM.Locate("ID", {Value::Int(employeeId)})) {
+        context_.selection.SelectEmployee();
+        FormActivate();
+    }
+    TaskClick(tag);
 }
 
 void TfMain::BuildHeader(QWidget* panel)
@@ -235,6 +265,7 @@ void TfMain::FormActivate()
     settings_ = outcome.settings;
     ApplyHeader(outcome.header);
     pRescind->setVisible(outcome.contractLocked);
+    agendaPanel_->Refresh();
     if (!outcome.writeError.empty()) context_.messages.ShowMsg(outcome.writeError);
     Timer1->start();
 }

@@ -18,6 +18,7 @@ class AppContext;
 
 namespace kelvora::gui {
 
+class AgendaPanel;
 class TfHTMLViewer;
 
 // fMain, the main window: the current employer and employee, the fourteen task buttons with
@@ -57,6 +58,10 @@ public:
     // The configuration values of the last activation (the update client reads URL0, URL1 and
     // the install key from here).
     const MainSettings& Settings() const { return settings_; }
+    // "O que vence", beside the buttons; refreshed at each activation.
+    AgendaPanel* Agenda() const { return agendaPanel_; }
+    // Selects employee `employeeId` (when another) and opens the window of task `tag`.
+    void OpenTaskFor(int tag, int employeeId);
     QTimer* Timer1;  // welcome check, 100 ms, armed by each activation
     QTimer* Timer2;  // update prompt, 50 ms, armed by the welcome check
 
@@ -74,6 +79,7 @@ private:
     void BuildHeader(QWidget* panel);
     void BuildTaskButtons(QWidget* panel);
     void BuildFooter(QWidget* panel);
+    void AddAgendaPanel();
     void ApplyHeader(const HeaderCaptions& header);
     void TaskClick(int tag);
     void LetterClick(QAbstractButton* letter);
@@ -95,6 +101,7 @@ private:
     bool ending_ = false;  // EndProgram was called
 
     QWidget* Panel1;
+    AgendaPanel* agendaPanel_;
     QPushButton* lbEmp;
     QPushButton* lbDom;
     QPushButton* bSel;

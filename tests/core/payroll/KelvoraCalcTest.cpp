@@ -1,24 +1,11 @@
-#include <cstdio>
-
 #include "core/payroll/PayrollFixture.h"
 #include "occurrences/OccurrenceTypes.h"
+#include "support/CommandOutput.h"
 
 using namespace kelvora;
 using namespace kelvora::test;
 
 namespace {
-
-// Runs a command and returns what it printed on standard output.
-std::string Output(const std::string& command)
-{
-    std::string text;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return text;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
-    pclose(pipe);
-    return text;
-}
 
 class KelvoraCalcTest : public PayrollFixture {};
 
@@ -47,12 +34,12 @@ TEST_F(KelvoraCalcTest, AStoredMonthOfADataFolder)
         return std::string(KELVORA_CALC) + " folha --csv --conf '" + paths.ConfDir().string() + "' --pasta '"
                + paths.DataDir().string() + "' --empregado " + std::to_string(employee) + " --mes 2025-01";
     };
-    const std::string out = Output(command(id));
+    const std::string out = CommandOutput(command(id));
     EXPECT_NE(out.find("inss_empregado;" + inss + "\n"), std::string::npos) << out;
     EXPECT_NE(out.find("liquido;" + net + "\n"), std::string::npos) << out;
     EXPECT_NE(out.find("guia;DAE\nvencimento_guia;20/02/2025\n"), std::string::npos) << out;
     EXPECT_EQ(inss, "110,18");  // 7,5 % of 1 518,00 less one day of 31: 1 469,03
 
-    EXPECT_EQ(Output(command(99) + " 2>&1 >/dev/null; echo $?"),
+    EXPECT_EQ(CommandOutput(command(99) + " 2>&1 >/dev/null; echo $?"),
               "kelvora-calc: não há empregado número 99 nesta pasta\n2\n");
 }
