@@ -31,7 +31,11 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Kelvora"));
     gui::InstallPortuguese(application);
 
-    const AppPaths paths = AppPaths::ForExecutable(QCoreApplication::applicationFilePath().toStdString());
+    AppPaths paths = AppPaths::ForInstallation(QCoreApplication::applicationFilePath().toStdString(),
+                                               UserBaseFolders::FromProcess());
+    // Earlier versions kept the tables in the program folder the run command built in the checkout.
+    for (const char* older : {KELVORA_BUILD_PROGRAM_FOLDER, KELVORA_CHECKOUT_PROGRAM_FOLDER})
+        paths.olderProgramFolders.emplace_back(older);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() >= 2 && arguments[1] == QStringLiteral("--capturas")) {
         if (arguments.size() != 3) {

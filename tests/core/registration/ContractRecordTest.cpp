@@ -71,7 +71,7 @@ TEST(ContractRecordTest, OccupationsComeFromTheFileInItsOrderOrFromTheBuiltInLis
 
 TEST(ContractRecordTest, TheInstalledOccupationListIsTheBuiltInOne)
 {
-    EXPECT_EQ(LoadOccupations(std::filesystem::path(KELVORA_SOURCE_DIR) / "install/dados/cbo.txt"),
+    EXPECT_EQ(LoadOccupations(std::filesystem::path(KELVORA_SOURCE_DIR) / "install/dados_ini/cbo.txt"),
               kBuiltInOccupations);
 }
 
