@@ -249,17 +249,19 @@ private slots:
         QVERIFY(empty.Emp().IsEmpty());
     }
 
-    void theCeiLinkAsksAndOpensTheConfiguredAddress()
+    void theEsocialLinkAsksAndOpensTheConfiguredAddress()
     {
         Fixture f;
         f.Show();
+        QVERIFY(!f.Find<QLabel>("lbClickCEI")->text().contains(QStringLiteral("obter o CEI")));
         f.messages.QueueAnswer(kAnswerNo);
-        f.fCadEmp.OpenCeiSite();
+        f.fCadEmp.OpenEsocialSite();
         QVERIFY(f.urls.urls.empty());
         f.messages.QueueAnswer(kAnswerYes);
-        f.fCadEmp.OpenCeiSite();
+        f.fCadEmp.OpenEsocialSite();
         QCOMPARE(f.messages.Texts().back(),
-                 std::string("Deseja ser direcionado ao site da Previdência para cadastrar o seu CEI?"));
+                 std::string("Deseja ser direcionado ao site do eSocial, onde o empregador doméstico se cadastra "
+                             "pelo seu CPF (a antiga matrícula CEI não é mais usada)?"));
         QCOMPARE(f.urls.urls, std::vector<std::string>{std::string(ConfigurationFile::kDefaultURL_CEI)});
         f.Find<QToolButton>("lbHelp")->click();
         QCOMPARE(f.pages.pages, std::vector<std::string>{"help/TextoCEI.html"});
