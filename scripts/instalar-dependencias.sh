@@ -13,6 +13,8 @@ PACKAGES=(
   # have besides (Ghostscript, CUPS), and the layout tests run with them present.
   fonts-liberation2 fonts-urw-base35
   poppler-utils
+  # The walkthrough test on a real X server with a light window manager.
+  xvfb xauth openbox
 )
 
 missing=()

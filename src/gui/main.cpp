@@ -14,6 +14,7 @@
 #include "app/TfMyMsg.h"
 #include "app/Translations.h"
 #include "common/UrlOpener.h"
+#include "common/WindowPlacement.h"
 #include "data/FileSizeSignal.h"
 #include "documents/TfHTMLViewer.h"
 #include "help/HelpWindows.h"
@@ -52,6 +53,9 @@ int main(int argc, char* argv[])
     // with unsaved changes back as it closes.
     AppContext context(paths, clock, messages);
     if (!context.Start()) return 1;
+    // Every window opens where it was last closed, whole on the screen's free area.
+    gui::WindowPlacement placement(paths.configurationFile);
+    application.installEventFilter(&placement);
 
     gui::TfHTMLViewer fHTMLViewer(context);
     gui::TfMain fMain(context, fHTMLViewer);

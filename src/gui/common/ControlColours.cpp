@@ -12,9 +12,16 @@ namespace kelvora::gui {
 void PaintControl(QWidget* control, int backgroundBgr, int textBgr, bool bold)
 {
     const QString type = QString::fromLatin1(control->metaObject()->className()).section(':', -1);
-    control->setStyleSheet(QStringLiteral("%1 { background-color: %2; color: %3; font-weight: %4; }")
-                               .arg(type, ColorFromBgr(backgroundBgr).name(),
-                                    ColorFromBgr(textBgr).name(), bold ? "bold" : "normal"));
+    QString sheet = QStringLiteral("%1 { background-color: %2; color: %3; font-weight: %4; }")
+                        .arg(type, ColorFromBgr(backgroundBgr).name(), ColorFromBgr(textBgr).name(),
+                             bold ? "bold" : "normal");
+    // The open list of a drop-down would inherit the field's colours over the style's own
+    // background (white on light grey for a field marked required): it keeps dark on white.
+    if (qobject_cast<QComboBox*>(control))
+        sheet += QStringLiteral(" %1 QAbstractItemView { background-color: white; color: black;"
+                                " selection-background-color: #1E4F91; selection-color: white; }")
+                     .arg(type);
+    control->setStyleSheet(sheet);
 }
 
 void PaintRequiredMark(QWidget* control)
