@@ -45,7 +45,8 @@ private slots:
             dialog.setFixedSize(300, 200);
             dialog.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-            dialog.move(120, 90);
+            dialog.setGeometry(QRect(QPoint(120, 90), dialog.size()));
+            QTest::qWait(200);
             dialog.hide();
         }
         const std::string kept = ConfigurationFile(file).ReadString("Janelas", "fTeste");
@@ -55,7 +56,7 @@ private slots:
         again.setFixedSize(300, 200);
         again.show();
         QVERIFY(QTest::qWaitForWindowExposed(&again));
-        QCOMPARE(again.frameGeometry().topLeft(), QPoint(120, 90));
+        QCOMPARE(again.geometry().topLeft(), QPoint(120, 90));
         qApp->removeEventFilter(&placement);
     }
 };

@@ -81,23 +81,24 @@ void WindowPlacement::Place(QWidget& window)
     QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
-    // The frame (title bar and borders) counts: before the window manager drew it, about its usual size.
-    const QMargins frame = window.frameGeometry().size() == window.size() ? QMargins(4, 30, 4, 4)
-                                                                          : QMargins(window.geometry().left() - window.frameGeometry().left(),
-                                                                                     window.geometry().top() - window.frameGeometry().top(),
-                                                                                     window.frameGeometry().right() - window.geometry().right(),
-                                                                                     window.frameGeometry().bottom() - window.geometry().bottom());
-    QRect outer(known ? stored.topLeft() : window.frameGeometry().topLeft(), window.size().grownBy(frame));
-    if (!known) outer.moveCenter(area.center());
-    const QRect fitted = FittedInto(outer, area, Resizable(window));
-    if (fitted.size() != outer.size()) window.resize(fitted.size().shrunkBy(frame));
-    window.move(fitted.topLeft());
+    // The frame (title bar and borders) counts too: before the window manager has drawn it, its
+    // usual size is assumed. Positions are of the window's inside, which is what Qt places.
+    const QRect inside = window.geometry();
+    const QRect outside = window.frameGeometry();
+    const QMargins frame = outside.size() == inside.size()
+                               ? QMargins(4, 30, 4, 4)
+                               : QMargins(inside.left() - outside.left(), inside.top() - outside.top(),
+                                          outside.right() - inside.right(), outside.bottom() - inside.bottom());
+    QRect wanted(known ? stored.topLeft() : inside.topLeft(), window.size());
+    if (!known) wanted.moveCenter(area.center());
+    const QRect fitted = FittedInto(wanted.marginsAdded(frame), area, Resizable(window)).marginsRemoved(frame);
+    window.setGeometry(fitted);
 }
 
 void WindowPlacement::Remember(const QWidget& window)
 {
-    const QRect frame = window.frameGeometry();
-    QString text = QStringLiteral("%1,%2").arg(frame.left()).arg(frame.top());
+    const QRect inside = window.geometry();
+    QString text = QStringLiteral("%1,%2").arg(inside.left()).arg(inside.top());
     if (Resizable(window)) text += QStringLiteral(",%1,%2").arg(window.width()).arg(window.height());
     ConfigurationFile configuration(configurationFile_);
     if (configuration.ReadString(kSection, window.objectName().toStdString()) == text.toStdString()) return;

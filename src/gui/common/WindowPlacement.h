@@ -10,7 +10,8 @@
 namespace kelvora::gui {
 
 // Where each window of the program opens: where it was last closed (kept in the configuration,
-// section "Janelas", by the window's name), and always whole inside the screen's free area, so no
+// section "Janelas", by the window's name: the position of its inside, and the size of one that
+// can change size), and always whole, frame included, inside the screen's free area, so no
 // part hides under a panel or off the edge. A window that can change size also keeps its size.
 // Installed once on the application; it looks at every window as it is shown and hidden.
 class WindowPlacement final : public QObject {
