@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QWidget>
 
 #include "common/BgrColor.h"
@@ -17,10 +18,16 @@ void PaintControl(QWidget* control, int backgroundBgr, int textBgr, bool bold)
                              bold ? "bold" : "normal");
     // The open list of a drop-down would inherit the field's colours over the style's own
     // background (white on light grey for a field marked required): it keeps dark on white.
-    if (qobject_cast<QComboBox*>(control))
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        // The list's own item rules apply only with the styled delegate.
+        if (!qobject_cast<QStyledItemDelegate*>(combo->itemDelegate()))
+            combo->setItemDelegate(new QStyledItemDelegate(combo));
         sheet += QStringLiteral(" %1 QAbstractItemView { background-color: white; color: black;"
-                                " selection-background-color: #1E4F91; selection-color: white; }")
+                                " selection-background-color: #1E4F91; selection-color: white; }"
+                                " %1 QAbstractItemView::item { background-color: white; color: black; }"
+                                " %1 QAbstractItemView::item:selected { background-color: #1E4F91; color: white; }")
                      .arg(type);
+    }
     control->setStyleSheet(sheet);
 }
 
