@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Puts Kelvora in the user's applications menu, like any other desktop program: a freedesktop
 # entry in ~/.local/share/applications and the icon (SVG and PNG sizes) in the user's hicolor
-# theme. Argument: the installation folder laid out by the build (with bin/kelvora and imagens/).
+# theme. Argument: the installed program folder (with bin/kelvora and imagens/).
 set -euo pipefail
 
 if [ $# -ne 1 ] || [ ! -x "$1/bin/kelvora" ]; then

@@ -10,8 +10,12 @@ PACKAGES=(
   libical-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comic-neue
+  # The documents name Liberation Sans (Arial's widths); the URW faces are what many machines
+  # have besides (Ghostscript, CUPS), and the layout tests run with them present.
+  fonts-liberation2 fonts-urw-base35
   poppler-utils
-  xvfb
+  # The walkthrough test on a real X server with a light window manager.
+  xvfb xauth openbox
 )
 
 missing=()

@@ -14,6 +14,7 @@
 #include "app/TfMyMsg.h"
 #include "app/Translations.h"
 #include "common/UrlOpener.h"
+#include "common/WindowPlacement.h"
 #include "data/FileSizeSignal.h"
 #include "documents/TfHTMLViewer.h"
 #include "help/HelpWindows.h"
@@ -31,7 +32,11 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Kelvora"));
     gui::InstallPortuguese(application);
 
-    const AppPaths paths = AppPaths::ForExecutable(QCoreApplication::applicationFilePath().toStdString());
+    AppPaths paths = AppPaths::ForInstallation(QCoreApplication::applicationFilePath().toStdString(),
+                                               UserBaseFolders::FromProcess());
+    // Earlier versions kept the tables in the program folder the run command built in the checkout.
+    for (const char* older : {KELVORA_BUILD_PROGRAM_FOLDER, KELVORA_CHECKOUT_PROGRAM_FOLDER})
+        paths.olderProgramFolders.emplace_back(older);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() >= 2 && arguments[1] == QStringLiteral("--capturas")) {
         if (arguments.size() != 3) {
@@ -48,6 +53,9 @@ int main(int argc, char* argv[])
     // with unsaved changes back as it closes.
     AppContext context(paths, clock, messages);
     if (!context.Start()) return 1;
+    // Every window opens where it was last closed, whole on the screen's free area.
+    gui::WindowPlacement placement(paths.configurationFile);
+    application.installEventFilter(&placement);
 
     gui::TfHTMLViewer fHTMLViewer(context);
     gui::TfMain fMain(context, fHTMLViewer);

@@ -1,15 +1,46 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
 
 #include "app/Screenshots.h"
+#include "documents/PrintDialogs.h"
 #include "documents/TfCTPS1.h"
 #include "support/GuiSupport.h"
 
 using namespace kelvora;
 
 namespace {
+
+// The print and save dialogs answered by the test: printing goes to a PDF file.
+class PdfDialogs final : public gui::PrintDialogs {
+public:
+    bool PageSetup(QPrinter&, QWidget*) override { return false; }
+    bool Print(QPrinter& printer, QWidget*) override
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    }
+    QString PdfFileName(QWidget*, const QString& proposed) override
+    {
+        proposals << proposed;
+        return saved;
+    }
+    QString printed, saved;
+    QStringList proposals;
+};
+
+QByteArray Head(const QString& file)
+{
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.read(5) : QByteArray();
+}
 
 // An employer, a male employee and his contract as the current rows.
 struct Fixture : test::WindowFixture {
@@ -24,6 +55,7 @@ struct Fixture : test::WindowFixture {
         emp.SetText("BAIRRO", "CENTRO");
         emp.SetText("CIDADE", "CAMPINAS");
         emp.SetText("UF", "SP");
+        emp.SetText("CPF", "123.456.789-09");
         emp.Post();
         Cursor& dom = DM().tblDOM;
         dom.Insert();
@@ -111,6 +143,33 @@ private slots:
         QCOMPARE(f.messages.Texts(),
                  std::vector<std::string>{"Não foi possível abrir a figura \""
                                           + (f.paths.ImagesDir() / "Ferias.jpg").string() + "\"."});
+    }
+
+    void theContractPageNamesTheEmployersCpfAndPrintsOrSavesAsPdf()
+    {
+        Fixture f;
+        PdfDialogs dialogs;
+        QTemporaryDir out;
+        dialogs.printed = out.filePath(QStringLiteral("impresso.pdf"));
+        dialogs.saved = out.filePath(QStringLiteral("anotacoes.pdf"));
+        f.fCTPS1.SetPrintDialogs(&dialogs);
+        WorkCardRequest request;
+        request.mode = WorkCardMode::Contratacao;
+        QVERIFY(f.Show(request, QStringLiteral("Contratacao-cpf"), [&](gui::TfCTPS1& card) {
+            QVERIFY(card.AnnotationTexts().contains(QStringLiteral("123.456.789-09")));
+            auto* print = card.findChild<QPushButton*>(QStringLiteral("bImprimir"));
+            auto* save = card.findChild<QPushButton*>(QStringLiteral("bPdf"));
+            QVERIFY(print->isVisible() && save->isVisible());
+            QTest::mouseClick(print, Qt::LeftButton);
+            QTest::mouseClick(save, Qt::LeftButton);
+        }));
+        QCOMPARE(Head(dialogs.printed), QByteArray("%PDF-"));
+        QCOMPARE(Head(dialogs.saved), QByteArray("%PDF-"));
+        QVERIFY(QFileInfo(dialogs.saved).size() > 20000);  // the page's picture is in it
+        QCOMPARE(dialogs.proposals, QStringList{QDir(QString::fromStdString(f.paths.documentsDir.string()))
+                                                    .filePath(QStringLiteral("Anotações na CTPS.pdf"))});
+        QCOMPARE(f.messages.Texts().size(), std::size_t{1});
+        QVERIFY(f.messages.Texts()[0].starts_with("O documento foi salvo em:"));
     }
 };
 

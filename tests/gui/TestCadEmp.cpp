@@ -92,6 +92,36 @@ private slots:
         gui::SaveWindowPictureIfAsked(f.fCadEmp, QStringLiteral("fCadEmp-obrigatorios"));
     }
 
+    void theDropDownListsAreReadableInEveryState()
+    {
+        Fixture f;
+        f.Show();
+        // The open list of each drop-down: as the window opens, and marked required.
+        const auto check = [&](const char* state) {
+            for (const char* name : {"dbSex", "dbUF", "dbUFRG", "dbESTCIV"}) {
+                auto* combo = f.Find<QComboBox>(name);
+                combo->showPopup();
+                QAbstractItemView* list = combo->view();
+                QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+                // The items below the highlighted one: their text on the list's own background.
+                list->setCurrentIndex(list->model()->index(0, 0));
+                const QRect highlighted = list->visualRect(list->model()->index(0, 0));
+                const QImage whole = list->viewport()->grab().toImage();
+                const QImage shown = whole.copy(0, highlighted.bottom() + 2, whole.width(),
+                                                whole.height() - highlighted.bottom() - 2);
+                combo->hidePopup();
+                const double contrast = test::TextContrast(shown);
+                QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1, %2: contrast %3")
+                                                         .arg(QLatin1String(name), QLatin1String(state))
+                                                         .arg(contrast)));
+            }
+        };
+        check("new record");
+        f.Button("bSave")->click();  // every required field empty: marked
+        QCOMPARE(test::BackgroundOf(f.Find<QComboBox>("dbUF")), QColor(255, 0, 0));
+        check("marked required");
+    }
+
     void aCompleteEmployerIsSavedAndTheRecordLocksAgain()
     {
         Fixture f;
@@ -249,17 +279,19 @@ private slots:
         QVERIFY(empty.Emp().IsEmpty());
     }
 
-    void theCeiLinkAsksAndOpensTheConfiguredAddress()
+    void theEsocialLinkAsksAndOpensTheConfiguredAddress()
     {
         Fixture f;
         f.Show();
+        QVERIFY(!f.Find<QLabel>("lbClickCEI")->text().contains(QStringLiteral("obter o CEI")));
         f.messages.QueueAnswer(kAnswerNo);
-        f.fCadEmp.OpenCeiSite();
+        f.fCadEmp.OpenEsocialSite();
         QVERIFY(f.urls.urls.empty());
         f.messages.QueueAnswer(kAnswerYes);
-        f.fCadEmp.OpenCeiSite();
+        f.fCadEmp.OpenEsocialSite();
         QCOMPARE(f.messages.Texts().back(),
-                 std::string("Deseja ser direcionado ao site da Previdência para cadastrar o seu CEI?"));
+                 std::string("Deseja ser direcionado ao site do eSocial, onde o empregador doméstico se cadastra "
+                             "pelo seu CPF (a antiga matrícula CEI não é mais usada)?"));
         QCOMPARE(f.urls.urls, std::vector<std::string>{std::string(ConfigurationFile::kDefaultURL_CEI)});
         f.Find<QToolButton>("lbHelp")->click();
         QCOMPARE(f.pages.pages, std::vector<std::string>{"help/TextoCEI.html"});

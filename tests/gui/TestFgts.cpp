@@ -7,6 +7,7 @@
 
 #include "app/Screenshots.h"
 #include "common/DateFieldEdit.h"
+#include "common/Formats.h"
 #include "fgts/FgtsOption.h"
 #include "fgts/TfFGTS.h"
 #include "fgts/TfOpcFGTS.h"
@@ -21,7 +22,8 @@ namespace {
 struct Fixture : test::WindowFixture {
     gui::TfOpcFGTS fOpcFGTS{*context, calendar, pages};
 
-    explicit Fixture(DateTime admission = EncodeDate(1999, 6, 1))
+    explicit Fixture(DateTime admission = EncodeDate(1999, 6, 1), DateTime now = EncodeDate(2011, 7, 5) + 0.5)
+        : test::WindowFixture(now)
     {
         Cursor& dom = DM().tblDOM;
         dom.Insert();
@@ -104,6 +106,56 @@ private slots:
         // "Cancelar" dropped the pending changes.
         QCOMPARE(f.Contract().AsText("COM_FGTS"), std::string("N"));
         QVERIFY(f.Contract().IsNull("DATA_FGTS"));
+    }
+
+    void fromOctober2015TheFgtsIsMandatoryTickedAndDated_data()
+    {
+        QTest::addColumn<DateTime>("admission");
+        QTest::addColumn<QString>("since");
+        QTest::newRow("admitted in 2016") << EncodeDate(2016, 4, 18) << QStringLiteral("18/04/2016");
+        QTest::newRow("in force in 10/2015") << EncodeDate(2011, 3, 15) << QStringLiteral("01/10/2015");
+    }
+    void fromOctober2015TheFgtsIsMandatoryTickedAndDated()
+    {
+        QFETCH(DateTime, admission);
+        QFETCH(QString, since);
+        Fixture f(admission, EncodeDate(2026, 3, 10) + 0.5);
+        test::WhenShown(QStringLiteral("fOpcFGTS"), [&](QWidget* window) {
+            auto* box = f.Find<QCheckBox>("cbFGTS");
+            QVERIFY(box->isChecked());
+            QVERIFY(!box->isEnabled());
+            QCOMPARE(f.OptionDate()->text(), since);
+            QVERIFY(f.OptionDate()->isReadOnly());
+            QVERIFY(!f.Find<gui::DateFieldEdit>("dtOpcao")->calendarButton()->isVisible());
+            auto* why = f.Find<QLabel>("lbObrigatorio");
+            QVERIFY(why->isVisible());
+            QCOMPARE(why->text(), QStringLiteral("Desde a competência 10/2015 (Lei Complementar 150/2015) o FGTS é "
+                                                 "obrigatório para todo empregado doméstico: o recolhimento deste "
+                                                 "contrato vale a partir de ") + since + QLatin1Char('.'));
+            QVERIFY(!f.Find<QLabel>("lbTexto")->text().contains(QStringLiteral("marcando a caixa")));
+            gui::SaveWindowPictureIfAsked(*window, QStringLiteral("fOpcFGTS-obrigatorio"));
+            QTest::mouseClick(box, Qt::LeftButton);  // fixed: a click changes nothing
+            QVERIFY(box->isChecked());
+            QTest::mouseClick(f.Find<QPushButton>("bConfirmar"), Qt::LeftButton);
+        });
+        QVERIFY(f.fOpcFGTS.Execute());
+        const auto stored = f.Reread();
+        QCOMPARE(stored->AsText("COM_FGTS"), std::string("S"));
+        QCOMPARE(QString::fromStdString(DateText(stored->AsDate("DATA_FGTS"))), since);
+        QVERIFY(f.messages.Texts().empty());
+    }
+
+    void beforeOctober2015TheOptionIsTheUsers()
+    {
+        Fixture f(EncodeDate(2011, 3, 15));
+        test::WhenShown(QStringLiteral("fOpcFGTS"), [&](QWidget*) {
+            QVERIFY(f.Find<QCheckBox>("cbFGTS")->isEnabled());
+            QVERIFY(!f.Find<QCheckBox>("cbFGTS")->isChecked());
+            QVERIFY(!f.Find<QLabel>("lbObrigatorio")->isVisible());
+            QVERIFY(f.Find<QLabel>("lbTexto")->text().contains(QStringLiteral("marcando a caixa")));
+            f.Find<QPushButton>("bCancelar")->click();
+        });
+        QVERIFY(!f.fOpcFGTS.Execute());
     }
 
     void uncheckingStoresNoAndKeepsTheOldDate()

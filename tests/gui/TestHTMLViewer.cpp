@@ -386,7 +386,7 @@ private slots:
         v.Context().documents.SetDocumentName(name.toStdString());
         QVERIFY(v.viewer.ShowDocument("modelos\\Recibo.html"));
         v.viewer.SalvarPdf();  // cancelled by the test's dialog
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString documents = Path(v.Context().Paths().documentsDir);
         QCOMPARE(v.dialogs.proposals, QStringList{QDir(documents).filePath(file)});
     }
 

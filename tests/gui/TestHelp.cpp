@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 
+#include "app/Version.h"
 #include "app/ConfigurationFile.h"
 #include "app/Screenshots.h"
 #include "app/TfMain.h"
@@ -230,7 +231,7 @@ private slots:
         Find<QPushButton>(*program.main, QStringLiteral("bAjuda"))->click();
         QVERIFY(centre);
         QCOMPARE(captions, (QStringList{QStringLiteral("&1 - Cartilha do Empregado Doméstico"),
-                                        QStringLiteral("&2 - Perguntas mais freqüentes"),
+                                        QStringLiteral("&2 - Perguntas mais frequentes"),
                                         QStringLiteral("&3 - Manual do programa"),
                                         QStringLiteral("&4 - Links úteis"),
                                         QStringLiteral("&5 - Mensagem da Orvalen"),
@@ -318,7 +319,7 @@ private slots:
         bool timing = false;
         const auto watch9 = WhenModal(QStringLiteral("fCreditos"), [&](QDialog& dialog) {
             QCOMPARE(Find<QLabel>(dialog, QStringLiteral("lbVersao"))->text(),
-                     QStringLiteral("Kelvora Versão 1.2c  [05/07/2011]"));
+                     QString::fromStdString(VersionLine()));
             QCOMPARE(Find<QLabel>(dialog, QStringLiteral("lbAutor"))->text(),
                      QStringLiteral("Equipe de desenvolvimento do Kelvora"));
             for (const QString& name : clicks) Press(Find<QWidget>(dialog, name));

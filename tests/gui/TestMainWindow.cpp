@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <regex>
 
+#include "app/Version.h"
 #include "app/ConfigurationFile.h"
 #include "app/Screenshots.h"
 #include "app/TfMain.h"
@@ -79,7 +80,7 @@ private slots:
         program.main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&program.main));
         QCOMPARE(program.main.windowTitle(), QStringLiteral("Kelvora - Orvalen"));
-        QCOMPARE(program.main.findChild<QLabel*>("lbVers")->text(), QStringLiteral("Kelvora 1.2c (05/07/2011)"));
+        QCOMPARE(program.main.findChild<QLabel*>("lbVers")->text(), QString::fromStdString(VersionCaption()));
         // Before the first activation, the captions of the creation.
         QCOMPARE(program.Button("lbEmp")->text(), QStringLiteral("--EMPREGADOR"));
         QCOMPARE(program.Button("lbDom")->text(), QStringLiteral("--EMPREGADO"));
@@ -93,7 +94,7 @@ private slots:
             {"LbSpeedButton9", "   AVISO PRÉVIO E RESCISÃO DE CONTRATO"},
             {"btAltSal", "   ADIANTAMENTOS E ALTERAÇÕES SALARIAIS"},
             {"bRecomenda", "   HISTÓRICO DE MOVIMENTAÇÕES"},
-            {"LbSpeedButton12", "   FGTS - GUIAS E OPÇAO"},
+            {"LbSpeedButton12", "   FGTS - GUIAS E OPÇÃO"},
             {"LbSpeedButton1", "   FORMULÁRIOS E RECIBOS"},
             {"LbSpeedButton11", "   PERGUNTAS E RESPOSTAS"},
             {"LbSpeedButton13", "   FERRAMENTAS E CONFIGURAÇÕES"},
@@ -373,28 +374,35 @@ private slots:
 
     void updatePrompt_data()
     {
+        QTest::addColumn<QString>("site");
         QTest::addColumn<bool>("online");
         QTest::addColumn<int>("draw");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QStringList>("texts");
         const QString question = QStringLiteral("Você deseja verificar agora se existe uma nova versão do "
                                                 "aplicativo 'Kelvora' disponível para download?");
-        // "Sim" runs the version check: with no update site configured (URL1) there is no host
-        // to reach.
+        // "Sim" runs the version check: nothing listens on this machine's port 80.
+        const QString site = QStringLiteral("http://127.0.0.1/kelvora");
         const QString later = QStringLiteral("Não foi possível estabelecer a conexão.");
-        QTest::newRow("offline") << false << 0 << 0 << QStringList{};
-        QTest::newRow("draw 5") << true << 5 << 0 << QStringList{};
-        QTest::newRow("draw 0, Não") << true << 0 << kAnswerNo << QStringList{question};
-        QTest::newRow("draw 4, Sim") << true << 4 << kAnswerYes << QStringList{question, later};
-        QTest::newRow("draw 4, closed") << true << 4 << kAnswerCancel << QStringList{question};
+        QTest::newRow("no update site") << QString() << true << 0 << kAnswerYes << QStringList{};
+        QTest::newRow("offline") << site << false << 0 << 0 << QStringList{};
+        QTest::newRow("draw 5") << site << true << 5 << 0 << QStringList{};
+        QTest::newRow("draw 0, Não") << site << true << 0 << kAnswerNo << QStringList{question};
+        QTest::newRow("draw 4, Sim") << site << true << 4 << kAnswerYes << QStringList{question, later};
+        QTest::newRow("draw 4, closed") << site << true << 4 << kAnswerCancel << QStringList{question};
     }
     void updatePrompt()
     {
+        QFETCH(QString, site);
         QFETCH(bool, online);
         QFETCH(int, draw);
         QFETCH(int, answer);
         QFETCH(QStringList, texts);
         Program program;
+        if (!site.isEmpty()) {
+            ConfigurationFile configuration(program.folder.paths.configurationFile);
+            QVERIFY(configuration.WriteString(ConfigurationFile::kSection, ConfigurationFile::kURL1, site.toStdString()));
+        }
         program.online = online;
         program.draw = draw;
         if (answer) program.messages.QueueAnswer(answer);
@@ -405,7 +413,7 @@ private slots:
             if (entry.kind == "ask") QCOMPARE(entry.buttons, std::string("SN"));
         }
         QCOMPARE(shown, texts);
-        QCOMPARE(program.draws, online ? 1 : 0);
+        QCOMPARE(program.draws, online && !site.isEmpty() ? 1 : 0);
         // The prompt's closing activates the main window again, which arms the welcome check.
         QCOMPARE(program.main.Timer1->isActive(), !texts.isEmpty());
     }

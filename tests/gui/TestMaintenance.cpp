@@ -69,11 +69,46 @@ private slots:
         f.fTools.Execute();
         const auto texts = f.messages.Texts();
         QCOMPARE(texts.size(), std::size_t{2});
-        QVERIFY(texts[0].find("URL1=") != std::string::npos);
-        QVERIFY(texts[1].find("URL2=") != std::string::npos);
+        QVERIFY(texts[0].find("informe o endereço em \"Endereços de atualização\"") != std::string::npos);
+        QVERIFY(texts[0].find("chave URL1") != std::string::npos);
+        QVERIFY(texts[1].find("chave URL2") != std::string::npos);
         QVERIFY(texts[1].find(f.paths.configurationFile.string()) != std::string::npos);
         QVERIFY(!f.fTools.isVisible());
         QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void theUpdateAddressesAreTypedInTheToolsWindow()
+    {
+        Fixture f;
+        f.Configure(ConfigurationFile::kURL2, "https://tabelas.exemplo");
+        bool typed = false;
+        test::WhenShown(QStringLiteral("fTools"), [&](QWidget* tools) {
+            test::WhenShown(QStringLiteral("fEnderecos"), [&](QWidget* window) {
+                auto* version = window->findChild<QLineEdit*>(QStringLiteral("edVersao"));
+                auto* tables = window->findChild<QLineEdit*>(QStringLiteral("edTabelas"));
+                QCOMPARE(tables->text(), QStringLiteral("https://tabelas.exemplo"));
+                QCOMPARE(version->text(), QString());
+                // A refused address is said and the window stays open to mend it.
+                version->setFocus();
+                QTest::keyClicks(version, QStringLiteral("www.exemplo.com.br"));
+                QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("bSalvar")), Qt::LeftButton);
+                QVERIFY(window->isVisible());
+                QCOMPARE(f.messages.Entries().size(), std::size_t{1});
+                QVERIFY(f.messages.Entries()[0].text.find("deve começar por http:// ou https://") != std::string::npos);
+                version->clear();
+                QTest::keyClicks(version, QStringLiteral("https://www.exemplo.com.br/kelvora"));
+                QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("bSalvar")), Qt::LeftButton);
+                QVERIFY(!window->isVisible());
+                typed = true;
+            });
+            QTest::mouseClick(f.InTools<QPushButton>("bEnderecos"), Qt::LeftButton);
+            QTest::keyClick(tools, Qt::Key_Escape);
+        });
+        f.fTools.Execute();
+        QVERIFY(typed);
+        const ConfigurationFile configuration(f.paths.configurationFile);
+        QCOMPARE(configuration.URL1(), std::string("https://www.exemplo.com.br/kelvora"));
+        QCOMPARE(configuration.URL2(), std::string("https://tabelas.exemplo"));
     }
 
     void tablesComeFromTheServerOrFromAFile()

@@ -254,6 +254,22 @@ private slots:
         QCOMPARE(f.Rows(), QStringList{"32 01/03/2011 02/03/2011"});
     }
 
+    void theDaysOfACertificateAreTyped()
+    {
+        Fixture f;
+        test::WhenShown("fAuxOcorr", [&](QWidget* window) {
+            QTest::mouseClick(window->findChild<QPushButton*>("bAtestado"), Qt::LeftButton);
+            auto* days = window->findChild<QSpinBox*>("edDias");
+            QTest::mouseClick(days, Qt::LeftButton);
+            QTest::keyClick(days, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(days, QStringLiteral("12"));
+            QCOMPARE(days->text(), QStringLiteral("12"));
+            QTest::keyClick(window, Qt::Key_Return);
+        });
+        QVERIFY(f.fAuxOcorr.Execute({EncodeDate(2011, 3, 1), 1, "", ""}));
+        QCOMPARE(f.Rows(), QStringList{"32 01/03/2011 12/03/2011"});
+    }
+
     void anOverlappingLeaveKeepsTheWindowOpenAndEscClosesWithoutChange()
     {
         Fixture f;

@@ -175,7 +175,7 @@ private slots:
         });
         f.messages.QueueAnswer(kAnswerYes);
         f.tasks.ContractButton();
-        QCOMPARE(f.messages.Texts(), std::vector<std::string>{kCeiQuestion});
+        QCOMPARE(f.messages.Texts(), std::vector<std::string>{kEsocialQuestion});
         QCOMPARE(f.urls.urls, std::vector<std::string>{std::string(ConfigurationFile::kDefaultURL_CEI)});
         QVERIFY(f.context->selection.ContractFilled);
         QCOMPARE(f.context->selection.AdmissionDate, EncodeDate(2012, 1, 2));

@@ -13,7 +13,10 @@
 #include <QtTest>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <functional>
 #include <memory>
 #include <string>
@@ -116,6 +119,30 @@ inline QColor BackgroundOf(QWidget* control)
 {
     const QImage picture = control->grab().toImage();
     return picture.pixelColor(picture.width() - 6, picture.height() / 2);
+}
+
+// The contrast ratio (1 to 21, as the web's accessibility rules count it) between the most common
+// colour of `picture` (the background) and the colour farthest from it (the text's core).
+inline double TextContrast(const QImage& picture)
+{
+    const auto luminance = [](QColor c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const auto ratio = [&](QColor a, QColor b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) ++counts[picture.pixel(x, y)];
+    if (counts.empty()) return 0;
+    QRgb background = counts.begin()->first;
+    for (const auto& [colour, count] : counts)
+        if (count > counts[background]) background = colour;
+    double best = 1;
+    for (const auto& [colour, count] : counts) best = std::max(best, ratio(QColor(background), QColor(colour)));
+    return best;
 }
 
 // The visible texts, edits and buttons of `window` that come closer than `margin` pixels to its

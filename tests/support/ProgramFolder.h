@@ -19,7 +19,9 @@ public:
     {
         paths.appDir = folder.Path();
         paths.configurationFile = folder.Path() / "bin" / "kelvora.ini";
+        paths.documentsDir = folder.Path() / "Documentos";  // the user's documents folder
         std::filesystem::create_directories(folder.Path() / "bin");
+        std::filesystem::create_directories(paths.documentsDir);
         ok = WriteSeedTables(paths.SeedDir()).empty();
         // The law of each month, as installed beside the tax tables.
         std::filesystem::create_directories(paths.ConfDir());

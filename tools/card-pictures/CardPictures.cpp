@@ -119,7 +119,7 @@ void Signature(CardPage& page, int y, const QString& caption)
 void ContractPart(CardPage& page)
 {
     page.Field(card::kEmployerName, 486, QStringLiteral("Empregador"));
-    page.Field({98, 114}, 486, QStringLiteral("CEI/CPF nº"));
+    page.Field(card::kEmployerDocument, 486, QStringLiteral("CEI/CPF nº"));
     page.Field(card::kEmployerAddress, 400, QStringLiteral("Rua"));
     page.Field({428, 141}, 486, QStringLiteral("Nº"));
     page.Field(card::kEmployerCity, 290, QStringLiteral("Município"));

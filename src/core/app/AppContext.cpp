@@ -1,6 +1,7 @@
 #include "app/AppContext.h"
 
 #include "app/DataFolderCheck.h"
+#include "app/UserFolders.h"
 #include "common/Formats.h"
 
 namespace kelvora {
@@ -19,6 +20,8 @@ AppContext::AppContext(AppPaths paths, const Clock& clock, Messages& messages)
 
 bool AppContext::Start()
 {
+    OfferOlderTables(paths_, messages);
+    PrepareUserFolders(paths_, messages);
     CheckDataFolder(paths_, messages);
     return DM.OpenAll();
 }

@@ -30,7 +30,7 @@ std::optional<int> AnswerInformationOptions(const std::vector<std::string>& argu
         return 0;
     }
     if (option == "--version") {
-        out << kVersionLine << "\n";
+        out << VersionLine() << "\n";
         return 0;
     }
     if (option == "--capturas") return std::nullopt;

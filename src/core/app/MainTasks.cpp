@@ -69,9 +69,9 @@ bool TakeWelcomeFlag(ConfigurationFile& configuration, std::string& error)
     return value == 1;
 }
 
-bool UpdatePromptDue(bool online, int draw)
+bool UpdatePromptDue(bool addressConfigured, bool online, int draw)
 {
-    return online && draw >= 0 && draw < kUpdatePromptChance;
+    return addressConfigured && online && draw >= 0 && draw < kUpdatePromptChance;
 }
 
 }  // namespace kelvora

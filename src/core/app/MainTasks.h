@@ -51,10 +51,11 @@ inline constexpr std::string_view kNotAvailableMessage =
 // True when the value read was 1. A failed write is returned in `error` (empty when written).
 bool TakeWelcomeFlag(ConfigurationFile& configuration, std::string& error);
 
-// The update prompt: asked only when the computer is online and the draw (0..99) falls below 5,
-// a 5 % chance each time the main window is activated.
+// The update prompt: asked only when an update site is configured ("URL1"; a new installation has
+// none, and asking would only end in a failed connection), the computer is online and the draw
+// (0..99) falls below 5, a 5 % chance each time the main window is activated.
 inline constexpr int kUpdatePromptChance = 5;
-bool UpdatePromptDue(bool online, int draw);
+bool UpdatePromptDue(bool addressConfigured, bool online, int draw);
 
 inline constexpr std::string_view kUpdatePromptQuestion =
     "Você deseja verificar agora se existe uma nova versão do aplicativo 'Kelvora' disponível "

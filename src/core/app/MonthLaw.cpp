@@ -11,14 +11,15 @@ namespace kelvora {
 namespace {
 
 // Size and modification time of each file the calculations read: a change of any gives a new state.
-std::string FilesState(const std::filesystem::path& folder)
+std::string FilesState(const AppPaths& paths)
 {
     std::string state;
     for (const char* name : {kINSSTableFile, kIRPFTableFile, kLegislationFile}) {
         std::error_code error;
-        const auto size = std::filesystem::file_size(folder / name, error);
-        const auto time = std::filesystem::last_write_time(folder / name, error);
-        state += std::string(name) + ":" + std::to_string(error ? 0 : size) + ":"
+        const std::filesystem::path file = paths.ConfFile(name);
+        const auto size = std::filesystem::file_size(file, error);
+        const auto time = std::filesystem::last_write_time(file, error);
+        state += file.string() + ":" + std::to_string(error ? 0 : size) + ":"
                  + std::to_string(error ? 0 : time.time_since_epoch().count()) + ";";
     }
     return state;
@@ -41,7 +42,7 @@ public:
 private:
     bool First(const std::string& text)
     {
-        return context_.fileNotices.FirstTime(context_.Paths().ConfDir(), text);
+        return context_.fileNotices.FirstTime(context_.Paths(), text);
     }
     AppContext& context_;
 };
@@ -51,22 +52,23 @@ private:
 Legislation LoadLegislation(AppContext& context)
 {
     std::vector<TaxTableProblem> problems;
-    Legislation law = Legislation::Load(context.Paths().ConfDir(), problems);
+    Legislation law = Legislation::LoadFile(context.Paths().ConfFile(kLegislationFile), problems);
     OnceMessages messages(context);
     for (const TaxTableProblem& problem : problems) messages.ShowMsg(problem.Text());
     return law;
 }
 
-bool FileNotices::FirstTime(const std::filesystem::path& folder, const std::string& text)
+bool FileNotices::FirstTime(const AppPaths& paths, const std::string& text)
 {
-    return shown_.insert({FilesState(folder), text}).second;
+    return shown_.insert({FilesState(paths), text}).second;
 }
 
 LawRules LoadMonthLaw(AppContext& context, int year, int month)
 {
     OnceMessages messages(context);
     const TaxTablesLoadResult result =
-        LoadTaxTables(CompetenceKey(year, month), context.Paths().ConfDir(), context.taxTables, messages);
+        LoadTaxTableFiles(CompetenceKey(year, month), context.Paths().ConfFile(kIRPFTableFile),
+                          context.Paths().ConfFile(kINSSTableFile), context.taxTables, messages);
     for (const TaxTableProblem& problem : result.problems) messages.ShowMsg(problem.Text());
     return LoadLegislation(context).ForMonth(year, month, context.rates);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "app/AppPaths.h"
 #include "common/DateTime.h"
 #include "common/Legislation.h"
 
@@ -16,8 +17,8 @@ class AppContext;
 // problem is shown once for each change of the files, not again at every recalculation.
 class FileNotices {
 public:
-    // True the first time `text` is offered while the files in `folder` are as they are now.
-    bool FirstTime(const std::filesystem::path& folder, const std::string& text);
+    // True the first time `text` is offered while the tax and rules files of `paths` are as they are now.
+    bool FirstTime(const AppPaths& paths, const std::string& text);
 
 private:
     std::set<std::pair<std::string, std::string>> shown_;  // (state of the files, text)

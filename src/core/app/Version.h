@@ -1,12 +1,17 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 namespace kelvora {
 
-// The program's version as the main window shows it (label lbVers).
-inline constexpr std::string_view kVersionCaption = "Kelvora 1.2c (05/07/2011)";
-// The version line kept by the main window for the About window (two blanks before "[").
-inline constexpr std::string_view kVersionLine = "Kelvora Versão 1.2c  [05/07/2011]";
+// The program's version (the project's version in the build files) and the day it was built.
+std::string ProgramVersion();  // "0.1"
+std::string BuildDate();       // "13/12/2026"
+
+// As the main window shows it (label lbVers): "Kelvora 0.1 (13/12/2026)".
+std::string VersionCaption();
+// The version line of the About window and of "--version" (two blanks before "["):
+// "Kelvora Versão 0.1  [13/12/2026]".
+std::string VersionLine();
 
 }  // namespace kelvora

@@ -130,7 +130,12 @@ DateTime LawRules::ThirteenthGuideDueDate(int year) const
 
 Legislation Legislation::Load(const std::filesystem::path& confFolder, std::vector<TaxTableProblem>& problems)
 {
-    std::ifstream in(confFolder / kLegislationFile, std::ios::binary);
+    return LoadFile(confFolder / kLegislationFile, problems);
+}
+
+Legislation Legislation::LoadFile(const std::filesystem::path& file, std::vector<TaxTableProblem>& problems)
+{
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
         problems.push_back({kLegislationFile, 0, "não foi possível ler o arquivo; os meses a partir de 10/2015 "
                                                  "seriam calculados pelas regras antigas. Reinstale o programa "

@@ -90,6 +90,8 @@ public:
     // A missing file leaves no change recorded: every month then has the rules of the
     // configuration and the defaults above, and the problem says so.
     static Legislation Load(const std::filesystem::path& confFolder, std::vector<TaxTableProblem>& problems);
+    // The same from the file itself.
+    static Legislation LoadFile(const std::filesystem::path& file, std::vector<TaxTableProblem>& problems);
     // From the text of the file (UTF-8), for tests and the update's check.
     static Legislation FromText(const std::string& text, std::vector<TaxTableProblem>& problems);
 

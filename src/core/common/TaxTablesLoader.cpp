@@ -254,9 +254,13 @@ TaxTablesLoadResult LoadFromFileTexts(const std::string& monthKey, const FileTex
 TaxTablesLoadResult LoadTaxTables(const std::string& monthKey, const std::filesystem::path& confFolder,
                                   TaxTables& tables, Messages& messages)
 {
+    return LoadTaxTableFiles(monthKey, confFolder / kIRPF.fileName, confFolder / kINSS.fileName, tables, messages);
+}
+
+TaxTablesLoadResult LoadTaxTableFiles(const std::string& monthKey, const std::filesystem::path& irpf,
+                                      const std::filesystem::path& inss, TaxTables& tables, Messages& messages)
+{
     if (monthKey.size() != 7 || KeyYear(monthKey) < 1950) return {};  // no file is read
-    const std::filesystem::path irpf = confFolder / kIRPF.fileName;
-    const std::filesystem::path inss = confFolder / kINSS.fileName;
     return LoadFromFileTexts(monthKey, {ReadTextFile(irpf), irpf.string()}, {ReadTextFile(inss), inss.string()},
                              tables, messages);
 }

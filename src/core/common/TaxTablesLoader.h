@@ -36,6 +36,9 @@ struct TaxTablesLoadResult {
 // A file that cannot be read leaves its table empty and is reported in the result.
 TaxTablesLoadResult LoadTaxTables(const std::string& monthKey, const std::filesystem::path& confFolder,
                                   TaxTables& tables, Messages& messages);
+// The same from two files that may lie in different folders (an updated one and an installed one).
+TaxTablesLoadResult LoadTaxTableFiles(const std::string& monthKey, const std::filesystem::path& irpfFile,
+                                      const std::filesystem::path& inssFile, TaxTables& tables, Messages& messages);
 
 // The same from the two files' texts (UTF-8), for the fuzzer and the checks of a downloaded file.
 TaxTablesLoadResult LoadTaxTablesFromTexts(const std::string& monthKey, const std::string& irpfText,

@@ -60,6 +60,7 @@ WorkCardData ReadWorkCardData(const TDM& dm)
     WorkCardData data;
     const Cursor& emp = dm.tblEMP;
     data.employerNome = emp.AsText("NOME");
+    data.employerCpf = emp.AsText("CPF");
     data.employerEndereco = emp.AsText("ENDERECO");
     data.employerBairro = emp.AsText("BAIRRO");
     data.employerCidade = emp.AsText("CIDADE");
@@ -98,6 +99,7 @@ std::vector<WorkCardAnnotation> ContractPageAnnotations(const WorkCardData& data
     const bool grey = termination;
     std::vector<WorkCardAnnotation> out = {
         At(card::kEmployerName, data.employerNome, grey),
+        At(card::kEmployerDocument, data.employerCpf, grey),
         At(card::kEmployerAddress, data.employerEndereco + " - " + data.employerBairro, grey),
         At(card::kEmployerCity, data.employerCidade, grey),
         At(card::kEmployerUf, data.employerUf, grey),

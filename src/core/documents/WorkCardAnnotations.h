@@ -40,6 +40,7 @@ WorkCardRequest ContractWorkCardRequest(const Cursor& contract);
 // The facts of the tables the pages show, read from the current rows.
 struct WorkCardData {
     std::string employerNome, employerEndereco, employerBairro, employerCidade, employerUf;
+    std::string employerCpf;
     std::string employeeSexo;        // SEXO of the employee ("MASC.", "FEM."); empty = unknown
     std::string tipoEstab, cargo;    // the contract's TIPOESTAB and CARGO
     std::optional<Money> salario;    // the contract's SALARIO; none when not filled in

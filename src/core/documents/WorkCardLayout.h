@@ -24,6 +24,8 @@ namespace card {
 
 // "CONTRATO DE TRABALHO" (Contratacao.jpg; the same page heads Demissao.jpg).
 inline constexpr CardPoint kEmployerName{98, 87};
+// "CEI/CPF nº": the household employer is identified by the CPF.
+inline constexpr CardPoint kEmployerDocument{98, 114};
 inline constexpr CardPoint kEmployerAddress{54, 141};
 inline constexpr CardPoint kEmployerCity{86, 167};
 inline constexpr CardPoint kEmployerUf{320, 167};

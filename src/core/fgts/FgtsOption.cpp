@@ -1,5 +1,7 @@
 #include "fgts/FgtsOption.h"
 
+#include <algorithm>
+
 #include "common/Formats.h"
 #include "common/MoneyInput.h"
 
@@ -29,6 +31,30 @@ std::optional<std::string> FgtsOptionDateRefusal(std::optional<DateTime> optionD
     if (admission && option < DateOnly(*admission))
         return "Data da opção pelo FGTS é anterior à admissão [" + DateText(*admission) + "].";
     return std::nullopt;
+}
+
+std::optional<DateTime> MandatoryFgtsSince(DateTime admission, std::optional<DateTime> end, DateTime today,
+                                           const std::function<bool(int year, int month)>& mandatoryInMonth)
+{
+    const DateTime first = DateOnly(admission);
+    DateTime last = DateOnly(today);
+    if (end && DateOnly(*end) < last) last = DateOnly(*end);
+    int year = YearOf(first);
+    int month = MonthOf(first);
+    while (EncodeDate(year, month, 1) <= last) {
+        if (mandatoryInMonth(year, month)) return std::max(first, EncodeDate(year, month, 1));
+        if (++month > 12) {
+            month = 1;
+            ++year;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string MandatoryFgtsText(DateTime since)
+{
+    return "Desde a competência 10/2015 (Lei Complementar 150/2015) o FGTS é obrigatório para todo "
+           "empregado doméstico: o recolhimento deste contrato vale a partir de " + DateText(since) + ".";
 }
 
 const std::string kInvalidBalanceMessage = "Valor inválido";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,17 @@ std::optional<std::string> FgtsOptionDateRefusal(std::optional<DateTime> optionD
 // (from 2015-10); otherwise when the contract's COM_FGTS is "S" and its DATA_FGTS (0 when empty)
 // is before the first day of the following month, so an option of 15 March covers March.
 bool FgtsCoversMonth(const std::string& comFgts, DateTime dataFgts, int year, int month, bool mandatory);
+
+// The first day on which FGTS is mandatory for a contract admitted on `admission` and in force
+// until `end` (none: still in force), looking no later than `today`: the admission when the law of
+// its month already makes FGTS mandatory (from 2015-10), else the first day of the first month
+// while the contract is in force in which it does. Nothing when FGTS never became mandatory for it
+// (an optional FGTS: the option window asks).
+std::optional<DateTime> MandatoryFgtsSince(DateTime admission, std::optional<DateTime> end, DateTime today,
+                                           const std::function<bool(int year, int month)>& mandatoryInMonth);
+
+// Why the option window shows FGTS ticked and fixed: "Desde a competência 10/2015 ... a partir de 01/10/2015."
+std::string MandatoryFgtsText(DateTime since);
 
 // "Valor inválido"
 extern const std::string kInvalidBalanceMessage;

@@ -7,9 +7,9 @@
 namespace kelvora {
 
 // The installed files of the help windows, under the program folder.
-inline std::filesystem::path LinksFile(const AppPaths& paths) { return paths.ConfDir() / "links.txt"; }
+inline std::filesystem::path LinksFile(const AppPaths& paths) { return paths.ConfFile("links.txt"); }
 // The names of the About window and of the institutional credits, one "item: text" a line.
-inline std::filesystem::path CreditsFile(const AppPaths& paths) { return paths.ConfDir() / "creditos.txt"; }
+inline std::filesystem::path CreditsFile(const AppPaths& paths) { return paths.ConfFile("creditos.txt"); }
 inline std::filesystem::path WelcomeTextFile(const AppPaths& paths) { return paths.HelpDir() / "Boasvindas.html"; }
 inline std::filesystem::path WelcomeBannerFile(const AppPaths& paths)
 {

@@ -23,9 +23,8 @@ std::string NoAddressMessage(const std::string& key, const std::filesystem::path
     const bool tables = key == "URL2";
     std::string text = tables ? "O endereço de onde as tabelas são obtidas não está configurado."
                               : "O endereço do site de atualizações do Kelvora não está configurado.";
-    text += "\n\nPara usar esta função, abra o arquivo de configuração\n" + configurationFile.string()
-            + "\ne escreva, na seção [Global], a linha\n" + key + "=endereço do servidor\n(por exemplo: "
-            + key + "=https://www.exemplo.com.br/kelvora, sem a barra no fim).";
+    text += "\n\nPara usar esta função, informe o endereço em \"Endereços de atualização\", nesta janela de "
+            "Ferramentas (ele fica gravado em " + configurationFile.string() + ", chave " + key + ").";
     if (tables)
         text += "\n\nSem conexão com a internet, uma tabela também pode ser instalada a partir de um "
                 "arquivo, pelo botão \"Instalar tabela a partir de um arquivo\".";

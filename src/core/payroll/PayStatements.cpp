@@ -129,9 +129,9 @@ std::string CalculationMemoryHtml(const PayMonth& month, const PayLines& payLine
 
     heading("INSS do empregado");
     para(std::string("Tabela do INSS da competência ") + MonthYearText(month.month, month.year)
-         + (t.inssSlices.size() > 1 ? " (progressiva: cada alíquota incide só sobre a parte do salário dentro da sua faixa; "
-                                      "cada parcela é arredondada ao centavo)."
-                                    : " (a alíquota da faixa incide sobre toda a base)."));
+         + (t.inssProgressive ? " (progressiva, desde 03/2020: cada alíquota incide só sobre a parte do salário "
+                                "dentro da sua faixa; cada parcela é arredondada ao centavo)."
+                              : " (até 02/2020: a alíquota da faixa em que a base se encaixa incide sobre toda a base)."));
     para("Base de contribuição: R$ " + money(t.contributionBase) + " (limitada ao teto da tabela).");
     for (const INSSSlice& slice : t.inssSlices) para("Faixa " + SliceText(slice));
     para("INSS do empregado: R$ " + money(t.employeeINSS) + " (alíquota efetiva " + FormatPercent(t.inssRate) + ")"

@@ -77,6 +77,7 @@ PayTaxes ComputePayTaxes(const PayTaxInputs& in, const PayLines& lines, const Ta
     const Money contributionOnX = CalcINSS(tables, x, rate);
     t.contributionBase = x;
     t.inssSlices = INSSSlices(tables, x);
+    t.inssProgressive = tables.inssProgressive;
     if (b > x) b = x;
     t.inssBase = b;
     // A flat table's rate is applied to B with four decimals of the fraction, as the sheet shows it.

@@ -53,6 +53,7 @@ struct PayTaxes {
 
     Money contributionBase;      // X: B + P capped at the INSS ceiling (the table's lookup)
     std::vector<INSSSlice> inssSlices;  // the employee's contribution on X, slice by slice
+    bool inssProgressive = false;       // the month's table is progressive (from 03/2020): each rate on its slice
     Money inssBase;              // B: R - A, capped at the INSS ceiling
     Rate inssRate;               // r: the bracket's rate (a progressive table: the effective rate)
     Money employeeINSS;          // Ce, whether or not it is deducted from the pay (from 2015-10,

@@ -75,13 +75,14 @@ CursorResult SyncExperienceDays(Cursor& contract)
     return contract.SetInteger("DIASEXP", days);
 }
 
-const std::string kCeiQuestion =
-    "Para os recolhimentos do FGTS, é necessário que o empregador seja cadastrado no INSS (CEI). "
-    "Você  deseja ser direcionado ao site da Previdência, agora, para obter a sua matrícula CEI?";
+const std::string kEsocialQuestion =
+    "Para os recolhimentos do FGTS, o empregador doméstico deve estar cadastrado no eSocial, onde é "
+    "identificado pelo seu CPF. Você deseja ser direcionado ao site do eSocial, agora, para fazer ou "
+    "conferir o seu cadastro?";
 
-bool ShouldAskForCei(bool hadFgtsBefore, bool hasFgtsNow, const std::string& employerCei)
+bool ShouldOfferEsocial(bool hadFgtsBefore, bool hasFgtsNow)
 {
-    return !hadFgtsBefore && hasFgtsNow && Trim(employerCei).empty();
+    return !hadFgtsBefore && hasFgtsNow;
 }
 
 }  // namespace kelvora

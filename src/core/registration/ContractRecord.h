@@ -27,12 +27,12 @@ CursorResult CreateContract(Cursor& contract, int idDom);
 // the 90-day limit and the work card's dates use the real term. Only while the row is edited.
 CursorResult SyncExperienceDays(Cursor& contract);
 
-// "Para os recolhimentos do FGTS, é necessário que o empregador seja cadastrado no INSS
-// (CEI). ..." (two blanks after "Você").
-extern const std::string kCeiQuestion;
+// "Para os recolhimentos do FGTS, o empregador doméstico deve estar cadastrado no eSocial ...": the
+// household employer is identified by the CPF in eSocial (the CEI registration no longer exists).
+extern const std::string kEsocialQuestion;
 
-// After the contract window: ask about the CEI when the contract has just started collecting
-// FGTS (it had none before the window opened and has it now) and the employer has no CEI.
-bool ShouldAskForCei(bool hadFgtsBefore, bool hasFgtsNow, const std::string& employerCei);
+// After the contract window: offer the eSocial site when the contract has just started collecting
+// FGTS (it had none before the window opened and has it now).
+bool ShouldOfferEsocial(bool hadFgtsBefore, bool hasFgtsNow);
 
 }  // namespace kelvora

@@ -47,7 +47,7 @@ constexpr TaskButtonDef kTaskButtons[] = {
     {8, "LbSpeedButton9", "   AVISO PRÉVIO E RESCISÃO DE CONTRATO"},
     {9, "btAltSal", "   ADIANTAMENTOS E ALTERAÇÕES SALARIAIS"},
     {10, "bRecomenda", "   HISTÓRICO DE MOVIMENTAÇÕES"},
-    {11, "LbSpeedButton12", "   FGTS - GUIAS E OPÇAO"},
+    {11, "LbSpeedButton12", "   FGTS - GUIAS E OPÇÃO"},
     {12, "LbSpeedButton1", "   FORMULÁRIOS E RECIBOS"},
     {13, "LbSpeedButton11", "   PERGUNTAS E RESPOSTAS"},
     {14, "LbSpeedButton13", "   FERRAMENTAS E CONFIGURAÇÕES"},
@@ -242,7 +242,7 @@ void TfMain::BuildTaskButtons(QWidget* panel)
 
 void TfMain::BuildFooter(QWidget* panel)
 {
-    lbVers = new QLabel(QString::fromUtf8(kVersionCaption.data(), kVersionCaption.size()), panel);
+    lbVers = new QLabel(QString::fromStdString(VersionCaption()), panel);
     lbVers->setObjectName(QStringLiteral("lbVers"));
     lbVers->setGeometry(10, 472, 300, 28);
     QFont bold = lbVers->font();
@@ -359,8 +359,11 @@ void TfMain::Timer2Timer()
 {
     Timer2->stop();
     const bool online = online_();
-    // The draw is made only online, once per activation.
-    if (!online || !UpdatePromptDue(online, draw_())) return;
+    if (!online) return;
+    // Nothing is asked while no update site is configured (the tools window sets one). The draw
+    // is made only then, once per activation.
+    const bool configured = !ReadUpdateSettings(context_.Paths().configurationFile).url1.empty();
+    if (!configured || !UpdatePromptDue(configured, online, draw_())) return;
     if (context_.messages.AskMsg(std::string(kUpdatePromptQuestion), "SN") == kAnswerYes) {
         BusyCursor busy;
         BusyMessages messages(context_.messages);

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QWidget>
 
 #include "common/BgrColor.h"
@@ -12,9 +13,22 @@ namespace kelvora::gui {
 void PaintControl(QWidget* control, int backgroundBgr, int textBgr, bool bold)
 {
     const QString type = QString::fromLatin1(control->metaObject()->className()).section(':', -1);
-    control->setStyleSheet(QStringLiteral("%1 { background-color: %2; color: %3; font-weight: %4; }")
-                               .arg(type, ColorFromBgr(backgroundBgr).name(),
-                                    ColorFromBgr(textBgr).name(), bold ? "bold" : "normal"));
+    QString sheet = QStringLiteral("%1 { background-color: %2; color: %3; font-weight: %4; }")
+                        .arg(type, ColorFromBgr(backgroundBgr).name(), ColorFromBgr(textBgr).name(),
+                             bold ? "bold" : "normal");
+    // The open list of a drop-down would inherit the field's colours over the style's own
+    // background (white on light grey for a field marked required): it keeps dark on white.
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        // The list's own item rules apply only with the styled delegate.
+        if (!qobject_cast<QStyledItemDelegate*>(combo->itemDelegate()))
+            combo->setItemDelegate(new QStyledItemDelegate(combo));
+        sheet += QStringLiteral(" %1 QAbstractItemView { background-color: white; color: black;"
+                                " selection-background-color: #1E4F91; selection-color: white; }"
+                                " %1 QAbstractItemView::item { background-color: white; color: black; }"
+                                " %1 QAbstractItemView::item:selected { background-color: #1E4F91; color: white; }")
+                     .arg(type);
+    }
+    control->setStyleSheet(sheet);
 }
 
 void PaintRequiredMark(QWidget* control)

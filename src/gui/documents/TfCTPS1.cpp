@@ -1,8 +1,14 @@
 #include "documents/TfCTPS1.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPixmap>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -10,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "app/AppContext.h"
+#include "documents/PrintDialogs.h"
 #include "documents/WorkCardLayout.h"
 
 namespace kelvora::gui {
@@ -37,7 +44,11 @@ TfCTPS1::TfCTPS1(AppContext& context, QWidget* parent)
       picture_(new QLabel(page_)),
       bContrato_(new QPushButton(QStringLiteral("Página do contrato"), this)),
       bPrazo_(new QPushButton(QStringLiteral("Página da anotação sobre o prazo"), this)),
-      bFechar_(new QPushButton(QStringLiteral("Fechar"), this))
+      bImprimir_(new QPushButton(QStringLiteral("Imprimir"), this)),
+      bPdf_(new QPushButton(QStringLiteral("Salvar PDF"), this)),
+      bFechar_(new QPushButton(QStringLiteral("Fechar"), this)),
+      ownDialogs_(std::make_unique<QtPrintDialogs>()),
+      dialogs_(ownDialogs_.get())
 {
     setObjectName(QStringLiteral("fCTPS1"));
     setWindowTitle(QStringLiteral("ANOTAÇÕES NA CARTEIRA DE TRABALHO"));
@@ -54,7 +65,9 @@ TfCTPS1::TfCTPS1(AppContext& context, QWidget* parent)
     bContrato_->setObjectName(QStringLiteral("bContrato"));
     bPrazo_->setObjectName(QStringLiteral("bPrazo"));
     bFechar_->setObjectName(QStringLiteral("bFechar"));
-    for (QPushButton* button : {bContrato_, bPrazo_, bFechar_}) button->setAutoDefault(false);
+    bImprimir_->setObjectName(QStringLiteral("bImprimir"));
+    bPdf_->setObjectName(QStringLiteral("bPdf"));
+    for (QPushButton* button : {bContrato_, bPrazo_, bImprimir_, bPdf_, bFechar_}) button->setAutoDefault(false);
     bContrato_->setCheckable(true);
     bPrazo_->setCheckable(true);
 
@@ -66,6 +79,8 @@ TfCTPS1::TfCTPS1(AppContext& context, QWidget* parent)
     layout->addLayout(pages);
     layout->addWidget(area_);
     auto* bottom = new QHBoxLayout;
+    bottom->addWidget(bImprimir_);
+    bottom->addWidget(bPdf_);
     bottom->addStretch();
     bottom->addWidget(bFechar_);
     layout->addLayout(bottom);
@@ -73,7 +88,57 @@ TfCTPS1::TfCTPS1(AppContext& context, QWidget* parent)
 
     connect(bContrato_, &QPushButton::clicked, this, &TfCTPS1::ShowContractPage);
     connect(bPrazo_, &QPushButton::clicked, this, &TfCTPS1::ShowClausePage);
+    connect(bImprimir_, &QPushButton::clicked, this, &TfCTPS1::Imprimir);
+    connect(bPdf_, &QPushButton::clicked, this, &TfCTPS1::SalvarPdf);
     connect(bFechar_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TfCTPS1::~TfCTPS1() = default;
+
+void TfCTPS1::PaintPage(QPaintDevice& device, const QRectF& area)
+{
+    // The page as the window shows it (picture and entries), scaled whole into the printable area.
+    const QPixmap shown = page_->grab();
+    QPainter painter(&device);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSizeF size = QSizeF(shown.size()).scaled(area.size(), Qt::KeepAspectRatio);
+    painter.drawPixmap(QRectF(area.topLeft(), size), shown, QRectF(shown.rect()));
+}
+
+bool TfCTPS1::SavePdf(const QString& fileName)
+{
+    QPdfWriter pdf(fileName);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    pdf.setResolution(150);
+    pdf.setTitle(windowTitle());
+    PaintPage(pdf, QRectF(pdf.pageLayout().paintRectPixels(pdf.resolution())).translated(
+                       -pdf.pageLayout().paintRectPixels(pdf.resolution()).topLeft()));
+    if (!QFileInfo(fileName).isFile() || QFileInfo(fileName).size() == 0) {
+        context_.messages.ShowMsg("Não foi possível gravar o arquivo " + fileName.toStdString() + ".");
+        return false;
+    }
+    return true;
+}
+
+void TfCTPS1::SalvarPdf()
+{
+    QString folder = QString::fromStdString(context_.Paths().documentsDir.string());
+    if (folder.isEmpty()) folder = QDir::homePath();
+    const QString fileName = dialogs_->PdfFileName(this, QDir(folder).filePath(QStringLiteral("Anotações na CTPS.pdf")));
+    if (fileName.isEmpty() || !SavePdf(fileName)) return;
+    context_.messages.ShowMsg("O documento foi salvo em:\n"
+                              + QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()).toStdString());
+}
+
+void TfCTPS1::Imprimir()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(windowTitle());
+    if (!dialogs_->Print(printer, this)) return;
+    PaintPage(printer, printer.pageLayout().paintRectPixels(printer.resolution()).translated(
+                           -printer.pageLayout().paintRectPixels(printer.resolution()).topLeft()));
 }
 
 bool TfCTPS1::LoadPicture(const QString& name)

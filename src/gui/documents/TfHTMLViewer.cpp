@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -306,7 +305,8 @@ QString TfHTMLViewer::ProposedPdfName() const
     name.replace(forbidden, QStringLiteral(" "));
     name = name.simplified();
     if (name.isEmpty()) name = QStringLiteral("Documento");
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The user's documents folder, found at the start ($XDG_DOCUMENTS_DIR, else the home folder).
+    QString folder = QString::fromStdString(context_.Paths().documentsDir.string());
     if (folder.isEmpty()) folder = QDir::homePath();
     return QDir(folder).filePath(name + QStringLiteral(".pdf"));
 }

@@ -32,7 +32,7 @@ TfGuias::TfGuias(AppContext& context, PageDisplay& pages, TfOpcFGTS& fOpcFGTS, Q
     auto* layout = new QVBoxLayout(this);
     ApplyWindowMargins(layout);
     layout->addWidget(WindowHeading(QStringLiteral("FGTS - GUIAS E OPÇÃO"), this));
-    LbSpeedButton1 = new QPushButton(QStringLiteral("Emissão da  GFIP - Guia do FGTS"), this);
+    LbSpeedButton1 = new QPushButton(QStringLiteral("Emissão da guia do FGTS"), this);
     LbSpeedButton1->setObjectName(QStringLiteral("LbSpeedButton1"));
     LbSpeedButton4 = new QPushButton(QStringLiteral("Acessar a tela de opção do FGTS"), this);
     LbSpeedButton4->setObjectName(QStringLiteral("LbSpeedButton4"));

@@ -17,7 +17,7 @@ class TfMesGFIP;
 class TfOpcFGTS;
 class TfSelDomGfip;
 
-// "FGTS": the window of the main window's task "FGTS - GUIAS E OPÇAO". Issues the FGTS guide of a
+// "FGTS": the window of the main window's task "FGTS - GUIAS E OPÇÃO". Issues the FGTS guide of a
 // month for the employees the user selects (the GFIP up to 2015-09; from 2015-10 the FGTS
 // statement of the month's single guide), and opens the FGTS option of the current employee.
 // Opening it shows every employee's rows (the filters of the contract, pay-sheet, vacation and

@@ -20,6 +20,7 @@
 #include "common/PageDisplay.h"
 #include "common/WindowInputFilter.h"
 #include "common/WindowLook.h"
+#include "common/Legislation.h"
 #include "fgts/FgtsOption.h"
 
 namespace kelvora::gui {
@@ -40,18 +41,11 @@ TfOpcFGTS::TfOpcFGTS(AppContext& context, TfHCal& calendar, PageDisplay& pages, 
     auto* layout = new QVBoxLayout(this);
     ApplyWindowMargins(layout);
     layout->addWidget(WindowHeading(QStringLiteral("OPÇÃO PELO FGTS"), this));
-    auto* text = new QLabel(
-        QStringLiteral("O Fundo de Garantia do Tempo de Serviço  (FGTS) é uma conquista dos "
-                       "trabalhadores brasileiros.  \n"
-                       "Você pode assegurar essa conquista ao empregado abaixo especificado, "
-                       "marcando a caixa indicada.\n"
-                       "Caso você tenha dúvidas sobre o tema, clique no ícone com a interrogação "
-                       "para obter informações."),
-        this);
-    text->setObjectName(QStringLiteral("lbTexto"));
-    text->setWordWrap(true);
-    text->setFixedWidth(460);
-    layout->addWidget(text);
+    lbTexto = new QLabel(this);
+    lbTexto->setObjectName(QStringLiteral("lbTexto"));
+    lbTexto->setWordWrap(true);
+    lbTexto->setFixedWidth(460);
+    layout->addWidget(lbTexto);
 
     auto* data = new QFrame(this);
     data->setObjectName(QStringLiteral("pDados"));
@@ -80,6 +74,12 @@ TfOpcFGTS::TfOpcFGTS(AppContext& context, TfHCal& calendar, PageDisplay& pages, 
     grid->addWidget(dtOpcao, 3, 1);
     grid->setColumnStretch(2, 1);
     layout->addWidget(data);
+    lbObrigatorio = new QLabel(this);
+    lbObrigatorio->setObjectName(QStringLiteral("lbObrigatorio"));
+    lbObrigatorio->setWordWrap(true);
+    lbObrigatorio->setFixedWidth(460);
+    lbObrigatorio->setStyleSheet(QStringLiteral("QLabel { color: navy; font-weight: bold; }"));
+    layout->addWidget(lbObrigatorio);
 
     auto* buttons = new QHBoxLayout;
     bAjuda = new QToolButton(this);
@@ -138,8 +138,48 @@ void TfOpcFGTS::showEvent(QShowEvent* event)
     keys_->Install();
     const Cursor& contract = context_.DM.tblCONTRATO;
     lbEmpregado->setText(QString::fromStdString(context_.DM.tblDOM.AsText("NOME")));
+    const std::optional<DateTime> since = MandatorySince();
+    if (since && !context_.selection.ContractTerminated) {
+        // Ticked and dated for the user: the first day FGTS is due (an earlier option stays).
+        Cursor& writable = context_.DM.tblCONTRATO;
+        const bool dated = !writable.IsNull("DATA_FGTS") && DateOnly(writable.AsDate("DATA_FGTS")) <= *since;
+        if ((writable.AsText("COM_FGTS") != "S" || !dated) && (Editing() || writable.Edit())) {
+            writable.SetText("COM_FGTS", "S");
+            if (!dated) writable.SetDate("DATA_FGTS", *since);
+        }
+    }
+    lbTexto->setText(since ? QStringLiteral("O Fundo de Garantia do Tempo de Serviço (FGTS) é um direito do "
+                                            "empregado doméstico. Confira a data e confirme.\n"
+                                            "Caso você tenha dúvidas sobre o tema, clique no ícone com a "
+                                            "interrogação para obter informações.")
+                           : QStringLiteral("O Fundo de Garantia do Tempo de Serviço  (FGTS) é uma conquista dos "
+                                            "trabalhadores brasileiros.  \n"
+                                            "Você pode assegurar essa conquista ao empregado abaixo especificado, "
+                                            "marcando a caixa indicada.\n"
+                                            "Caso você tenha dúvidas sobre o tema, clique no ícone com a "
+                                            "interrogação para obter informações."));
+    lbObrigatorio->setText(since ? QString::fromStdString(MandatoryFgtsText(*since)) : QString());
+    lbObrigatorio->setVisible(since.has_value());
     link_->Refresh();
     ApplyOptionState(contract.AsText("COM_FGTS") == "S");
+    cbFGTS->setEnabled(!since);
+    if (since) {
+        dtOpcao->lineEdit()->setReadOnly(true);
+        dtOpcao->calendarButton()->setVisible(false);
+    }
+}
+
+std::optional<DateTime> TfOpcFGTS::MandatorySince() const
+{
+    const Cursor& contract = context_.DM.tblCONTRATO;
+    if (contract.IsEmpty() || contract.IsNull("ADMISSAO")) return std::nullopt;
+    std::vector<TaxTableProblem> problems;  // shown by the calculations that read the same file
+    const Legislation law = Legislation::LoadFile(context_.Paths().ConfFile(kLegislationFile), problems);
+    std::optional<DateTime> end;
+    if (context_.selection.ContractTerminated) end = context_.selection.LockDate;
+    return MandatoryFgtsSince(contract.AsDate("ADMISSAO"), end, context_.clock.Today(), [&](int year, int month) {
+        return law.ForMonth(year, month, context_.rates).fgtsMandatory;
+    });
 }
 
 void TfOpcFGTS::ApplyOptionState(bool checked)
@@ -158,7 +198,7 @@ void TfOpcFGTS::ApplyOptionState(bool checked)
 
 void TfOpcFGTS::PickOptionDate()
 {
-    if (!cbFGTS->isChecked()) return;
+    if (!cbFGTS->isChecked() || !cbFGTS->isEnabled()) return;
     const Cursor& contract = context_.DM.tblCONTRATO;
     const DateTime shown = contract.IsNull("DATA_FGTS") ? context_.clock.Today()
                                                         : contract.AsDate("DATA_FGTS");

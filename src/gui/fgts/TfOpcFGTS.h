@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
+
+#include "common/DateTime.h"
 
 class QCheckBox;
 class QLabel;
@@ -22,7 +25,8 @@ class WindowInputFilter;
 // "OPÇÃO PELO FGTS": whether the current employee's contract collects FGTS (COM_FGTS) and from
 // which date (DATA_FGTS). Opened with the employee's contract as the current row of tblCONTRATO.
 // Unchecking keeps the stored date. "Confirmar" (Enter) checks the date, posts and writes the
-// contract table; "Cancelar" (Escape) drops the changes.
+// contract table; "Cancelar" (Escape) drops the changes. For a contract in force from 10/2015 FGTS
+// is mandatory: the box is ticked and fixed, the date is the first day it is due, and a line says why.
 class TfOpcFGTS final : public QDialog {
     Q_OBJECT
 public:
@@ -42,6 +46,7 @@ protected:
 private:
     void ApplyOptionState(bool checked);
     bool Editing() const;
+    std::optional<DateTime> MandatorySince() const;
 
     AppContext& context_;
     TfHCal& calendar_;
@@ -51,6 +56,8 @@ private:
 
     QLabel* lbEmpregado;
     QLabel* lbAdmissao;
+    QLabel* lbTexto;
+    QLabel* lbObrigatorio;
     QCheckBox* cbFGTS;
     DateFieldEdit* dtOpcao;
     QToolButton* bAjuda;

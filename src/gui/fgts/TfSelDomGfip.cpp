@@ -24,7 +24,7 @@ TfSelDomGfip::TfSelDomGfip(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     ApplyWindowMargins(layout);
-    layout->addWidget(new QLabel(QStringLiteral("Selecione os empregado a serem incluídos na Guia (GFIP)"), this));
+    layout->addWidget(new QLabel(QStringLiteral("Selecione os empregados a serem incluídos na guia do FGTS"), this));
     layout->addWidget(lbEmpregados_);
     auto* buttons = new QHBoxLayout;
     auto* confirm = new QPushButton(QStringLiteral("Confirmar"), this);

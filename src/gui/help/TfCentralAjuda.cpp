@@ -24,7 +24,7 @@ TfCentralAjuda::TfCentralAjuda(HelpCentreLinks links, QWidget* parent)
         std::function<void()> HelpCentreLinks::*action;
     } entries[] = {
         {"bCartilha", "&1 - Cartilha do Empregado Doméstico", &HelpCentreLinks::openBooklet},
-        {"bPerguntas", "&2 - Perguntas mais freqüentes", &HelpCentreLinks::showQuestions},
+        {"bPerguntas", "&2 - Perguntas mais frequentes", &HelpCentreLinks::showQuestions},
         {"bManual", "&3 - Manual do programa", &HelpCentreLinks::showManual},
         {"bLinks", "&4 - Links úteis", &HelpCentreLinks::showLinks},
         {"bMensagem", "&5 - Mensagem da Orvalen", &HelpCentreLinks::showWelcome},

@@ -63,7 +63,7 @@ TfCreditos::TfCreditos(const AppPaths& paths, Messages& messages, QWidget* paren
     picture->setAlignment(Qt::AlignCenter);
     layout->addWidget(picture);
     layout->addWidget(TextLine(this, QStringLiteral("lbVersao"),
-                               QString::fromUtf8(kVersionLine.data(), kVersionLine.size()), true));
+                               QString::fromStdString(VersionLine()), true));
 
     auto* authorship = new QHBoxLayout;
     authorship->addStretch();

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/AppContext.h"
+#include "app/TfUpdateAddresses.h"
 #include "common/ControlColours.h"
 #include "common/Formats.h"
 #include "common/UrlOpener.h"
@@ -42,11 +43,11 @@ TfTools::TfTools(AppContext& context, UrlOpener& urls, TfBackup& fBackup, QWidge
     layout->addWidget(WindowHeading(QStringLiteral("FERRAMENTAS E CONFIGURAÇÕES"), this));
 
     QPushButton* version = AddLink("LbSpeedButton10", QStringLiteral("Verificação de existência de atualizações"),
-                                   QStringLiteral("Consulta o site do Kelvora (endereço URL1 do arquivo de configuração)."));
+                                   QStringLiteral("Consulta o site de atualizações do Kelvora."));
     version->setProperty("alias", QStringLiteral("ChkNovaVersao"));
     connect(version, &QPushButton::clicked, this, &TfTools::ChkNovaVersao);
     connect(AddLink("LbSpeedButton1", QStringLiteral("Obter nova tabela de alíquotas"),
-                    QStringLiteral("Baixa as tabelas de INSS e IRPF e a legislação (endereço URL2).")),
+                    QStringLiteral("Baixa as tabelas de INSS e IRPF e a legislação.")),
             &QPushButton::clicked, this, &TfTools::UpdateTables);
     connect(AddLink("bArquivo", QStringLiteral("Instalar tabela a partir de um arquivo"),
                     QStringLiteral("Para quem está sem internet: instala uma tabela já baixada, com as mesmas conferências.")),
@@ -54,6 +55,9 @@ TfTools::TfTools(AppContext& context, UrlOpener& urls, TfBackup& fBackup, QWidge
     connect(AddLink("LbSpeedButton3", QStringLiteral("Gerenciamento de cópias de segurança"),
                     QStringLiteral("Cria, restaura e apaga cópias de segurança dos dados.")),
             &QPushButton::clicked, this, &TfTools::ShowBackups);
+    connect(AddLink("bEnderecos", QStringLiteral("Endereços de atualização"),
+                    QStringLiteral("Os endereços do site de atualizações e das tabelas, sem editar arquivos.")),
+            &QPushButton::clicked, this, [this] { TfUpdateAddresses(context_, this).Execute(); });
 
     auto* close = new QPushButton(QStringLiteral("Fechar"), this);
     close->setObjectName(QStringLiteral("bFechar"));
@@ -68,7 +72,8 @@ TfTools::TfTools(AppContext& context, UrlOpener& urls, TfBackup& fBackup, QWidge
     setMinimumWidth(460);
 
     chooseFile_ = [this] {
-        return QFileDialog::getOpenFileName(this, QStringLiteral("Escolha o arquivo da tabela"), QString(),
+        return QFileDialog::getOpenFileName(this, QStringLiteral("Escolha o arquivo da tabela"),
+                                            QString::fromStdString(context_.Paths().documentsDir.string()),
                                             QStringLiteral("Tabelas (*.dat *.txt);;Todos os arquivos (*)"));
     };
 }

@@ -67,8 +67,7 @@ TfAuxOcorr::TfAuxOcorr(AppContext& context, QWidget* parent)
     edDias = new QSpinBox(pDias);
     edDias->setObjectName(QStringLiteral("edDias"));
     edDias->setMinimum(1);
-    // The count changes only through the arrows, as on a read-only edit with an up-down.
-    edDias->findChild<QLineEdit*>()->setReadOnly(true);
+    // Typed digits or the arrows; the box keeps the count between 1 and the type's maximum.
     days->addWidget(lbOcor);
     days->addWidget(new QLabel(QStringLiteral("Dias:"), pDias));
     days->addWidget(edDias);
@@ -144,7 +143,8 @@ void TfAuxOcorr::ChooseLeave(int type)
 
 void TfAuxOcorr::Confirm()
 {
-    const std::string days = edDias->text().toStdString();
+    edDias->interpretText();  // a count typed and not yet left counts
+    const std::string days = QString::number(edDias->value()).toStdString();
     if (ConfirmLeave(context_, request_.date, chosenType_, days) == RegistrationOutcome::CloseOk)
         accept();
 }

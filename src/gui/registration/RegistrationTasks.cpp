@@ -66,8 +66,7 @@ void RegistrationTasks::ContractButton()
     if (!wasFilled && selection.ContractFilled) windows_.fOpcFGTS->Execute();
 
     const bool hasFgts = selection.ContractFilled && dm.tblCONTRATO.AsText("COM_FGTS") == "S";
-    if (ShouldAskForCei(hadFgts, hasFgts, dm.tblEMP.AsText("CEI"))
-        && context_.messages.AskMsg(kCeiQuestion, "SN") == kAnswerYes) {
+    if (ShouldOfferEsocial(hadFgts, hasFgts) && context_.messages.AskMsg(kEsocialQuestion, "SN") == kAnswerYes) {
         ConfigurationFile configuration(context_.Paths().configurationFile);
         urls_.OpenUrl(configuration.URL_CEI());
     }

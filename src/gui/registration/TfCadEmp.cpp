@@ -21,6 +21,10 @@ namespace kelvora::gui {
 
 namespace {
 
+const char* const kEsocialSiteQuestion =
+    "Deseja ser direcionado ao site do eSocial, onde o empregador doméstico se cadastra pelo seu CPF "
+    "(a antiga matrícula CEI não é mais usada)?";
+
 constexpr int kWidth = 720;
 constexpr int kDataHeight = 280;  // the click line: the data area ends here
 
@@ -53,8 +57,8 @@ TfCadEmp::TfCadEmp(AppContext& context, PageDisplay& pages, UrlOpener& urls, QWi
     DBEdit1 = UpperEdit(link, "DBEdit1", "CEP", data);
     DBEdit2 = UpperEdit(link, "DBEdit2", "TELEFONE", data);
 
-    lbClickCEI = LinkLabel(QStringLiteral("[Clique aqui para obter o CEI]"), "lbClickCEI", data);
-    lbHelp = HelpButton(QStringLiteral("O que é o CEI"), data);
+    lbClickCEI = LinkLabel(QStringLiteral("[Cadastro do empregador no eSocial]"), "lbClickCEI", data);
+    lbHelp = HelpButton(QStringLiteral("O CPF e o antigo CEI do empregador"), data);
 
     const auto row = [&](int r, std::initializer_list<std::pair<QString, QWidget*>> cells,
                          int lastSpan = 1) {
@@ -78,7 +82,7 @@ TfCadEmp::TfCadEmp(AppContext& context, PageDisplay& pages, UrlOpener& urls, QWi
     orgaoLayout->addWidget(dbORG, 1);
     orgaoLayout->addWidget(dbUFRG);
     row(4, {{QStringLiteral("Cart. Identidade:"), dbRG}, {QStringLiteral("Órgão emissor/UF:"), orgaoUf}}, 3);
-    row(5, {{QStringLiteral("CPF:"), dbCPF}, {QStringLiteral("CEI:"), dbCEI}});
+    row(5, {{QStringLiteral("CPF:"), dbCPF}, {QStringLiteral("CEI (antigo):"), dbCEI}});
     auto* ceiLinks = new QWidget(data);
     auto* ceiLayout = new QHBoxLayout(ceiLinks);
     ceiLayout->setContentsMargins(0, 0, 0, 0);
@@ -99,10 +103,10 @@ TfCadEmp::TfCadEmp(AppContext& context, PageDisplay& pages, UrlOpener& urls, QWi
 
     KeepSexInStep(*link_, dbSex, dbESTCIV, dbNAC);
     connect(lbHelp, &QToolButton::clicked, this, &TfCadEmp::ShowCeiHelp);
-    lbClickCEI->setText(QStringLiteral("<a href=\"cei\" style=\"color: blue;\">"
-                                       "[Clique aqui para obter o CEI]</a>"));
+    lbClickCEI->setText(QStringLiteral("<a href=\"esocial\" style=\"color: blue;\">"
+                                       "[Cadastro do empregador no eSocial]</a>"));
     lbClickCEI->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    connect(lbClickCEI, &QLabel::linkActivated, this, &TfCadEmp::OpenCeiSite);
+    connect(lbClickCEI, &QLabel::linkActivated, this, &TfCadEmp::OpenEsocialSite);
 }
 
 void TfCadEmp::Opening()
@@ -127,11 +131,9 @@ void TfCadEmp::Save()
     if (outcome.posted) recordChanged_ = true;
 }
 
-void TfCadEmp::OpenCeiSite()
+void TfCadEmp::OpenEsocialSite()
 {
-    if (context_.messages.AskMsg(
-            "Deseja ser direcionado ao site da Previdência para cadastrar o seu CEI?", "SN")
-        != kAnswerYes)
+    if (context_.messages.AskMsg(kEsocialSiteQuestion, "SN") != kAnswerYes)
         return;
     ConfigurationFile configuration(context_.Paths().configurationFile);
     urls_.OpenUrl(configuration.URL_CEI());

@@ -24,7 +24,7 @@ public:
 
 public slots:
     // "[Clique aqui para obter o CEI]": asks, then opens the configured CEI address.
-    void OpenCeiSite();
+    void OpenEsocialSite();
     // The help button: "help/TextoCEI.html".
     void ShowCeiHelp();
 

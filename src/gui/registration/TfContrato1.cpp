@@ -244,7 +244,7 @@ void TfContrato1::showEvent(QShowEvent* event)
     gbEmpregado->setTitle(QString::fromStdString(GenderInflect(dm.tblDOM.AsText("SEXO"), "EMPREGADO")));
 
     cbCargo->clear();
-    for (const std::string& item : LoadOccupations(context_.Paths().DataDir() / "cbo.txt"))
+    for (const std::string& item : LoadOccupations(context_.Paths().OccupationsFile()))
         cbCargo->addItem(QString::fromStdString(item));
 
     pSemC->setGeometry(3, 25, gbContrato->width() - 7, gbContrato->height() - 30);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 
 #include "app/CommandLine.h"
@@ -13,7 +14,7 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutStartingTheProgram)
     const Case cases[] = {
         {{"kelvora"}, std::nullopt, "", ""},
         {{"kelvora", "--capturas", "/tmp/x"}, std::nullopt, "", ""},
-        {{"kelvora", "--version"}, 0, "Kelvora Versão 1.2c  [05/07/2011]\n", ""},
+        {{"kelvora", "--version"}, 0, "Kelvora Versão " KELVORA_PROJECT_VERSION "  [", ""},
         {{"kelvora", "--help"}, 0, "Uso: kelvora [opção]", ""},
         {{"kelvora", "-h"}, 0, "Uso: kelvora [opção]", ""},
         {{"kelvora", "--ajuda-me"}, 2, "", "kelvora: opção desconhecida: --ajuda-me\n\nUso: kelvora [opção]"},
@@ -26,4 +27,19 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutStartingTheProgram)
         if (std::string(c.out).empty()) EXPECT_EQ(out.str(), "");
         if (std::string(c.err).empty()) EXPECT_EQ(err.str(), "");
     }
+}
+
+TEST(Version, IsTheProjectsVersionAndTheDayOfTheBuild)
+{
+    EXPECT_EQ(ProgramVersion(), KELVORA_PROJECT_VERSION);
+    const std::string day = BuildDate();
+    ASSERT_EQ(day.size(), 10u) << day;
+    int d = 0, m = 0, y = 0;
+    ASSERT_EQ(std::sscanf(day.c_str(), "%2d/%2d/%4d", &d, &m, &y), 3) << day;
+    EXPECT_TRUE(d >= 1 && d <= 31 && m >= 1 && m <= 12 && y >= 2026) << day;
+    EXPECT_EQ(VersionCaption(), "Kelvora " + ProgramVersion() + " (" + day + ")");
+    EXPECT_EQ(VersionLine(), "Kelvora Versão " + ProgramVersion() + "  [" + day + "]");
+    std::ostringstream out, err;
+    EXPECT_EQ(AnswerInformationOptions({"kelvora", "--version"}, out, err), 0);
+    EXPECT_EQ(out.str(), VersionLine() + "\n");
 }

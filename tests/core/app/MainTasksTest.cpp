@@ -100,10 +100,11 @@ TEST(MainTasksTest, WelcomeFlagReportsAFailedWrite)
     EXPECT_NE(error, "");
 }
 
-TEST(MainTasksTest, UpdatePromptIsDueOnlineForDrawsBelowFive)
+TEST(MainTasksTest, UpdatePromptIsDueOnlineWithAnAddressForDrawsBelowFive)
 {
     for (int draw = 0; draw < 100; ++draw) {
-        EXPECT_EQ(UpdatePromptDue(true, draw), draw < 5) << draw;
-        EXPECT_FALSE(UpdatePromptDue(false, draw)) << draw;
+        EXPECT_EQ(UpdatePromptDue(true, true, draw), draw < 5) << draw;
+        EXPECT_FALSE(UpdatePromptDue(true, false, draw)) << draw;
+        EXPECT_FALSE(UpdatePromptDue(false, true, draw)) << "no update site configured: " << draw;
     }
 }

@@ -16,6 +16,7 @@ WorkCardData Data()
     data.employerBairro = "CENTRO";
     data.employerCidade = "CAMPINAS";
     data.employerUf = "SP";
+    data.employerCpf = "123.456.789-09";
     data.employeeSexo = "FEM.";
     data.tipoEstab = "RESIDÊNCIA";
     data.cargo = "5132-10 - COZINHEIRO(A) NO SERVIÇO DOMÉSTICO";
@@ -76,6 +77,7 @@ TEST(WorkCardAnnotationsTest, TheContractPageWritesEachFieldOnItsLine)
 {
     const std::vector<WorkCardAnnotation> page = ContractPageAnnotations(Data(), false, 0);
     EXPECT_EQ(TextAt(page, card::kEmployerName), "ANA PAULA");
+    EXPECT_EQ(TextAt(page, card::kEmployerDocument), "123.456.789-09");  // "CEI/CPF nº": the CPF
     EXPECT_EQ(TextAt(page, card::kEmployerAddress), "RUA DAS FLORES, 10 - CENTRO");
     EXPECT_EQ(TextAt(page, card::kEmployerCity), "CAMPINAS");
     EXPECT_EQ(TextAt(page, card::kEmployerUf), "SP");
@@ -87,7 +89,7 @@ TEST(WorkCardAnnotationsTest, TheContractPageWritesEachFieldOnItsLine)
     EXPECT_EQ(TextAt(page, card::kAdmissionYear), "2011");
     EXPECT_EQ(TextAt(page, card::kSalaryLine1), "R$ 545,00 (quinhentos e quarenta");
     EXPECT_EQ(TextAt(page, card::kSalaryLine2), "e cinco reais)");
-    EXPECT_EQ(page.size(), 12u);
+    EXPECT_EQ(page.size(), 13u);
     for (const WorkCardAnnotation& a : page) EXPECT_FALSE(a.grey);
     EXPECT_EQ(Find(page, card::kSeparationDay), nullptr);
 }
@@ -96,8 +98,8 @@ TEST(WorkCardAnnotationsTest, TheTerminationPageGreysTheHiringAndAddsTheSeparati
 {
     const std::vector<WorkCardAnnotation> page =
         ContractPageAnnotations(Data(), true, EncodeDate(2012, 8, 9));
-    ASSERT_EQ(page.size(), 15u);
-    for (std::size_t i = 0; i < 12; ++i) EXPECT_TRUE(page[i].grey) << page[i].text;
+    ASSERT_EQ(page.size(), 16u);
+    for (std::size_t i = 0; i < 13; ++i) EXPECT_TRUE(page[i].grey) << page[i].text;
     EXPECT_EQ(TextAt(page, card::kSeparationDay), "9");
     EXPECT_EQ(TextAt(page, card::kSeparationMonth), "AGOSTO");
     EXPECT_EQ(TextAt(page, card::kSeparationYear), "2012");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/Formats.h"
 #include "fgts/FgtsOption.h"
 
 using namespace kelvora;
@@ -42,4 +43,28 @@ TEST(FgtsOptionTest, BalanceAcceptsZeroAndRefusesEmptyOrUnreadableTexts)
     EXPECT_TRUE(IsFgtsBalanceCharacter('.'));
     EXPECT_FALSE(IsFgtsBalanceCharacter('-'));
     EXPECT_FALSE(IsFgtsBalanceCharacter('a'));
+}
+
+TEST(FgtsOptionTest, MandatoryFromTheAdmissionOrFromOctober2015WhileInForce)
+{
+    // The law of the month, as the rules file says: mandatory from competence 2015-10.
+    const auto law = [](int year, int month) { return year * 100 + month >= 201510; };
+    const DateTime today = EncodeDate(2026, 3, 10);
+    struct Case { DateTime admission; std::optional<DateTime> end; std::optional<DateTime> since; };
+    const Case cases[] = {
+        {EncodeDate(2016, 4, 18), std::nullopt, EncodeDate(2016, 4, 18)},
+        {EncodeDate(2015, 10, 1), std::nullopt, EncodeDate(2015, 10, 1)},
+        {EncodeDate(2015, 9, 30), std::nullopt, EncodeDate(2015, 10, 1)},   // in force in 10/2015
+        {EncodeDate(2011, 3, 15), std::nullopt, EncodeDate(2015, 10, 1)},
+        {EncodeDate(2011, 3, 15), EncodeDate(2015, 10, 2), EncodeDate(2015, 10, 1)},
+        {EncodeDate(2011, 3, 15), EncodeDate(2015, 9, 30), std::nullopt},  // ended before: optional
+        {EncodeDate(2011, 3, 15), EncodeDate(2013, 1, 31), std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MandatoryFgtsSince(c.admission, c.end, today, law), c.since) << DateText(c.admission);
+    // Looking no later than today: a clock set in 2011 sees no mandatory FGTS yet.
+    EXPECT_EQ(MandatoryFgtsSince(EncodeDate(2011, 3, 15), std::nullopt, EncodeDate(2011, 7, 5), law), std::nullopt);
+    EXPECT_EQ(MandatoryFgtsText(EncodeDate(2015, 10, 1)),
+              "Desde a competência 10/2015 (Lei Complementar 150/2015) o FGTS é obrigatório para todo empregado "
+              "doméstico: o recolhimento deste contrato vale a partir de 01/10/2015.");
 }

@@ -170,9 +170,10 @@ TEST_F(UpdateFixture, WithoutAnAddressItSaysWhatToConfigure)
     settings.url2 = "  ";
     EXPECT_TRUE(Run().empty());
     ASSERT_EQ(messages.Texts().size(), 1u);
-    EXPECT_NE(messages.Texts()[0].find("URL2="), std::string::npos);
+    // Typed in the tools window, not in the file by hand.
+    EXPECT_NE(messages.Texts()[0].find("informe o endereço em \"Endereços de atualização\""), std::string::npos);
+    EXPECT_NE(messages.Texts()[0].find("chave URL2"), std::string::npos);
     EXPECT_NE(messages.Texts()[0].find(settings.configurationFile.string()), std::string::npos);
-    EXPECT_NE(messages.Texts()[0].find("[Global]"), std::string::npos);
 }
 
 TEST_F(UpdateFixture, AFileChosenOnDiskPassesTheSameChecks)

@@ -104,7 +104,8 @@ TEST_F(VersionFixture, WithoutAnAddressItSaysWhatToConfigure)
     settings.url1.clear();
     EXPECT_EQ(Run(), VersionCheckOutcome::NoAddress);
     ASSERT_EQ(messages.Texts().size(), 1u);
-    EXPECT_NE(messages.Texts()[0].find("URL1="), std::string::npos);
+    EXPECT_NE(messages.Texts()[0].find("\"Endereços de atualização\""), std::string::npos);
+    EXPECT_NE(messages.Texts()[0].find("chave URL1"), std::string::npos);
     EXPECT_NE(messages.Texts()[0].find("/opt/Kelvora/bin/kelvora.ini"), std::string::npos);
 }
 

@@ -45,6 +45,31 @@ class PayLawTest : public PayrollFixture {};
 
 }  // namespace
 
+TEST(PayLaw, TheCalculationMemoryNamesTheInssMethodOfTheMonth)
+{
+    struct Case { int year, month; const char* salary; const char* method; const char* notMethod; };
+    const Case cases[] = {
+        // The minimum wage falls in the first slice: one slice, and still the progressive method.
+        {2025, 3, "1518", "progressiva, desde 03/2020: cada alíquota incide só sobre a parte do salário", "toda a base"},
+        {2025, 3, "3000", "progressiva, desde 03/2020", "toda a base"},
+        {2020, 3, "1045", "progressiva, desde 03/2020", "toda a base"},
+        {2020, 2, "1039", "até 02/2020: a alíquota da faixa em que a base se encaixa incide sobre toda a base",
+         "progressiva"},
+        {2011, 7, "545", "incide sobre toda a base", "progressiva"},
+    };
+    for (const Case& c : cases) {
+        const PayTaxes t = WholeMonth(c.year, c.month, c.salary);
+        PayMonth m;
+        m.year = c.year;
+        m.month = c.month;
+        m.daysInMonth = DaysInMonth(c.year, c.month);
+        m.salary = M(c.salary);
+        const std::string memory = CalculationMemoryHtml(m, BuildSheetLines(m), t, true);
+        EXPECT_NE(memory.find(c.method), std::string::npos) << c.year << "-" << c.month << "\n" << memory;
+        EXPECT_EQ(memory.find(c.notMethod), std::string::npos) << c.year << "-" << c.month;
+    }
+}
+
 TEST(PayLaw, TheSingleGuideMonthsToTheCent)
 {
     // 2025, the minimum wage: the published figures of each part of the DAE.

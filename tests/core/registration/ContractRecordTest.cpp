@@ -71,20 +71,17 @@ TEST(ContractRecordTest, OccupationsComeFromTheFileInItsOrderOrFromTheBuiltInLis
 
 TEST(ContractRecordTest, TheInstalledOccupationListIsTheBuiltInOne)
 {
-    EXPECT_EQ(LoadOccupations(std::filesystem::path(KELVORA_SOURCE_DIR) / "install/dados/cbo.txt"),
+    EXPECT_EQ(LoadOccupations(std::filesystem::path(KELVORA_SOURCE_DIR) / "install/dados_ini/cbo.txt"),
               kBuiltInOccupations);
 }
 
-TEST(ContractRecordTest, TheCeiQuestionOnlyWhenFgtsHasJustStartedAndThereIsNoCei)
+TEST(ContractRecordTest, TheEsocialQuestionOnlyWhenFgtsHasJustStarted)
 {
-    EXPECT_TRUE(ShouldAskForCei(false, true, ""));
-    EXPECT_TRUE(ShouldAskForCei(false, true, "   "));
-    EXPECT_FALSE(ShouldAskForCei(false, true, "12.345.67890/12"));
-    EXPECT_FALSE(ShouldAskForCei(true, true, ""));
-    EXPECT_FALSE(ShouldAskForCei(false, false, ""));
-    EXPECT_FALSE(ShouldAskForCei(true, false, ""));
-    EXPECT_EQ(kCeiQuestion,
-              "Para os recolhimentos do FGTS, é necessário que o empregador seja cadastrado no "
-              "INSS (CEI). Você  deseja ser direcionado ao site da Previdência, agora, para obter "
-              "a sua matrícula CEI?");
+    EXPECT_TRUE(ShouldOfferEsocial(false, true));
+    EXPECT_FALSE(ShouldOfferEsocial(true, true));
+    EXPECT_FALSE(ShouldOfferEsocial(false, false));
+    EXPECT_FALSE(ShouldOfferEsocial(true, false));
+    // The abolished CEI registration is not asked for: the employer's CPF identifies them.
+    EXPECT_EQ(kEsocialQuestion.find("CEI"), std::string::npos);
+    EXPECT_NE(kEsocialQuestion.find("identificado pelo seu CPF"), std::string::npos);
 }

@@ -1,0 +1,70 @@
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QtTest>
+
+#include <filesystem>
+
+#include "common/Encoding.h"
+#include "support/TempFolder.h"
+
+using namespace kelvora;
+
+namespace {
+
+// The face every document names first: installed by the install scripts (fonts-liberation2) and
+// of Arial's widths and heights, so a page lays out alike whatever other faces a machine has.
+const QString kDocumentFace = QStringLiteral("Liberation Sans");
+
+std::vector<std::filesystem::path> Templates()
+{
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(KELVORA_SOURCE_DIR) / "install/modelos"))
+        if (entry.path().extension() == ".html") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace
+
+class TestDocumentFonts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theDocumentFaceIsInstalled()
+    {
+        QVERIFY2(QFontDatabase::families().contains(kDocumentFace),
+                 "Liberation Sans is missing: run scripts/instalar-dependencias.sh (fonts-liberation2)");
+        QFont font;
+        font.setFamilies({kDocumentFace, QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+        QCOMPARE(QFontInfo(font).family(), kDocumentFace);
+    }
+
+    void everyTemplateNamesTheDocumentFaceFirst()
+    {
+        const auto files = Templates();
+        QVERIFY(files.size() > 20);
+        for (const auto& file : files) {
+            QTextDocument document;
+            document.setHtml(QString::fromStdString(Cp1252ToUtf8(test::ReadFileBytes(file))));
+            // Every block of text, so that no table or paragraph falls back to another face.
+            int blocks = 0;
+            for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+                if (block.text().trimmed().isEmpty()) continue;
+                ++blocks;
+                const QTextCharFormat format = QTextCursor(block).charFormat();
+                const QStringList families = format.fontFamilies().toStringList();
+                const QString name = QString::fromStdString(file.filename().string());
+                QVERIFY2(!families.isEmpty() && families.first() == kDocumentFace,
+                         qPrintable(name + ": " + families.join(QLatin1Char(',')) + " in \"" + block.text() + "\""));
+                QCOMPARE(QFontInfo(format.font()).family(), kDocumentFace);
+            }
+            QVERIFY2(blocks > 0, file.string().c_str());
+        }
+    }
+};
+
+QTEST_MAIN(TestDocumentFonts)
+#include "TestDocumentFonts.moc"
