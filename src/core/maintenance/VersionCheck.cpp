@@ -32,13 +32,17 @@ VersionCheckOutcome ChkNovaVersao(const UpdateSettings& settings, Messages& mess
     }
     const std::string host = HostOf(settings.url1);
     const std::string downloadPage = DownloadPageOf(settings.url1);
+    HttpLimits limits;
+    limits.deadline = settings.deadline;
     if (!settings.url0.empty())
-        HttpGetText(settings.url0 + "/Kelvora_Versao.php?K=" + settings.installKey, settings.timeout);
+        HttpGetText(settings.url0 + "/Kelvora_Versao.php?K=" + settings.installKey, settings.timeout, limits);
 
-    const HttpTextResult answer = HttpGetText(settings.url1 + "/versao.dat", settings.timeout);
+    const HttpTextResult answer = HttpGetText(settings.url1 + "/versao.dat", settings.timeout, limits);
     const std::string version = Trim(answer.body);
     if (!answer.ok || !IsVersionText(version)) {
-        messages.ShowMsg(std::string(kVersionCheckFailedMessage));
+        // The reason tells the user (or whoever keeps the server) what to look at.
+        const std::string reason = answer.ok ? "a resposta não é um número de versão" : answer.error;
+        messages.ShowMsg(std::string(kVersionCheckFailedMessage) + "\nMotivo: " + reason + ".");
         return VersionCheckOutcome::Failed;
     }
     if (version == Trim(settings.controle)) {
