@@ -1,6 +1,7 @@
 #include "app/AppContext.h"
 
 #include "app/DataFolderCheck.h"
+#include "backup/RestoreLeftovers.h"
 #include "common/Formats.h"
 
 namespace kelvora {
@@ -20,7 +21,9 @@ AppContext::AppContext(AppPaths paths, const Clock& clock, Messages& messages)
 bool AppContext::Start()
 {
     CheckDataFolder(paths_, messages);
-    return DM.OpenAll();
+    const bool opened = DM.OpenAll();
+    if (opened) RemoveRestoreLeftovers(DM.DataFolder(), paths_.BackupDir());  // the lock is held now
+    return opened;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "common/Formats.h"
 #include "common/MoneyInput.h"
+#include "data/DefinedFields.h"
 #include "data/TableFile.h"
 #include "data/TableValueText.h"
 
@@ -108,16 +109,9 @@ CursorResult Cursor::Open()
     TableReadResult read = ReadTableFile(file_);
     if (!read.ok())
         return CursorResult{CursorStatus::ReadFailed, read.error->Text(), read.error};
-    for (const FieldDef& wanted : defined_) {
-        const int index = read.table.FieldIndex(wanted.name);
-        std::string reason;
-        if (index < 0) reason = "falta o campo " + wanted.name;
-        else if (read.table.fields[index].kind != wanted.kind)
-            reason = "o campo " + wanted.name + " tem outro tipo (" + StoredTypeName(read.table.fields[index]) + ")";
-        if (!reason.empty()) {
-            const TableError error{file_.string(), 0, reason};
-            return CursorResult{CursorStatus::ReadFailed, error.Text(), error};
-        }
+    if (const auto reason = FieldMismatch(read.table, defined_)) {
+        const TableError error{file_.string(), 0, *reason};
+        return CursorResult{CursorStatus::ReadFailed, error.Text(), error};
     }
     table_ = std::move(read.table);
     if (CursorResult bound = BindFilterAndOrder(); !bound) {
