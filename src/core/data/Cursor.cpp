@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Encoding.h"
 #include "common/Formats.h"
 #include "common/MoneyInput.h"
 #include "data/DefinedFields.h"
@@ -12,6 +13,17 @@
 namespace kelvora {
 
 namespace {
+
+// A text as a table may hold it: bytes that are not UTF-8 (pasted from an old program, passed on a
+// command line) are read as Windows-1252, the files' own encoding, and NUL bytes, which no XML
+// file can hold and which would cut the text short when it is read again, are dropped. Memory
+// then holds what the file will.
+std::string CleanFieldText(const std::string& text)
+{
+    std::string clean = IsValidUtf8(text) ? text : Cp1252ToUtf8(text);
+    clean.erase(std::remove(clean.begin(), clean.end(), '\0'), clean.end());
+    return clean;
+}
 
 // Cuts a UTF-8 text to at most `width` characters.
 std::string CutToWidth(const std::string& text, int width)
@@ -287,8 +299,9 @@ CursorResult Cursor::SetValue(std::string_view field, const Value& value)
             fits = year >= 1 && year <= 9999;
         }
         if (!fits) return CursorResult::Failure(CursorStatus::WrongType, "valor impróprio para o campo " + def.name);
+        if (value.Type() == ValueType::Text) stored = Value::Text(CleanFieldText(value.AsText()));
         if (def.kind == FieldKind::Text && def.width > 0)
-            stored = Value::Text(CutToWidth(value.AsText(), def.width));
+            stored = Value::Text(CutToWidth(stored.AsText(), def.width));
     }
     const auto found = settings_.find(field);
     if (found != settings_.end() && found->second.validate && !found->second.validate(stored))
