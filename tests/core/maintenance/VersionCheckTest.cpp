@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "maintenance/HttpText.h"
 #include "core/maintenance/LocalHttpServer.h"
 #include "maintenance/VersionCheck.h"
@@ -137,5 +140,27 @@ TEST_F(VersionFixture, SlowHeadersAreCutOffAtTheDeadline)
     EXPECT_EQ(messages.Texts(),
               std::vector<std::string>{std::string(kVersionCheckFailedMessage)
                                        + "\nMotivo: a resposta do servidor não chegou por inteiro em 1 s."});
+    server.Delay(std::chrono::milliseconds(0));
+}
+
+// Cancelled from another thread while the server holds its answer back: the check ends at once
+// and says it was cancelled.
+TEST_F(VersionFixture, ACancelledCheckEndsAtOnce)
+{
+    server.Serve("/kelvora/atual/versao.dat", "2.5");
+    server.Delay(std::chrono::milliseconds(2500));
+    std::atomic<bool> cancel{false};
+    std::thread canceller([&cancel] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        cancel = true;
+    });
+    const auto start = std::chrono::steady_clock::now();
+    const VersionCheckOutcome outcome = ChkNovaVersao(
+        settings, messages, [this](const std::string& page) { opened.push_back(page); },
+        [&cancel](const UpdateSettings& s) { return FetchVersionText(s, &cancel); });
+    canceller.join();
+    EXPECT_EQ(outcome, VersionCheckOutcome::Failed);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{std::string(kVersionCheckCancelledMessage)});
     server.Delay(std::chrono::milliseconds(0));
 }
