@@ -13,6 +13,7 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutStartingTheProgram)
     const Case cases[] = {
         {{"kelvora"}, std::nullopt, "", ""},
         {{"kelvora", "--capturas", "/tmp/x"}, std::nullopt, "", ""},
+        {{"kelvora", "--sair-ao-mostrar"}, std::nullopt, "", ""},
         {{"kelvora", "--version"}, 0, "Kelvora Versão 1.2c  [05/07/2011]\n", ""},
         {{"kelvora", "--help"}, 0, "Uso: kelvora [opção]", ""},
         {{"kelvora", "-h"}, 0, "Uso: kelvora [opção]", ""},
