@@ -42,6 +42,7 @@
 #include "data/TDM.h"
 #include "data/TableDefinitions.h"
 #include "data/TableFile.h"
+#include "maintenance/CollectedMessages.h"
 
 using namespace kelvora;
 
@@ -50,17 +51,7 @@ namespace {
 std::filesystem::path gFolder;
 
 // Any message during a measurement is a fault of the set-up: it is counted and reported.
-class QuietMessages final : public Messages {
-public:
-    std::vector<std::string> texts;
-    void ShowMsg(const std::string& text) override { texts.push_back(text); }
-    int AskMsg(const std::string& text, const std::string&) override
-    {
-        texts.push_back(text);
-        return kAnswerNo;
-    }
-    void PlainMessage(const std::string& text) override { texts.push_back(text); }
-};
+using QuietMessages = CollectedMessages;
 
 // The files the ten cursors read, in module order (two of them twice).
 std::vector<std::filesystem::path> CursorFiles()

@@ -64,6 +64,12 @@ int main(int argc, char* argv[])
     gui::DesktopUrlOpener helpLinks(messages);
     gui::HelpWindows help(context, fHTMLViewer, helpLinks, fMain);
     fMain.show();
+    if (arguments.size() >= 2 && arguments[1] == QStringLiteral("--sair-ao-mostrar")) {
+        // For measuring the start: ends at the first turn of the event loop after the window is
+        // shown (as the bench's bare Qt window does), before the activation's welcome and questions.
+        QTimer::singleShot(0, &application, &QApplication::quit);
+        return application.exec();
+    }
     QTimer::singleShot(0, &fMain, &gui::TfMain::FormActivate);
     return application.exec();
 }

@@ -1,6 +1,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QElapsedTimer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -131,13 +133,76 @@ private slots:
         std::string shown;
         for (const std::string& text : texts) shown += text + "\n---\n";
         QVERIFY2(texts.size() == 3, shown.c_str());  // nothing installed: no question about past months
-        QVERIFY(texts[0] == "Nao foi possível realizar a conexão");  // no rules file served
+        // No rules file served: the reason reaches the user.
+        QVERIFY2(texts[0] == "Nao foi possível realizar a conexão: o servidor respondeu com o código 404.",
+                 texts[0].c_str());
         QVERIFY2(texts[1].starts_with("Status das tabelas:\n\nTabela de INSS: atualizada com sucesso!\n"
                                       "Tabela de IRPF: não foi possível verificar\nLegislação: não foi possível verificar"),
                  texts[1].c_str());
         QVERIFY2(texts[2].starts_with("Tabela de IRPF (arquivo Tabela_IRPF.dat): atualizada com sucesso!"), texts[2].c_str());
         QCOMPARE(test::ReadFileBytes(f.paths.ConfDir() / "Tabela_INSS.dat"), inss);
         QCOMPARE(test::ReadFileBytes(f.paths.ConfDir() / "Tabela_IRPF.dat"), InstalledBytes("Tabela_IRPF.dat"));
+    }
+
+    void theTablesComeOffTheWindowsThreadAndCanBeCancelled()
+    {
+        Fixture f;
+        test::LocalHttpServer server;
+        // 2 000 bytes at one every 20 ms: 40 s unless cancelled.
+        server.Trickle("/t/tab-inss.dat", std::string(2000, '#'), std::chrono::milliseconds(20));
+        f.Configure(ConfigurationFile::kURL2, server.Address("/t"));
+        bool cancelled = false;
+        test::WhenShown(QStringLiteral("fTools"), [&](QWidget* window) {
+            test::WhenShown(QStringLiteral("pdObter"), [&](QWidget* progress) {
+                auto* bar = progress->findChild<QProgressBar*>();
+                QVERIFY(bar != nullptr);
+                // The bar moves while the bytes come: this thread is free to draw it.
+                QTRY_VERIFY_WITH_TIMEOUT(bar->value() > 0, 3000);
+                gui::SaveWindowPictureIfAsked(*progress, QStringLiteral("pdObter"));
+                auto* cancel = progress->findChild<QPushButton*>();
+                QVERIFY(cancel != nullptr);
+                QCOMPARE(cancel->text(), QStringLiteral("Cancelar"));
+                QTest::mouseClick(cancel, Qt::LeftButton);
+                cancelled = true;
+            });
+            f.InTools<QPushButton>("LbSpeedButton1")->click();
+            QTest::keyClick(window, Qt::Key_Escape);
+        });
+        QElapsedTimer clock;
+        clock.start();
+        f.fTools.Execute();
+        QVERIFY(cancelled);
+        QVERIFY2(clock.elapsed() < 5000, std::to_string(clock.elapsed()).c_str());
+        QCOMPARE(f.messages.Texts(),
+                 std::vector<std::string>{"A atualização das tabelas foi cancelada; nenhuma tabela foi alterada."});
+    }
+
+    void theVersionCheckRunsOffTheWindowsThreadAndCanBeCancelled()
+    {
+        Fixture f;
+        test::LocalHttpServer server;
+        server.Serve("/v/versao.dat", "9.9");
+        server.Delay(std::chrono::milliseconds(3000));  // the headers held back
+        f.Configure(ConfigurationFile::kURL1, server.Address("/v"));
+        bool cancelled = false;
+        test::WhenShown(QStringLiteral("fTools"), [&](QWidget* window) {
+            test::WhenShown(QStringLiteral("pdObter"), [&](QWidget* progress) {
+                auto* cancel = progress->findChild<QPushButton*>();
+                QVERIFY(cancel != nullptr);
+                QCOMPARE(cancel->text(), QStringLiteral("Cancelar"));
+                QTest::mouseClick(cancel, Qt::LeftButton);
+                cancelled = true;
+            });
+            f.InTools<QPushButton>("LbSpeedButton10")->click();
+            QTest::keyClick(window, Qt::Key_Escape);
+        });
+        QElapsedTimer clock;
+        clock.start();
+        f.fTools.Execute();
+        QVERIFY(cancelled);
+        QVERIFY2(clock.elapsed() < 2500, std::to_string(clock.elapsed()).c_str());
+        QCOMPARE(f.messages.Texts(), std::vector<std::string>{"A verificação de novas versões foi cancelada."});
+        server.Delay(std::chrono::milliseconds(0));
     }
 
     void backupsAreListedCreatedAndDeleted()

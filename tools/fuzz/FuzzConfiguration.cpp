@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the configuration reader as the configuration file. Every key the
-// program reads is read, written back with the value read and read again from the new file:
-// the values must come back the same. The program does exactly this at every activation of the
+// program reads is read; a few of them, chosen by the input, are written back with the value read
+// (each write replaces the file whole, so writing all nineteen would make each input cost
+// nineteen file replacements); then every key is read again, from the object and from the new
+// file: the values must come back the same. The program does exactly this at every activation of the
 // main window (the employee, the employer's INSS rate, the two addresses) and around every print
 // (the page set-up), so a value that changes on the way is a value the user loses.
 
@@ -10,10 +12,10 @@
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 #include "app/ConfigurationFile.h"
+#include "FuzzWorkFolder.h"
 
 namespace {
 
@@ -34,14 +36,14 @@ const std::vector<std::pair<std::string_view, std::string_view>> kTextKeys = {
 };
 const std::vector<std::string_view> kIntegerKeys = {ConfigurationFile::kMostraBoasVindas,
                                                     ConfigurationFile::kEmp, ConfigurationFile::kDom};
-const std::vector<std::string_view> kFloatKeys = {ConfigurationFile::kINSSAliquotaEmpregador,
+const std::vector<std::string_view> kRateKeys = {ConfigurationFile::kINSSAliquotaEmpregador,
                                                   ConfigurationFile::kFGTSAliquota,
                                                   ConfigurationFile::kFGTSAliquotaMulta};
 
 struct Values {
     std::vector<std::string> texts;
     std::vector<int> integers;
-    std::vector<double> floats;
+    std::vector<kelvora::Rate> rates;
     bool operator==(const Values&) const = default;
 };
 
@@ -56,33 +58,15 @@ Values ReadAll(const ConfigurationFile& file)
         values.texts.push_back(file.ReadString(kTextKeys[i].first, kTextKeys[i].second));
     values.integers = {file.MostraBoasVindas(), file.ReadInteger(kGlobal, ConfigurationFile::kEmp, 0),
                        file.Dom()};
-    values.floats = {file.INSSAliquotaEmpregador(), file.FGTSAliquota(), file.FGTSAliquotaMulta()};
+    values.rates = {file.INSSAliquotaEmpregador(), file.FGTSAliquota(), file.FGTSAliquotaMulta()};
     return values;
 }
-
-// A folder of this process, in memory where there is one (the writes are synced to disk),
-// removed when the process ends.
-struct WorkFolder {
-    std::filesystem::path folder;
-    WorkFolder()
-    {
-        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
-                                               ? "/dev/shm" : std::filesystem::temp_directory_path();
-        folder = base / ("kelvora-fuzz-ini-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-    }
-    ~WorkFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const WorkFolder work;
+    static const kelvora::fuzz::WorkFolder work("kelvora-fuzz-ini");
     static const std::filesystem::path path = work.folder / "kelvora.ini";
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -93,14 +77,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!file.ReadError().empty()) std::abort();  // a plain file that exists must read
     const Values read = ReadAll(file);
 
-    for (std::size_t i = 0; i < kTextKeys.size(); ++i) {
-        if (!file.WriteString(kTextKeys[i].first, kTextKeys[i].second, read.texts[i])) std::abort();
-    }
-    for (std::size_t i = 0; i < kIntegerKeys.size(); ++i) {
-        if (!file.WriteInteger(kGlobal, kIntegerKeys[i], read.integers[i])) std::abort();
-    }
-    for (std::size_t i = 0; i < kFloatKeys.size(); ++i) {
-        if (!file.WriteFloat(kGlobal, kFloatKeys[i], read.floats[i])) std::abort();
+    // Three keys of the nineteen, taken from the input so that a run replays the same writes.
+    const std::size_t keyCount = kTextKeys.size() + kIntegerKeys.size() + kRateKeys.size();
+    std::size_t pick = size;
+    for (std::size_t i = 0; i < size && i < 8; ++i) pick = pick * 31 + data[i];
+    for (int n = 0; n < 3; ++n, pick = pick / keyCount + 7 * (n + 1)) {
+        std::size_t key = pick % keyCount;
+        if (key < kTextKeys.size()) {
+            if (!file.WriteString(kTextKeys[key].first, kTextKeys[key].second, read.texts[key])) std::abort();
+            continue;
+        }
+        key -= kTextKeys.size();
+        if (key < kIntegerKeys.size()) {
+            if (!file.WriteInteger(kGlobal, kIntegerKeys[key], read.integers[key])) std::abort();
+            continue;
+        }
+        key -= kIntegerKeys.size();
+        if (!file.WriteRate(kGlobal, kRateKeys[key], read.rates[key])) std::abort();
     }
     // What this object holds after its writes is what the file holds.
     if (!(ReadAll(file) == read)) std::abort();

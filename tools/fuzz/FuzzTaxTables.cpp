@@ -2,6 +2,8 @@
 // whatever they accepted: a table the loader lets through must never overflow the arithmetic (the
 // sanitizers stop on undefined behaviour; Money throws on overflow, which ends the run here).
 // Input: the IRPF file's text, a NUL byte, the INSS file's text, a NUL byte, the rules file's text.
+// Each input is loaded for one month, taken from the input (each load reads both files whole):
+// three months per input would run three times slower for no more paths.
 
 #include <cstdint>
 #include <string>
@@ -47,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SilentMessages messages;
     std::vector<TaxTableProblem> problems;
     const Legislation law = Legislation::FromText(parts[2], problems);
-    for (const char* key : {"2011-03", "2026-01", "1999-12"}) {
+    static const char* const kMonths[] = {"2011-03", "2026-01", "1999-12"};
+    for (const char* key : {kMonths[size % 3]}) {
         TaxTables tables;
         LoadTaxTablesFromTexts(key, parts[0], parts[1], tables, messages);
         const std::string month(key);

@@ -2,6 +2,7 @@
 
 #include "app/DataFolderCheck.h"
 #include "app/UserFolders.h"
+#include "backup/RestoreLeftovers.h"
 #include "common/Formats.h"
 
 namespace kelvora {
@@ -23,7 +24,9 @@ bool AppContext::Start()
     OfferOlderTables(paths_, messages);
     PrepareUserFolders(paths_, messages);
     CheckDataFolder(paths_, messages);
-    return DM.OpenAll();
+    const bool opened = DM.OpenAll();
+    if (opened) RemoveRestoreLeftovers(DM.DataFolder(), paths_.BackupDir());  // the lock is held now
+    return opened;
 }
 
 namespace {

@@ -12,6 +12,8 @@ constexpr const char* kUsage =
     "Sem opção, abre o programa.\n"
     "  --capturas PASTA   salva uma imagem de cada janela, sobre dados de demonstração\n"
     "                     criados numa pasta temporária (os dados da instalação não são tocados)\n"
+    "  --sair-ao-mostrar  abre o programa e o fecha assim que a janela principal aparece\n"
+    "                     (mede o tempo de abertura)\n"
     "  --version          mostra a versão do programa\n"
     "  --help, -h         mostra esta ajuda\n"
     "\n"
@@ -33,7 +35,7 @@ std::optional<int> AnswerInformationOptions(const std::vector<std::string>& argu
         out << VersionLine() << "\n";
         return 0;
     }
-    if (option == "--capturas") return std::nullopt;
+    if (option == "--capturas" || option == "--sair-ao-mostrar") return std::nullopt;
     err << "kelvora: opção desconhecida: " << option << "\n\n" << kUsage;
     return 2;
 }

@@ -12,8 +12,12 @@ namespace kelvora {
 
 namespace {
 
-// No table file comes near this; a larger entry is not a table (or a compressed bomb).
-constexpr std::int64_t kLargestTable = std::int64_t{1} << 30;
+// The largest table the program could meet: the pay lines of 50 employees over 30 years take
+// about 40 MB (the demo folder); a household's take a few hundred kilobytes. A larger entry is
+// not a table (or is a compressed bomb), and all the tables together stay below the second
+// limit, so a hostile archive never writes more than that beside the data folder.
+constexpr std::int64_t kLargestTable = std::int64_t{128} << 20;
+constexpr std::int64_t kLargestTablesTotal = std::int64_t{256} << 20;
 
 struct ReadCloser {
     void operator()(archive* a) const { archive_read_free(a); }
@@ -31,7 +35,9 @@ std::string ErrorOf(archive* a, const std::string& what)
     return what + (reason ? std::string(": ") + reason : std::string());
 }
 
-// An archive open for reading: only gzip-compressed tar is taken.
+// An archive open for reading: only gzip-compressed tar is taken (the backups are ".tar.gz"; a
+// plain tar, which the tar reader would also take, is refused at its first entry by
+// ReadNextHeader, so that listing and restoring agree).
 std::unique_ptr<archive, ReadCloser> OpenForReading(const std::filesystem::path& file, std::string& error)
 {
     std::unique_ptr<archive, ReadCloser> reader(archive_read_new());
@@ -42,6 +48,20 @@ std::unique_ptr<archive, ReadCloser> OpenForReading(const std::filesystem::path&
         return nullptr;
     }
     return reader;
+}
+
+// archive_read_next_header, refusing an archive that is not gzip-compressed.
+int ReadNextHeader(archive* reader, archive_entry** entry, std::string& error)
+{
+    const int status = archive_read_next_header(reader, entry);
+    if (status == ARCHIVE_OK || status == ARCHIVE_EOF) {
+        // The filters from the outermost in; the last is the plain reading of the file.
+        if (archive_filter_count(reader) < 2 || archive_filter_code(reader, 0) != ARCHIVE_FILTER_GZIP) {
+            error = "o arquivo não é um tar comprimido com gzip (.tar.gz)";
+            return ARCHIVE_FATAL;
+        }
+    }
+    return status;
 }
 
 ArchiveEntry Describe(archive_entry* entry)
@@ -120,10 +140,11 @@ std::optional<std::string> ListArchive(const std::filesystem::path& file, std::v
     if (!reader) return error;
     archive_entry* entry = nullptr;
     int status;
-    while ((status = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK) {
+    while ((status = ReadNextHeader(reader.get(), &entry, error)) == ARCHIVE_OK) {
         entries.push_back(Describe(entry));
         archive_read_data_skip(reader.get());
     }
+    if (!error.empty()) return error;
     if (status != ARCHIVE_EOF) return ErrorOf(reader.get(), "o arquivo " + file.string() + " está danificado");
     return std::nullopt;
 }
@@ -146,7 +167,8 @@ std::optional<std::string> ExtractTablesArchive(const std::filesystem::path& fil
     std::set<std::string> found;
     archive_entry* entry = nullptr;
     int status;
-    while ((status = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK) {
+    std::int64_t written = 0;  // all the tables so far
+    while ((status = ReadNextHeader(reader.get(), &entry, error)) == ARCHIVE_OK) {
         const ArchiveEntry described = Describe(entry);
         const std::string& path = described.path;
         if (path.starts_with("/")) return "o arquivo contém um caminho absoluto (" + path + ")";
@@ -159,6 +181,7 @@ std::optional<std::string> ExtractTablesArchive(const std::filesystem::path& fil
         if (name.empty()) return "o arquivo contém um arquivo que não é uma tabela do programa: " + path;
         if (!found.insert(name).second) return "a tabela " + name + " aparece duas vezes no arquivo";
         if (described.size < 0 || described.size > kLargestTable) return "a tabela " + name + " é grande demais";
+        if (written + described.size > kLargestTablesTotal) return "as tabelas do arquivo são grandes demais";
         std::ofstream out(destination / name, std::ios::binary | std::ios::trunc);
         if (!out) return "não foi possível gravar " + (destination / name).string();
         char buffer[64 * 1024];
@@ -166,13 +189,17 @@ std::optional<std::string> ExtractTablesArchive(const std::filesystem::path& fil
         la_ssize_t got;
         while ((got = archive_read_data(reader.get(), buffer, sizeof buffer)) > 0) {
             total += got;
+            written += got;
+            // The header's size may lie: the bytes themselves are counted too.
             if (total > kLargestTable) return "a tabela " + name + " é grande demais";
+            if (written > kLargestTablesTotal) return "as tabelas do arquivo são grandes demais";
             out.write(buffer, got);
         }
         if (got < 0) return ErrorOf(reader.get(), "o arquivo está danificado (" + name + ")");
         out.close();
         if (!out) return "não foi possível gravar " + (destination / name).string();
     }
+    if (!error.empty()) return error;
     if (status != ARCHIVE_EOF) return ErrorOf(reader.get(), "o arquivo está danificado");
     for (const std::string& name : tableNames)
         if (!found.count(name)) return "falta a tabela " + name + " no arquivo";

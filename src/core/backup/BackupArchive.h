@@ -26,7 +26,8 @@ struct ArchiveEntry {
     std::int64_t size = 0;
 };
 
-// Every entry of a gzip-compressed tar, in order. Empty on success, otherwise the reason.
+// Every entry of a gzip-compressed tar, in order. Empty on success, otherwise the reason (also for
+// a plain tar).
 std::optional<std::string> ListArchive(const std::filesystem::path& archive, std::vector<ArchiveEntry>& entries);
 
 // The table name an entry stands for: "dados/Folha.xml", "./dados/Folha.xml", "Folha.xml" and
@@ -34,10 +35,11 @@ std::optional<std::string> ListArchive(const std::filesystem::path& archive, std
 std::string TableNameOfEntry(const std::string& path, const std::vector<std::string>& tableNames);
 
 // Unpacks the table files of `archive` into `destination` (an empty folder of the caller's),
-// refusing the whole archive, with the reason, when any entry has an absolute path or a ".."
-// part, is a link or anything but a plain file or the data folder, is a file other than the
-// tables `tableNames`, appears twice, or is larger than the largest table the program writes;
-// and when any table is missing. Empty on success.
+// refusing the whole archive, with the reason, when it is not gzip-compressed; when any entry
+// has an absolute path or a ".." part, is a link or anything but a plain file or the data folder,
+// is a file other than the tables `tableNames`, appears twice, or is larger than any real table
+// (128 MiB); when the tables together pass 256 MiB; and when any table is missing. Empty on
+// success.
 std::optional<std::string> ExtractTablesArchive(const std::filesystem::path& archive,
                                                 const std::filesystem::path& destination,
                                                 const std::vector<std::string>& tableNames);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,10 +11,12 @@
 #include "app/AppPaths.h"
 #include "backup/BackupArchive.h"
 #include "backup/BackupNames.h"
+#include "backup/RestoreLeftovers.h"
 #include "common/Messages.h"
 #include "common/SystemErrorText.h"
 #include "data/AtomicFileWriter.h"
 #include "data/DataFolderLock.h"
+#include "data/DefinedFields.h"
 #include "data/TDM.h"
 #include "data/TableFile.h"
 
@@ -120,10 +123,19 @@ RestoreResult RestoreBackup(TDM& dm, const std::filesystem::path& archive, const
 {
     RestoreResult result;
     auto failing = [&failAt](RestoreStep step) { return failAt && failAt(step); };
-    const std::filesystem::path dataFolder = dm.DataFolder();
     const std::vector<std::string> names = BackupTableNames();
 
-    const auto staging = MakeFolderBeside(dataFolder.parent_path(), dataFolder.filename().string() + "-restauro");
+    // A data folder that is a link (the data on another disk) is restored where it points: the
+    // link stays, and the new tables land where the program reads them.
+    std::error_code code;
+    const std::filesystem::path dataFolder = std::filesystem::canonical(dm.DataFolder(), code);
+    struct stat dataFolderStatus {};
+    if (code || stat(dataFolder.c_str(), &dataFolderStatus) != 0) {
+        result.error = ReadFailureText("não foi possível encontrar a pasta de dados " + dm.DataFolder().string()
+                                       + " (" + SystemErrorText(code ? code.value() : errno) + ")");
+        return result;
+    }
+    const auto staging = MakeFolderBeside(dataFolder.parent_path(), RestoreFolderStem(dataFolder));
     if (!staging) {
         result.error = ReadFailureText("não foi possível criar uma pasta de trabalho ao lado de "
                                        + dataFolder.string() + " (" + SystemErrorText(errno) + ")");
@@ -133,9 +145,14 @@ RestoreResult RestoreBackup(TDM& dm, const std::filesystem::path& archive, const
         std::error_code ignored;
         std::filesystem::remove_all(*staging, ignored);
     };
-    DataFolderLock lock;  // held from the closing of the tables to the exchange
+    // From the closing of the tables to the end: the data folder's lock, taken over from the data
+    // module without a gap, and the new folder's, taken before the exchange; so no other copy of
+    // the program opens either folder, or takes the folder beside for the leftover of a crash.
+    DataFolderLock lock;
+    DataFolderLock newFolderLock;
     auto abandon = [&](const std::string& error) {
         removeStaging();
+        newFolderLock.Release();
         lock.Release();
         if (result.tablesClosed && dm.OpenAll()) result.tablesClosed = false;
         result.error = error;
@@ -150,6 +167,10 @@ RestoreResult RestoreBackup(TDM& dm, const std::filesystem::path& archive, const
         if (!read.ok() || failing(RestoreStep::Check))
             return abandon(ReadFailureText("a tabela " + name + " do arquivo está danificada"
                                            + (read.ok() ? std::string() : " (" + read.error->Text() + ")")));
+        // A table is the table its name says by its fields, or the next start finds it "corrompida".
+        if (const auto mismatch = FieldMismatch(read.table, FieldsOfTableFile(name)))
+            return abandon(ReadFailureText("o arquivo " + name + " do backup não contém a tabela " + name + " ("
+                                           + *mismatch + ")"));
     }
     // 3. The data in use, kept first.
     if (failing(RestoreStep::SafetyBackup))
@@ -159,15 +180,15 @@ RestoreResult RestoreBackup(TDM& dm, const std::filesystem::path& archive, const
     if (!safety.ok) return abandon(safety.error + "\nNada foi restaurado: os dados atuais ficam como estão.");
     result.safetyBackup = safety.archive;
 
-    // 4. Close the tables; the folder stays locked against another copy of the program meanwhile.
+    // 4. Close the tables, keeping the lock.
     result.tablesClosed = true;
-    if (failing(RestoreStep::CloseTables) || !dm.SaveAndCloseAllTables())
+    if (failing(RestoreStep::CloseTables) || !dm.SaveAndCloseAllTables(&lock))
         return abandon("Não foi possível fechar as tabelas; nada foi restaurado.");
-    if (lock.Acquire(dataFolder) != DataFolderLock::Outcome::Acquired)
+    if (!lock.Held() && lock.Acquire(dataFolder) != DataFolderLock::Outcome::Acquired)
         return abandon("A pasta de dados está em uso por outra cópia do programa; nada foi restaurado.");
 
-    // 5. The other files of the data folder go with the new tables; everything reaches the disk.
-    std::error_code code;
+    // 5. The other files of the data folder go with the new tables, the folder keeps its
+    // permissions; everything reaches the disk.
     for (std::filesystem::directory_iterator it(dataFolder, code), end; !code && it != end; it.increment(code)) {
         const std::string name = it->path().filename().string();
         std::error_code typeCode;
@@ -179,13 +200,15 @@ RestoreResult RestoreBackup(TDM& dm, const std::filesystem::path& archive, const
         std::filesystem::copy_file(it->path(), *staging / name, code);
         if (code) break;
     }
-    int prepared = code ? code.value() : SyncFolder(*staging);
+    int prepared = code ? code.value() : 0;
+    if (prepared == 0 && chmod(staging->c_str(), dataFolderStatus.st_mode & 07777) != 0) prepared = errno;
+    if (prepared == 0 && newFolderLock.Acquire(*staging) != DataFolderLock::Outcome::Acquired) prepared = EAGAIN;
+    if (prepared == 0) prepared = SyncFolder(*staging);
     if (failing(RestoreStep::Prepare)) prepared = Injected();
     if (prepared != 0)
         return abandon("Não foi possível preparar a restauração (" + SystemErrorText(prepared) + "); nada foi restaurado.");
 
     // 6. One step: the data folder now holds the new tables, the folder beside the old ones.
-    lock.Release();
     int swapped = failing(RestoreStep::Swap) ? Injected() : 0;
     if (swapped == 0 && renameat2(AT_FDCWD, staging->c_str(), AT_FDCWD, dataFolder.c_str(), RENAME_EXCHANGE) != 0)
         swapped = errno;
@@ -194,7 +217,8 @@ RestoreResult RestoreBackup(TDM& dm, const std::filesystem::path& archive, const
                        + "); nada foi restaurado.");
     SyncPath(dataFolder.parent_path(), true);
 
-    // 7. The old data is in the safety backup; what is left beside is only litter if this fails.
+    // 7. The old data is in the safety backup; what is left beside is removed at the next start
+    // if this fails.
     if (!failing(RestoreStep::Cleanup)) removeStaging();
     result.ok = true;
     return result;

@@ -57,6 +57,9 @@ bool CheckCPF(const std::string& text)
     std::string number = LeftPadZeros(stripped, 9).substr(0, 9);
     for (char c : number)
         if (!IsDigit(c)) return false;
+    // Eleven equal digits ("0", "111.111.111-11") fit the check digits but are no one's CPF.
+    const std::string written = DigitsOnly(FormatCPF(text));
+    if (std::all_of(written.begin(), written.end(), [&](char c) { return c == written.front(); })) return false;
 
     int sum = 0;
     for (int i = 0; i < 9; ++i) sum += (10 - i) * (number[i] - '0');

@@ -16,7 +16,8 @@ std::string FormatCPF(const std::string& text);
 
 // True when the CPF check digits (modulus 11) fit the first nine digits. Points, hyphens and
 // slashes are ignored; any other non-digit among the first nine characters makes it false.
-// An empty text is false (fields accept an empty CPF before asking).
+// An empty text is false (fields accept an empty CPF before asking), and so is every number of
+// one repeated digit ("0", "111.111.111-11"), whose check digits fit but which no one has.
 bool CheckCPF(const std::string& text);
 
 // "ddddd-ddd" for a text of exactly eight characters; any other text comes back unchanged.

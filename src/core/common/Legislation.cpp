@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 
 #include "common/Calendar.h"
 #include "common/Encoding.h"
@@ -187,6 +188,14 @@ Legislation Legislation::FromText(const std::string& text, std::vector<TaxTableP
             }
         }
         if (!good) continue;
+        // Two lines setting one name from the same day would make the value depend on their order.
+        for (const auto& [name, value] : values) {
+            if (law.changes_[name].contains(day)) {
+                refuse(name + " já foi definido para a mesma data numa linha anterior");
+                good = false;
+            }
+        }
+        if (!good) continue;
         for (const auto& [name, value] : values) law.changes_[name][day] = value;
     }
     return law;
@@ -199,6 +208,27 @@ const std::string* Legislation::ValueAt(const std::string& name, DateTime day) c
     auto after = values->second.upper_bound(DateOnly(day));
     if (after == values->second.begin()) return nullptr;
     return &std::prev(after)->second;
+}
+
+std::vector<DateTime> Legislation::ChangeDays() const
+{
+    std::set<DateTime> days;
+    for (const auto& [name, values] : changes_)
+        for (const auto& [day, value] : values) days.insert(day);
+    return {days.begin(), days.end()};
+}
+
+std::map<std::string, std::string> Legislation::ValuesAt(DateTime day) const
+{
+    std::map<std::string, std::string> values;
+    for (const auto& [name, changes] : changes_) {
+        const std::string* value = ValueAt(name, day);
+        if (!value) continue;
+        // "8", "8,0" and "08" are one number: compared by what they read as.
+        Rate number;
+        values[name] = Rate::FromFractionText(*value, number) ? number.FractionText() : *value;
+    }
+    return values;
 }
 
 LawRules Legislation::AtDate(DateTime day, const ConfiguredRates& configured) const

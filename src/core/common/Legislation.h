@@ -100,6 +100,12 @@ public:
     // The rules of competence month `month` of `year` (those in force on its first day).
     LawRules ForMonth(int year, int month, const ConfiguredRates& configured) const;
 
+    // Every day on which some value changes, in order.
+    std::vector<DateTime> ChangeDays() const;
+    // The value of each name set on `day`, numbers in one written form ("8,00" reads "8"), so that
+    // two files can be compared by what they give.
+    std::map<std::string, std::string> ValuesAt(DateTime day) const;
+
 private:
     // Each name's values by the first day they hold (a month key counts from its first day).
     std::map<std::string, std::map<DateTime, std::string>> changes_;

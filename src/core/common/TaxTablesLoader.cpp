@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 
 #include "common/Encoding.h"
@@ -93,26 +94,47 @@ struct LineInForce {
     int number = 0;                   // 1-based line number in the file
     std::vector<std::string> fields;  // split at "|"
     std::vector<std::string> keyItems;  // field 1 split at ";"
+    bool refused = false;             // its key is repeated: no table is read from it
 };
 
-// The first table line, in file order, whose key is not later than `key`. Lines with a malformed
-// key are skipped and reported: a plain comparison would choose them at random.
+// The table line with the latest key not later than `key`, wherever it stands in the file: the
+// order of the lines must not change any figure. Lines with a malformed key are skipped and
+// reported: a plain comparison would choose them at random. Two lines with the same key make the
+// file ambiguous: reported, and a month whose line in force is one of them gets no table.
 std::optional<LineInForce> FindLineInForce(const std::vector<std::string>& lines, const std::string& key,
                                            ProblemLog& log)
 {
+    std::optional<LineInForce> chosen;
+    std::map<std::string, int> firstLineOfKey;
+    bool chosenKeyRepeated = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         LineInForce line;
         line.number = static_cast<int>(i) + 1;
         if (SplitText(lines[i], line.fields, '|') == 0 || line.fields[0].starts_with('#')) continue;
         if (SplitText(line.fields[0], line.keyItems, ';') == 0) continue;
-        if (!IsMonthKey(line.keyItems[0])) {
-            log.Add(line.number, "a chave \"" + line.keyItems[0]
-                                     + "\" não é um mês no formato aaaa-mm; linha ignorada");
+        const std::string& lineKey = line.keyItems[0];
+        if (!IsMonthKey(lineKey)) {
+            log.Add(line.number, "a chave \"" + lineKey + "\" não é um mês no formato aaaa-mm; linha ignorada");
             continue;
         }
-        if (line.keyItems[0] <= key) return line;
+        const auto [earlier, first] = firstLineOfKey.emplace(lineKey, line.number);
+        if (!first) {
+            log.Add(line.number, "a chave \"" + lineKey + "\" já aparece na linha " + std::to_string(earlier->second)
+                                     + "; um mês não pode ter duas tabelas");
+            if (chosen && chosen->keyItems[0] == lineKey) chosenKeyRepeated = true;
+            continue;
+        }
+        if (lineKey <= key && (!chosen || lineKey > chosen->keyItems[0])) {
+            chosen = std::move(line);
+            chosenKeyRepeated = false;
+        }
     }
-    return std::nullopt;
+    if (chosen && chosenKeyRepeated) {
+        log.Add(chosen->number, "linha recusada; o cálculo deste mês fica sem esta tabela até que "
+                                "o arquivo seja corrigido ou atualizado");
+        chosen->refused = true;
+    }
+    return chosen;
 }
 
 // The brackets of the line in force, from field 2 on. A line with any fault (a bracket that cannot
@@ -183,6 +205,7 @@ std::optional<LineInForce> LoadLineInForce(const FileText& file, const std::stri
     }
     std::optional<LineInForce> line = FindLineInForce(SplitTextLines(*text), key, log);
     if (!line) messages.PlainMessage(noLineMessage);
+    if (line && line->refused) return std::nullopt;  // already reported
     return line;
 }
 

@@ -28,8 +28,9 @@ struct TaxTablesLoadResult {
 };
 
 // Fills `tables` with the lines of the two files in `confFolder` in force for the competence
-// month `monthKey` ("yyyy-mm"): in each file the first line, in file order, whose key is not later
-// than the month. A key that is not seven characters or whose year is below 1950 changes nothing
+// month `monthKey` ("yyyy-mm"): in each file the line with the latest key not later than the
+// month, wherever it stands (two lines with the same key are reported, and such a line is never
+// used). A key that is not seven characters or whose year is below 1950 changes nothing
 // and shows nothing. Shows through messages.PlainMessage "FALHA 23747-IRPF - Procurava Mes=<key>"
 // or "FALHA 23747-INSS" when no line is in force (that table is then empty), and
 // "ERRO Tabela IRPF Codigo: 1734" or "ERRO Tabela INSS Codigo: 2213" once per limit below -2.

@@ -3,14 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Encoding.h"
 #include "common/Formats.h"
 #include "common/MoneyInput.h"
+#include "data/DefinedFields.h"
 #include "data/TableFile.h"
 #include "data/TableValueText.h"
 
 namespace kelvora {
 
 namespace {
+
+// A text as a table may hold it: bytes that are not UTF-8 (pasted from an old program, passed on a
+// command line) are read as Windows-1252, the files' own encoding, and NUL bytes, which no XML
+// file can hold and which would cut the text short when it is read again, are dropped. Memory
+// then holds what the file will.
+std::string CleanFieldText(const std::string& text)
+{
+    std::string clean = IsValidUtf8(text) ? text : Cp1252ToUtf8(text);
+    clean.erase(std::remove(clean.begin(), clean.end(), '\0'), clean.end());
+    return clean;
+}
 
 // Cuts a UTF-8 text to at most `width` characters.
 std::string CutToWidth(const std::string& text, int width)
@@ -108,16 +121,9 @@ CursorResult Cursor::Open()
     TableReadResult read = ReadTableFile(file_);
     if (!read.ok())
         return CursorResult{CursorStatus::ReadFailed, read.error->Text(), read.error};
-    for (const FieldDef& wanted : defined_) {
-        const int index = read.table.FieldIndex(wanted.name);
-        std::string reason;
-        if (index < 0) reason = "falta o campo " + wanted.name;
-        else if (read.table.fields[index].kind != wanted.kind)
-            reason = "o campo " + wanted.name + " tem outro tipo (" + StoredTypeName(read.table.fields[index]) + ")";
-        if (!reason.empty()) {
-            const TableError error{file_.string(), 0, reason};
-            return CursorResult{CursorStatus::ReadFailed, error.Text(), error};
-        }
+    if (const auto reason = FieldMismatch(read.table, defined_)) {
+        const TableError error{file_.string(), 0, *reason};
+        return CursorResult{CursorStatus::ReadFailed, error.Text(), error};
     }
     table_ = std::move(read.table);
     if (CursorResult bound = BindFilterAndOrder(); !bound) {
@@ -293,8 +299,9 @@ CursorResult Cursor::SetValue(std::string_view field, const Value& value)
             fits = year >= 1 && year <= 9999;
         }
         if (!fits) return CursorResult::Failure(CursorStatus::WrongType, "valor impróprio para o campo " + def.name);
+        if (value.Type() == ValueType::Text) stored = Value::Text(CleanFieldText(value.AsText()));
         if (def.kind == FieldKind::Text && def.width > 0)
-            stored = Value::Text(CutToWidth(value.AsText(), def.width));
+            stored = Value::Text(CutToWidth(stored.AsText(), def.width));
     }
     const auto found = settings_.find(field);
     if (found != settings_.end() && found->second.validate && !found->second.validate(stored))

@@ -58,4 +58,12 @@ void DataFolderLock::Release()
     fd_ = -1;
 }
 
+void DataFolderLock::TakeOver(DataFolderLock& other)
+{
+    if (&other == this) return;
+    Release();
+    fd_ = other.fd_;
+    other.fd_ = -1;
+}
+
 }  // namespace kelvora

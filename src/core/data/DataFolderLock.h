@@ -31,6 +31,9 @@ public:
     // Portuguese.
     Outcome Acquire(const std::filesystem::path& folder, std::string* reason = nullptr);
     void Release();
+    // Takes over the lock `other` holds (which then holds none): the lock is never let go
+    // between the two. Whatever this held before is released first.
+    void TakeOver(DataFolderLock& other);
     bool Held() const { return fd_ >= 0; }
 
 protected:

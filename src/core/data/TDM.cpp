@@ -278,7 +278,7 @@ bool TDM::SaveAllTables()
     return allWritten;
 }
 
-bool TDM::SaveAndCloseAllTables()
+bool TDM::SaveAndCloseAllTables(DataFolderLock* keeper)
 {
     bool allWritten = true;
     for (Cursor* cursor : cursors_) {
@@ -289,7 +289,11 @@ bool TDM::SaveAndCloseAllTables()
             allWritten = false;
         }
     }
-    if (!AnyActive()) lock_.Release();
+    if (AnyActive()) return allWritten;
+    if (keeper)
+        keeper->TakeOver(lock_);
+    else
+        lock_.Release();
     return allWritten;
 }
 

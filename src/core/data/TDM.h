@@ -63,8 +63,10 @@ public:
     // SaveTable for every open cursor in module order; false when any write failed.
     bool SaveAllTables();
     // SaveTable and then close, for every open cursor. A cursor whose write failed stays open,
-    // so its rows are not lost; false then. The data folder's lock ends when all are closed.
-    bool SaveAndCloseAllTables();
+    // so its rows are not lost; false then. The data folder's lock ends when all are closed,
+    // unless `keeper` is given: it then takes the lock over, so that no other copy of the program
+    // can open the folder between the closing and what the caller does next (a restore).
+    bool SaveAndCloseAllTables(DataFolderLock* keeper = nullptr);
     // Closes every open cursor, writing those with unsaved changes (the end of the program).
     // A failed write is shown and its cursor stays open with its rows; false then. The data
     // folder's lock ends when all are closed (and in any case when the module is destroyed).

@@ -7,6 +7,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
 #include <fcntl.h>
 #include <filesystem>
 
@@ -42,7 +46,63 @@ std::string ErrorText(httplib::Error error)
 
 }  // namespace
 
-HttpTextResult HttpGetText(const std::string& url, std::chrono::milliseconds timeout)
+namespace {
+
+// Stops a request from another thread when its deadline passes or it is cancelled: shutting the
+// socket down ends any wait of the request at once.
+class RequestWatch {
+public:
+    RequestWatch(httplib::Client& client, std::chrono::milliseconds deadline, const std::atomic<bool>* cancel)
+        : thread_([this, &client, deadline, cancel] {
+              const auto until = std::chrono::steady_clock::now() + deadline;
+              std::unique_lock<std::mutex> lock(mutex_);
+              while (!done_) {
+                  if (cancel && cancel->load()) {
+                      cancelled_ = true;
+                  } else if (std::chrono::steady_clock::now() >= until) {
+                      late_ = true;
+                  } else {
+                      // Woken early when the request ends; a cancel is seen within 50 ms.
+                      finished_.wait_for(lock, std::chrono::milliseconds(50));
+                      continue;
+                  }
+                  client.stop();
+                  return;
+              }
+          })
+    {
+    }
+    ~RequestWatch() { Finish(); }
+
+    void Finish()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            done_ = true;
+        }
+        finished_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+    bool Late() const { return late_; }
+    bool Cancelled() const { return cancelled_; }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable finished_;
+    bool done_ = false;
+    bool late_ = false;
+    bool cancelled_ = false;
+    std::thread thread_;  // last: it starts once the rest is ready
+};
+
+std::string SecondsText(std::chrono::milliseconds span)
+{
+    return std::to_string((span.count() + 999) / 1000) + " s";
+}
+
+}  // namespace
+
+HttpTextResult HttpGetText(const std::string& url, std::chrono::milliseconds timeout, const HttpLimits& limits)
 {
     HttpTextResult result;
     const HostAndPort server = HostAndPortOf(url);
@@ -67,7 +127,43 @@ HttpTextResult HttpGetText(const std::string& url, std::chrono::milliseconds tim
     }
     std::string path = PathOf(url);
     if (path.empty()) path = "/";
-    const httplib::Result response = client.Get(path.c_str());
+    bool tooLarge = false;
+    std::uint64_t announced = 0;
+    std::string body;
+    const auto cancelled = [&limits] { return limits.cancel && limits.cancel->load(); };
+    RequestWatch watch(client, limits.deadline, limits.cancel);
+    const httplib::Result response = client.Get(
+        path.c_str(), httplib::Headers{},
+        [&](const httplib::Response& head) {
+            if (head.has_header("Content-Length")) {
+                announced = std::strtoull(head.get_header_value("Content-Length").c_str(), nullptr, 10);
+                if (announced > limits.maxBytes) tooLarge = true;
+            }
+            return !tooLarge && !cancelled();
+        },
+        [&](const char* data, std::size_t length) {
+            if (body.size() + length > limits.maxBytes) {
+                tooLarge = true;
+                return false;
+            }
+            body.append(data, length);
+            if (limits.progress) limits.progress(body.size(), announced);
+            return !cancelled();
+        });
+    watch.Finish();
+    if (watch.Cancelled() || (!response && cancelled())) {
+        result.error = kRequestCancelled;
+        return result;
+    }
+    if (tooLarge) {
+        result.error = "a resposta do servidor passa de " + std::to_string(limits.maxBytes / 1024)
+                       + " KB, o que nenhuma tabela tem";
+        return result;
+    }
+    if (watch.Late()) {
+        result.error = "a resposta do servidor não chegou por inteiro em " + SecondsText(limits.deadline);
+        return result;
+    }
     if (!response) {
         result.error = ErrorText(response.error());
         return result;
@@ -77,7 +173,7 @@ HttpTextResult HttpGetText(const std::string& url, std::chrono::milliseconds tim
         return result;
     }
     result.ok = true;
-    result.body = response->body;
+    result.body = std::move(body);
     return result;
 }
 

@@ -1,29 +1,16 @@
 #include "maintenance/TableTextCheck.h"
 
 #include <algorithm>
-#include <set>
 
 #include "common/Formats.h"
 #include "common/Legislation.h"
 #include "common/Messages.h"
 #include "common/SplitText.h"
+#include "maintenance/CollectedMessages.h"
 
 namespace kelvora {
 
 namespace {
-
-// Collects what the loader shows, so that its messages become problems of the check.
-class CollectedMessages final : public Messages {
-public:
-    std::vector<std::string> texts;
-    void ShowMsg(const std::string& text) override { texts.push_back(text); }
-    int AskMsg(const std::string& text, const std::string&) override
-    {
-        texts.push_back(text);
-        return kAnswerNo;
-    }
-    void PlainMessage(const std::string& text) override { texts.push_back(text); }
-};
 
 bool IsDataLine(const std::string& trimmed)
 {
@@ -67,8 +54,12 @@ void CheckTaxLines(UpdatableFile kind, const std::string& text, const std::strin
     if (!problems.empty()) return;
     CollectedMessages shown;
     TaxTables tables;
-    LoadTaxTablesFromTexts(currentMonth, irpf ? text : std::string(), irpf ? std::string() : text,
-                           tables, shown);
+    // Each line loads alone: what the whole file may still hold wrong is two lines of one key.
+    const TaxTablesLoadResult whole = LoadTaxTablesFromTexts(
+        currentMonth, irpf ? text : std::string(), irpf ? std::string() : text, tables, shown);
+    for (const TaxTableProblem& problem : whole.problems)
+        if (problem.file == fileName) problems.push_back(problem);
+    if (!problems.empty()) return;
     const TaxTable& table = irpf ? tables.irpf : tables.inss;
     if (table.brackets.empty())
         problems.push_back({fileName, 0, "nenhuma linha vale para o mês atual (" + currentMonth + ")"});
@@ -83,13 +74,12 @@ const UpdatableFileInfo& InfoOf(UpdatableFile kind)
     return kUpdatableFiles[0];
 }
 
-std::string LineMonth(const std::string& line)
+std::vector<FigureChange> TableTextCheck::PastChanges() const
 {
-    const std::string key = Trim(line.substr(0, line.find_first_of("|;")));
-    if (key.size() < 7 || key[4] != '-') return {};
-    for (std::size_t i = 0; i < 7; ++i)
-        if (i != 4 && (key[i] < '0' || key[i] > '9')) return {};
-    return key.substr(0, 7);
+    std::vector<FigureChange> past;
+    for (const FigureChange& change : changes)
+        if (change.past) past.push_back(change);
+    return past;
 }
 
 TableTextCheck CheckTableText(UpdatableFile kind, const std::string& newText,
@@ -106,35 +96,23 @@ TableTextCheck CheckTableText(UpdatableFile kind, const std::string& newText,
     else
         CheckTaxLines(kind, newText, currentMonth, check.problems);
 
-    std::multiset<std::string> before, after;
-    for (const auto& line : DataLines(installedText)) before.insert(line.second);
-    for (const auto& line : DataLines(newText)) after.insert(line.second);
-    for (const auto& [number, line] : DataLines(newText)) {
-        auto same = before.find(line);
-        if (same != before.end()) {
-            before.erase(same);
-            continue;
-        }
-        check.added.push_back(line);
-    }
-    for (const auto& line : DataLines(installedText)) {
-        auto same = after.find(line.second);
-        if (same != after.end()) {
-            after.erase(same);
-            continue;
-        }
-        check.removed.push_back(line.second);
-    }
-    // With nothing installed no month was computed from these tables: nothing to confirm.
+    if (!check.Loads()) return check;
+    // With nothing installed no month was computed from it: nothing to compare.
     if (DataLines(installedText).empty()) return check;
-    auto past = [&currentMonth](const std::string& line) {
-        const std::string month = LineMonth(line);
-        return !month.empty() && month < currentMonth;
-    };
-    for (const std::string& line : check.added)
-        if (past(line)) check.pastChanges.push_back("+ " + line);
-    for (const std::string& line : check.removed)
-        if (past(line)) check.pastChanges.push_back("- " + line);
+    check.compared = true;
+    check.changes = kind == UpdatableFile::Legislation
+                        ? RulesFigureChanges(installedText, newText, currentMonth)
+                        : TaxFigureChanges(kind, installedText, newText, currentMonth);
+    std::vector<std::string> uncovered;
+    for (const FigureChange& change : check.changes)
+        if (change.uncovered) uncovered.push_back(change.period);
+    if (!uncovered.empty()) {
+        constexpr std::size_t kNamed = 3;
+        std::string what = "o arquivo recebido não dá valores a meses que o arquivo instalado cobre: ";
+        for (std::size_t i = 0; i < uncovered.size() && i < kNamed; ++i) what += (i ? "; " : "") + uncovered[i];
+        if (uncovered.size() > kNamed) what += " e mais " + std::to_string(uncovered.size() - kNamed) + " períodos";
+        check.problems.push_back({fileName, 0, what});
+    }
     return check;
 }
 

@@ -73,18 +73,18 @@ void AppendList(std::string& text, const std::vector<std::string>& lines, const 
         text += "\n(e mais " + std::to_string(lines.size() - kLinesShown) + " linhas)";
 }
 
+std::vector<std::string> ChangeTexts(const std::vector<FigureChange>& changes)
+{
+    std::vector<std::string> texts;
+    for (const FigureChange& change : changes) texts.push_back(change.Text());
+    return texts;
+}
+
 std::string ChangeDetails(const UpdatableFileInfo& info, const TableTextCheck& check)
 {
-    std::string details;
-    if (!check.added.empty()) {
-        details += "Linhas novas ou alteradas (" + std::string(info.label) + "):";
-        AppendList(details, check.added, "  ");
-    }
-    if (!check.removed.empty()) {
-        if (!details.empty()) details += "\n";
-        details += "Linhas retiradas (" + std::string(info.label) + "):";
-        AppendList(details, check.removed, "  ");
-    }
+    if (check.changes.empty()) return {};
+    std::string details = "Valores que mudam (" + std::string(info.label) + "):";
+    AppendList(details, ChangeTexts(check.changes), "  ");
     return details;
 }
 
@@ -100,8 +100,8 @@ std::string ProblemDetails(const UpdatableFileInfo& info, const TableTextCheck& 
 std::string PastChangesQuestion(const UpdatableFileInfo& info, const TableTextCheck& check)
 {
     std::string text = "O novo arquivo da " + std::string(info.label)
-                       + " muda linhas de meses que já passaram:\n";
-    AppendList(text, check.pastChanges, "  ");
+                       + " muda os valores de meses que já passaram:\n";
+    AppendList(text, ChangeTexts(check.PastChanges()), "  ");
     text += "\n\nOs cálculos desses meses, se forem refeitos, podem dar valores diferentes dos já "
             "pagos. Deseja instalar o novo arquivo assim mesmo?";
     return text;
@@ -120,7 +120,12 @@ FileUpdateResult Apply(const UpdatableFileInfo& info, const TableText& text, con
         result.details = ProblemDetails(info, check);
         return result;
     }
-    if (!check.pastChanges.empty() && messages.AskMsg(PastChangesQuestion(info, check), "SN") != kAnswerYes) {
+    // Lines moved, comments or a new header alone change no figure: the installed file stays.
+    if (check.compared && check.changes.empty()) {
+        result.status = kStatusNoNeed;
+        return result;
+    }
+    if (!check.PastChanges().empty() && messages.AskMsg(PastChangesQuestion(info, check), "SN") != kAnswerYes) {
         result.status = kStatusKept;
         result.details = ChangeDetails(info, check);
         return result;
@@ -173,13 +178,35 @@ std::optional<std::string> ReplaceKeepingPrevious(const std::filesystem::path& t
     return writer.Write(target, bytes);
 }
 
+FetchedTables FetchTableFiles(const UpdateSettings& settings, const std::atomic<bool>* cancel,
+                              const FetchProgress& progress)
+{
+    FetchedTables fetched;
+    const std::string base = Trim(settings.url2);
+    for (std::size_t i = 0; i < std::size(kUpdatableFiles); ++i) {
+        HttpLimits limits;
+        limits.deadline = settings.deadline;
+        limits.cancel = cancel;
+        if (progress)
+            limits.progress = [&progress, i](std::uint64_t bytes, std::uint64_t announced) {
+                progress(i, bytes, announced);
+            };
+        fetched.answers.push_back(HttpGetText(base + kUpdatableFiles[i].remotePath, settings.timeout, limits));
+        if (cancel && cancel->load()) {
+            fetched.cancelled = true;
+            break;
+        }
+        if (!fetched.answers.back().ok) break;
+    }
+    return fetched;
+}
+
 std::vector<FileUpdateResult> UpdateTables(const UpdateSettings& settings,
                                            const std::filesystem::path& confFolder,
                                            const std::string& currentMonth, Messages& messages,
-                                           const AtomicFileWriter& writer)
+                                           const AtomicFileWriter& writer, const TableFetcher& fetch)
 {
-    const std::string base = Trim(settings.url2);
-    if (base.empty()) {
+    if (Trim(settings.url2).empty()) {
         messages.ShowMsg(NoAddressMessage("URL2", settings.configurationFile));
         return {};
     }
@@ -197,11 +224,16 @@ std::vector<FileUpdateResult> UpdateTables(const UpdateSettings& settings,
         result.kind = info.kind;
         results.push_back(result);
     }
-    for (std::size_t i = 0; i < results.size(); ++i) {
+    const FetchedTables fetched = fetch ? fetch(settings) : FetchTableFiles(settings);
+    if (fetched.cancelled) {
+        messages.ShowMsg(std::string(kUpdateCancelledMessage));
+        return results;
+    }
+    for (std::size_t i = 0; i < results.size() && i < fetched.answers.size(); ++i) {
         const UpdatableFileInfo& info = kUpdatableFiles[i];
-        const HttpTextResult answer = HttpGetText(base + info.remotePath, settings.timeout);
+        const HttpTextResult& answer = fetched.answers[i];
         if (!answer.ok) {
-            messages.ShowMsg(std::string(kConnectionFailedMessage));
+            messages.ShowMsg(std::string(kConnectionFailedMessage) + ": " + answer.error + ".");
             break;
         }
         const TableText text = Normalize(answer.body);
@@ -244,12 +276,7 @@ std::optional<FileUpdateResult> InstallTableFromFile(const std::filesystem::path
         messages.ShowMsg(installed.error);
         return std::nullopt;
     }
-    FileUpdateResult result;
-    result.kind = *kind;
-    if (Trim(text.utf8) == Trim(installed.utf8))
-        result.status = kStatusNoNeed;
-    else
-        result = Apply(info, text, installed, target, currentMonth, messages, writer);
+    const FileUpdateResult result = Apply(info, text, installed, target, currentMonth, messages, writer);
     std::string message = std::string(info.label) + " (arquivo " + chosen.filename().string() + "): " + result.status;
     if (!result.details.empty()) message += "\n\n" + result.details;
     messages.ShowMsg(message);

@@ -16,6 +16,8 @@ struct UpdateSettings {
     std::string controle;    // "Controle": the version text of the installed program
     // Bounds the connection and each wait for data of every request.
     std::chrono::milliseconds timeout{10000};
+    // Bounds each whole request, however the server trickles its answer.
+    std::chrono::milliseconds deadline{30000};
 };
 
 // Reads the keys from the configuration file (blanks around the addresses removed).

@@ -23,8 +23,19 @@ std::string NewVersionQuestion(const std::string& host)
            + "Deseja ser direcionado a esse site através do seu navegador?";
 }
 
+HttpTextResult FetchVersionText(const UpdateSettings& settings, const std::atomic<bool>* cancel)
+{
+    HttpLimits limits;
+    limits.deadline = settings.deadline;
+    limits.cancel = cancel;
+    if (!settings.url0.empty())
+        HttpGetText(settings.url0 + "/Kelvora_Versao.php?K=" + settings.installKey, settings.timeout, limits);
+    return HttpGetText(settings.url1 + "/versao.dat", settings.timeout, limits);
+}
+
 VersionCheckOutcome ChkNovaVersao(const UpdateSettings& settings, Messages& messages,
-                                  const std::function<void(const std::string&)>& openPage)
+                                  const std::function<void(const std::string&)>& openPage,
+                                  const VersionFetcher& fetch)
 {
     if (settings.url1.empty()) {
         messages.ShowMsg(NoAddressMessage("URL1", settings.configurationFile));
@@ -32,13 +43,16 @@ VersionCheckOutcome ChkNovaVersao(const UpdateSettings& settings, Messages& mess
     }
     const std::string host = HostOf(settings.url1);
     const std::string downloadPage = DownloadPageOf(settings.url1);
-    if (!settings.url0.empty())
-        HttpGetText(settings.url0 + "/Kelvora_Versao.php?K=" + settings.installKey, settings.timeout);
-
-    const HttpTextResult answer = HttpGetText(settings.url1 + "/versao.dat", settings.timeout);
+    const HttpTextResult answer = fetch ? fetch(settings) : FetchVersionText(settings);
+    if (!answer.ok && answer.error == kRequestCancelled) {
+        messages.ShowMsg(std::string(kVersionCheckCancelledMessage));
+        return VersionCheckOutcome::Failed;
+    }
     const std::string version = Trim(answer.body);
     if (!answer.ok || !IsVersionText(version)) {
-        messages.ShowMsg(std::string(kVersionCheckFailedMessage));
+        // The reason tells the user (or whoever keeps the server) what to look at.
+        const std::string reason = answer.ok ? "a resposta não é um número de versão" : answer.error;
+        messages.ShowMsg(std::string(kVersionCheckFailedMessage) + "\nMotivo: " + reason + ".");
         return VersionCheckOutcome::Failed;
     }
     if (version == Trim(settings.controle)) {

@@ -12,7 +12,7 @@
 #include "common/Formats.h"
 #include "common/UrlOpener.h"
 #include "common/WindowLook.h"
-#include "maintenance/BusyCursor.h"
+#include "maintenance/FetchProgress.h"
 #include "maintenance/TableUpdate.h"
 #include "maintenance/TfBackup.h"
 #include "maintenance/VersionCheck.h"
@@ -100,18 +100,21 @@ void TfTools::Execute()
 
 void TfTools::ChkNovaVersao()
 {
-    BusyCursor busy;
-    BusyMessages messages(context_.messages);
-    kelvora::ChkNovaVersao(ReadUpdateSettings(context_.Paths().configurationFile), messages,
-                           [this](const std::string& page) { urls_.OpenUrl(page); });
+    // The requests run off this thread behind a progress bar: the window answers and "Cancelar"
+    // stops them.
+    kelvora::ChkNovaVersao(
+        ReadUpdateSettings(context_.Paths().configurationFile), context_.messages,
+        [this](const std::string& page) { urls_.OpenUrl(page); },
+        [this](const UpdateSettings& settings) { return FetchVersionWithProgress(this, settings); });
 }
 
 void TfTools::UpdateTables()
 {
-    BusyCursor busy;
-    BusyMessages messages(context_.messages);
+    // The requests run off this thread behind a progress bar: the window answers and "Cancelar"
+    // stops them.
     kelvora::UpdateTables(ReadUpdateSettings(context_.Paths().configurationFile), context_.Paths().ConfDir(),
-                          CompetenceKey(context_.clock.Today()), messages);
+                          CompetenceKey(context_.clock.Today()), context_.messages, AtomicFileWriter(),
+                          [this](const UpdateSettings& settings) { return FetchWithProgress(this, settings); });
 }
 
 void TfTools::InstallFromFile()

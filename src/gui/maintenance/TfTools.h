@@ -17,7 +17,8 @@ class UrlOpener;
 
 // fTools, "FERRAMENTAS" (task N of the main window): the version check, the table update from the
 // update server, the installation of a table file chosen on disk, and the backup window. The
-// requests block the window behind the busy cursor; every outcome is a message.
+// requests run on another thread behind a progress bar with "Cancelar", each bounded by its
+// deadline and size. Every outcome is a message.
 class TfTools final : public QDialog {
     Q_OBJECT
 public:

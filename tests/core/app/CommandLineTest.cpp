@@ -14,6 +14,7 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutStartingTheProgram)
     const Case cases[] = {
         {{"kelvora"}, std::nullopt, "", ""},
         {{"kelvora", "--capturas", "/tmp/x"}, std::nullopt, "", ""},
+        {{"kelvora", "--sair-ao-mostrar"}, std::nullopt, "", ""},
         {{"kelvora", "--version"}, 0, "Kelvora Versão " KELVORA_PROJECT_VERSION "  [", ""},
         {{"kelvora", "--help"}, 0, "Uso: kelvora [opção]", ""},
         {{"kelvora", "-h"}, 0, "Uso: kelvora [opção]", ""},

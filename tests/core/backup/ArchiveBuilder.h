@@ -17,11 +17,13 @@ struct HandEntry {
     std::string linkTarget{};  // for links
 };
 
-// Writes a gzip-compressed tar holding exactly `entries`. True when written.
-inline bool WriteHandArchive(const std::filesystem::path& target, const std::vector<HandEntry>& entries)
+// Writes a gzip-compressed tar (a plain one when `gzip` is false) holding exactly `entries`. True
+// when written.
+inline bool WriteHandArchive(const std::filesystem::path& target, const std::vector<HandEntry>& entries,
+                             bool gzip = true)
 {
     archive* writer = archive_write_new();
-    archive_write_add_filter_gzip(writer);
+    if (gzip) archive_write_add_filter_gzip(writer);
     archive_write_set_format_pax_restricted(writer);
     bool ok = archive_write_open_filename(writer, target.c_str()) == ARCHIVE_OK;
     for (const HandEntry& hand : entries) {

@@ -7,6 +7,8 @@
 #include "backup/BackupArchive.h"
 #include "backup/BackupNames.h"
 #include "backup/BackupOperations.h"
+#include "backup/RestoreLeftovers.h"
+#include "data/DataFolderLock.h"
 #include "support/ContextFolder.h"
 
 using namespace kelvora;
@@ -101,6 +103,10 @@ TEST_F(BackupFixture, RestoreRefusesHostileArchivesAndChangesNothing)
     std::vector<test::HandEntry> missing(tables.begin() + 1, tables.end());
     std::vector<test::HandEntry> damaged = tables;
     damaged[2].content = "<DATAPACKET><ROWDATA><ROW";
+    // A good table file under another table's name: Folha.xml holding the terminations.
+    std::vector<test::HandEntry> misnamed = tables;
+    for (test::HandEntry& entry : misnamed)
+        if (entry.path == "dados/Folha.xml") entry.content = ReadFileBytes(Data() / "Rescisao.xml");
     struct Case {
         const char* name;
         std::vector<test::HandEntry> entries;
@@ -114,6 +120,7 @@ TEST_F(BackupFixture, RestoreRefusesHostileArchivesAndChangesNothing)
         {"a table twice", with({{"dados/Folha.xml", "x"}})},
         {"a table missing", missing},
         {"a table that does not load", damaged},
+        {"a table under another table's name", misnamed},
     };
     const TableBytes before = TablesIn(Data());
     int number = 0;
@@ -238,4 +245,151 @@ TEST_F(BackupFixture, DeleteAsksWithTheDisplayedName)
                                         "O backup \"10-03-2026  09:15:00\" vai ser excluído.\nVocê confirma a operação?"});
         EXPECT_EQ(std::filesystem::exists(made.archive), answer == kAnswerNo);
     }
+}
+
+namespace {
+
+// The tables of the data folder as archive entries.
+std::vector<test::HandEntry> TableEntries(const std::filesystem::path& folder)
+{
+    std::vector<test::HandEntry> entries;
+    for (const std::string& name : BackupTableNames()) entries.push_back({"dados/" + name, ReadFileBytes(folder / name)});
+    return entries;
+}
+
+// Folders in `folder` whose name begins with `prefix`.
+int FoldersStartingWith(const std::filesystem::path& folder, const std::string& prefix)
+{
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with(prefix)) ++count;
+    return count;
+}
+
+}  // namespace
+
+// Sizes no real table reaches, each refused by its limit before the data is touched; and a plain
+// tar, which the listing refuses for its name, refused by the restore too.
+TEST_F(BackupFixture, RestoreRefusesOversizedTablesAndUncompressedArchives)
+{
+    struct Case {
+        const char* name;
+        std::vector<test::HandEntry> entries;
+        bool gzip;
+        const char* reason;
+    };
+    std::vector<test::HandEntry> oneHuge = TableEntries(Data());
+    oneHuge[5].content.append(std::size_t{129} << 20, ' ');  // Folha.xml: 129 MiB
+    std::vector<test::HandEntry> allLarge = TableEntries(Data());
+    for (std::size_t i = 0; i < 3; ++i) allLarge[i].content.append(std::size_t{100} << 20, ' ');  // 300 MiB
+    const Case cases[] = {
+        {"one table of 129 MiB", oneHuge, true, "a tabela Folha.xml é grande demais"},
+        {"three tables of 100 MiB", allLarge, true, "as tabelas do arquivo são grandes demais"},
+        {"a plain tar", TableEntries(Data()), false, "o arquivo não é um tar comprimido com gzip (.tar.gz)"},
+    };
+    const TableBytes before = TablesIn(Data());
+    int number = 0;
+    for (const Case& c : cases) {
+        const auto archive = program.folder.Path() / ("grande" + std::to_string(++number) + ".tar.gz");
+        ASSERT_TRUE(test::WriteHandArchive(archive, c.entries, c.gzip)) << c.name;
+        const RestoreResult result = RestoreBackup(program.DM(), archive, safety, kNow);
+        EXPECT_FALSE(result.ok) << c.name;
+        EXPECT_NE(result.error.find(c.reason), std::string::npos) << c.name << ": " << result.error;
+        EXPECT_EQ(TablesIn(Data()), before) << c.name;
+        EXPECT_EQ(LeftoversBeside(Data()), 0) << c.name;
+        std::vector<ArchiveEntry> listed;
+        EXPECT_EQ(ListArchive(archive, listed).has_value(), !c.gzip) << c.name << ": listing and restore agree";
+    }
+}
+
+// The data folder keeps its permissions; a data folder that is a link to another disk is restored
+// where it points, the link kept.
+TEST_F(BackupFixture, RestoreKeepsTheFoldersModeAndALinkedDataFolder)
+{
+    ASSERT_NE(program.AddEmployer("ANA"), 0);
+    const BackupResult made = CreateBackup(program.DM(), location, kNow - 1);
+    ASSERT_TRUE(made.ok) << made.error;
+    const TableBytes saved = TablesIn(Data());
+
+    // The data folder itself, mode 0750.
+    ASSERT_NE(program.AddEmployer("BIA"), 0);
+    std::filesystem::permissions(Data(), std::filesystem::perms(0750));
+    RestoreResult result = RestoreBackup(program.DM(), made.archive, safety, kNow);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(std::filesystem::status(Data()).permissions(), std::filesystem::perms(0750));
+    EXPECT_EQ(TablesIn(Data()), saved);
+
+    // A second data module over a link to a folder on "another disk".
+    const auto disk = program.folder.Path() / "outro-disco";
+    const auto real = disk / "dados-reais";
+    std::filesystem::create_directories(disk);
+    std::filesystem::copy(program.paths.SeedDir(), real);
+    std::filesystem::permissions(real, std::filesystem::perms(0751));
+    const auto link = program.folder.Path() / "dados-ligados";
+    std::filesystem::create_directory_symlink(real, link);
+    TDM linked(link, program.paths.SeedDir(), program.messages, program.clock);
+    ASSERT_TRUE(linked.OpenAll());
+    const TableBytes seedTables = TablesIn(real);
+    ASSERT_NE(seedTables, saved);
+    result = RestoreBackup(linked, made.archive, safety, kNow + 1);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(std::filesystem::read_symlink(link), real);
+    EXPECT_EQ(TablesIn(real), saved) << "the linked folder holds the restored tables";
+    EXPECT_EQ(std::filesystem::status(real).permissions(), std::filesystem::perms(0751));
+    EXPECT_EQ(FoldersStartingWith(disk, "."), 0);
+    EXPECT_EQ(FoldersStartingWith(program.folder.Path(), ".dados"), 0);
+}
+
+// No other copy of the program can lock the data folder at any step of a restore, the folder
+// exchange included: a probe tries at each step.
+TEST_F(BackupFixture, TheLockIsHeldThroughTheWholeRestore)
+{
+    const BackupResult made = CreateBackup(program.DM(), location, kNow - 1);
+    ASSERT_TRUE(made.ok) << made.error;
+    std::map<int, DataFolderLock::Outcome> probes;  // the last probe of each step
+    const std::filesystem::path data = Data();
+    const RestoreResult result = RestoreBackup(program.DM(), made.archive, safety, kNow, [&](RestoreStep step) {
+        DataFolderLock probe;
+        probes[static_cast<int>(step)] = probe.Acquire(data);
+        return false;
+    });
+    ASSERT_TRUE(result.ok) << result.error;
+    ASSERT_EQ(probes.size(), 7u);
+    for (const auto& [step, outcome] : probes) EXPECT_EQ(outcome, DataFolderLock::Outcome::InUse) << "step " << step;
+    DataFolderLock after;
+    EXPECT_EQ(after.Acquire(data), DataFolderLock::Outcome::Acquired) << "let go once done";
+}
+
+// What an interrupted restore or backup left is removed by the next start, once it holds the
+// lock; a work folder is kept when the data folder lacks a table, for it may hold the only copy.
+TEST_F(BackupFixture, TheNextStartRemovesTheLeftoversOfAnInterruptedRestore)
+{
+    const auto leftover = Data().parent_path() / ".dados-restauro-Ab12Cd";
+    const auto temporaryArchive = program.paths.BackupDir() / ".kv_0100_2026-03-10-091500.tar.gz.tmp-Zx98Yw";
+    const auto keptBackup = program.paths.BackupDir() / "kv_0100_2026-03-10-091500.tar.gz";
+    const auto unrelated = Data().parent_path() / ".outra-pasta";
+    program.context.reset();
+    std::filesystem::create_directories(leftover);
+    std::filesystem::create_directories(unrelated);
+    program.folder.Write(".dados-restauro-Ab12Cd/Folha.xml", std::string(1000, 'x'));
+    std::filesystem::create_directories(program.paths.BackupDir());
+    program.folder.Write("bkp/.kv_0100_2026-03-10-091500.tar.gz.tmp-Zx98Yw", "metade");
+    program.folder.Write("bkp/kv_0100_2026-03-10-091500.tar.gz", "um backup");
+
+    AppContext restarted(program.paths, program.clock, program.messages);
+    ASSERT_TRUE(restarted.Start());
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    EXPECT_FALSE(std::filesystem::exists(temporaryArchive));
+    EXPECT_TRUE(std::filesystem::exists(keptBackup));
+    EXPECT_TRUE(std::filesystem::exists(unrelated));
+
+    // A data folder without all its tables: the work folder may hold the current data.
+    std::filesystem::create_directories(leftover);
+    const auto incomplete = program.folder.Path() / "incompleta";
+    std::filesystem::create_directories(incomplete);
+    std::filesystem::create_directories(program.folder.Path() / ".incompleta-restauro-Qw34Er");
+    EXPECT_EQ(RemoveRestoreLeftovers(incomplete, program.paths.BackupDir()),
+              std::vector<std::filesystem::path>{program.folder.Path() / ".incompleta-restauro-Qw34Er"});
+    EXPECT_TRUE(std::filesystem::exists(program.folder.Path() / ".incompleta-restauro-Qw34Er"));
 }

@@ -41,8 +41,20 @@ TEST(DocumentNumbers, CheckCPF)
         {"98765432100", true},   // both remainders 0 give 0
         {"01234567890", true},
         {"00000000191", true},
-        {"00000000000", true},   // all digits equal, check digits fit
-        {"11111111111", true},
+        // One repeated digit: the check digits fit, but no one has such a CPF.
+        {"00000000000", false},
+        {"0", false},
+        {"000.000.000-00", false},
+        {"111.111.111-11", false},
+        {"11111111111", false},
+        {"22222222222", false},
+        {"333.333.333-33", false},
+        {"44444444444", false},
+        {"55555555555", false},
+        {"66666666666", false},
+        {"77777777777", false},
+        {"88888888888", false},
+        {"999.999.999-99", false},
         {"529.982.247-26", false},
         {"529.982.247-35", false},
         {"12345678900", false},  // second check digit wrong

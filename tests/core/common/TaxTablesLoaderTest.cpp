@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,7 @@ const std::string kINSS =
 
 }  // namespace
 
-TEST(TaxTablesLoader, ChoosesTheFirstLineNotLaterThanTheMonth)
+TEST(TaxTablesLoader, ChoosesTheLatestLineNotLaterThanTheMonthWhereverItStands)
 {
     const Conf conf(kIRPF, kINSS);
     struct Case { const char* key; const char* irpf; const char* inss; std::size_t irpfBrackets; };
@@ -60,8 +61,9 @@ TEST(TaxTablesLoader, ChoosesTheFirstLineNotLaterThanTheMonth)
         {"2011-01", "2011-01", "2011-01", 3},  // the line of the month itself
         {"2011-12", "2011-01", "2011-01", 3},  // else the next older one
         {"2010-12", "2010-06", "2010-06", 2},
-        {"2013-06", "2012-01", "2011-01", 3},  // the later line at the end is never reached first
-        {"2020-03", "2012-01", "2020-03", 3},
+        {"2013-06", "2013-05", "2011-01", 2},  // the latest key wins though it stands last
+        {"2013-04", "2012-01", "2011-01", 3},  // and a later key is never chosen
+        {"2020-03", "2013-05", "2020-03", 2},
     };
     for (const Case& c : cases) {
         TaxTables tables;
@@ -360,4 +362,57 @@ TEST(TaxTablesLoader, AFileThatCannotBeReadEmptiesItsTableAndIsReported)
     EXPECT_EQ(result.problems[0].line, 0);
     EXPECT_EQ(result.problems[0].Text(),
               "Tabela_IRPF.dat: não foi possível ler o arquivo " + (folder.Path() / "Tabela_IRPF.dat").string());
+}
+
+// The installed INSS table with its data lines in reverse order gives every month the same
+// figures: 8 000,00 in 03/2026 owes 921,52 either way (and not the 138,09 of the oldest line).
+TEST(TaxTablesLoader, TheOrderOfTheLinesChangesNoFigure)
+{
+    const std::string inss = test::ReadFileBytes(std::filesystem::path(KELVORA_SOURCE_DIR) / "install/conf/Tabela_INSS.dat");
+    const std::string irpf = test::ReadFileBytes(std::filesystem::path(KELVORA_SOURCE_DIR) / "install/conf/Tabela_IRPF.dat");
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < inss.size();) {
+        const std::size_t end = std::min(inss.find('\n', start), inss.size());
+        lines.push_back(inss.substr(start, end - start));
+        start = end + 1;
+    }
+    std::string reversed;
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) reversed += *line + "\n";
+    const Conf inOrder(irpf, inss);
+    const Conf backwards(irpf, reversed);
+    for (const char* month : {"2026-03", "2025-06", "2020-02", "2011-07", "2010-05"}) {
+        TaxTables first, second;
+        ScriptedMessages messages;
+        LoadTaxTables(month, inOrder.folder.Path(), first, messages);
+        const TaxTablesLoadResult result = LoadTaxTables(month, backwards.folder.Path(), second, messages);
+        EXPECT_TRUE(result.problems.empty()) << month;
+        EXPECT_EQ(second.inss.validFrom, first.inss.validFrom) << month;
+        Money base1 = M("8000"), base2 = M("8000");
+        EXPECT_EQ(INSSValue(second, base2), INSSValue(first, base1)) << month;
+    }
+    TaxTables tables;
+    ScriptedMessages messages;
+    LoadTaxTables("2026-03", backwards.folder.Path(), tables, messages);
+    Money base = M("8000");
+    EXPECT_EQ(INSSValue(tables, base), M("921,52"));
+}
+
+// Two lines for one month would make its figures depend on their order: the file is reported,
+// that month gets no table, the others keep theirs.
+TEST(TaxTablesLoader, TwoLinesWithTheSameKeyAreReportedAndNeitherIsUsed)
+{
+    const Conf conf("2011-01;150,69|-1;27,5;692,78|\n",
+                    "2011-01|3689,66;11|\n2010-06|1040,22;7,65|3467,40;11\n2011-01|3689,66;9|\n");
+    ScriptedMessages messages;
+    TaxTables tables;
+    const TaxTablesLoadResult result = LoadTaxTables("2011-03", conf.folder.Path(), tables, messages);
+    EXPECT_TRUE(tables.inss.brackets.empty());
+    EXPECT_EQ(ProblemTexts(result),
+              (std::vector<std::string>{
+                  "Tabela_INSS.dat, linha 3: a chave \"2011-01\" já aparece na linha 1; um mês não pode ter duas tabelas",
+                  "Tabela_INSS.dat, linha 1: " + kRefused}));
+    const TaxTablesLoadResult older = LoadTaxTables("2010-08", conf.folder.Path(), tables, messages);
+    EXPECT_EQ(tables.inss.validFrom, "2010-06");
+    EXPECT_EQ(tables.inss.brackets.size(), 2u);
+    EXPECT_EQ(older.problems.size(), 1u) << "the fault of the file is still reported";
 }

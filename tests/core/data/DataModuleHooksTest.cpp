@@ -30,6 +30,9 @@ TEST_F(DataModuleHooksTest, CPFIsCheckedOnBothPersonTablesAndEmptyIsAccepted)
         {"529.982.247-24", false},
         {"123", false},
         {"abc", false},
+        {"0", false},                // one repeated digit: never stored
+        {"111.111.111-11", false},
+        {"00000000000", false},
     };
     for (Cursor* cursor : {&dm->tblEMP, &dm->tblDOM}) {
         ASSERT_TRUE(cursor->Insert());
@@ -164,5 +167,38 @@ TEST_F(DataModuleHooksTest, EveryCursorAsksBeforeDeleting)
         EXPECT_FALSE(cursor->Delete().ok());
         EXPECT_EQ(messages.Texts().back(), "DESEJA REALMENTE EXCLUIR ESTE REGISTRO?");
         EXPECT_FALSE(cursor->IsEmpty());
+    }
+}
+
+// A NUL byte or bytes that are not UTF-8, pasted or passed on, are cleaned before they reach the
+// table: memory holds what the file holds after it is written and read again.
+TEST_F(DataModuleHooksTest, TextsWithNulOrInvalidUtf8AreCleanedTheSameInMemoryAndOnDisk)
+{
+    struct Case {
+        const char* name;
+        std::string typed;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"NUL inside", std::string("ANA\0MARIA", 9), "ANAMARIA"},
+        {"NUL at the end", std::string("BIA\0", 4), "BIA"},
+        {"Windows-1252 bytes", "JO\xC3O DA CONCEI\xC7\xC3O", "JOÃO DA CONCEIÇÃO"},
+        {"a lone continuation byte", "CAF\xA9", "CAF©"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            auto dm = OpenModule();
+            ASSERT_TRUE(dm->tblEMP.Insert());
+            ASSERT_TRUE(dm->tblEMP.SetFieldText("NOME", c.typed));
+            EXPECT_EQ(dm->tblEMP.AsText("NOME"), c.kept);
+            ASSERT_TRUE(dm->tblEMP.Post());
+            ASSERT_TRUE(dm->SaveTable(dm->tblEMP));
+            EXPECT_EQ(dm->tblEMP.AsText("NOME"), c.kept);
+            ASSERT_TRUE(dm->CloseAllTables());
+        }
+        auto again = OpenModule();
+        ASSERT_TRUE(again->tblEMP.Last());
+        EXPECT_EQ(again->tblEMP.AsText("NOME"), c.kept);
     }
 }

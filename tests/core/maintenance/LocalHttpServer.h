@@ -21,6 +21,22 @@ public:
     {
         server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
             if (delay_.count() > 0) std::this_thread::sleep_for(delay_);
+            const auto trickled = trickles_.find(request.path);
+            if (trickled != trickles_.end()) {
+                // One byte at a time, never the whole in any one wait of the client.
+                const std::string body = trickled->second.first;
+                const auto interval = trickled->second.second;
+                response.set_chunked_content_provider(
+                    "text/plain", [body, interval](std::size_t offset, httplib::DataSink& sink) {
+                        if (offset >= body.size()) {
+                            sink.done();
+                            return true;
+                        }
+                        std::this_thread::sleep_for(interval);
+                        return sink.write(body.data() + offset, 1);
+                    });
+                return;
+            }
             const auto found = files_.find(request.path);
             if (found == files_.end()) {
                 response.status = 404;
@@ -44,6 +60,11 @@ public:
     // Set before the first request.
     void Serve(const std::string& path, const std::string& body) { files_[path] = body; }
     void Delay(std::chrono::milliseconds delay) { delay_ = delay; }
+    // Serves `body` one byte every `interval`.
+    void Trickle(const std::string& path, const std::string& body, std::chrono::milliseconds interval)
+    {
+        trickles_[path] = {body, interval};
+    }
 
     int Port() const { return port_; }
     // "http://127.0.0.1:<port>" followed by `path`.
@@ -55,6 +76,7 @@ public:
 private:
     httplib::Server server_;
     std::map<std::string, std::string> files_;
+    std::map<std::string, std::pair<std::string, std::chrono::milliseconds>> trickles_;
     std::chrono::milliseconds delay_{0};
     int port_ = 0;
     std::thread thread_;

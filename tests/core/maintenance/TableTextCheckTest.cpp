@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/Encoding.h"
 #include "maintenance/TableTextCheck.h"
 #include "support/TempFolder.h"
@@ -64,7 +66,7 @@ TEST(TableTextCheckTest, NeedsTheHeaderAndALineForTheCurrentMonth)
     EXPECT_TRUE(CheckTableText(UpdatableFile::INSS, kInss, "", "2025-01").Loads());
 }
 
-TEST(TableTextCheckTest, ListsNewChangedAndGoneLinesAndThoseOfPastMonths)
+TEST(TableTextCheckTest, ListsTheFiguresThatChangeByPeriod)
 {
     const std::string newText =
         "# Kelvora - Tabela INSS - nova\n"
@@ -73,14 +75,70 @@ TEST(TableTextCheckTest, ListsNewChangedAndGoneLinesAndThoseOfPastMonths)
         "2025-01;P|1518,00;7,5|2793,88;9|4190,83;12|8157,42;14|\n";  // changed, past
     const TableTextCheck check = CheckTableText(UpdatableFile::INSS, newText, kInss, "2026-03");
     ASSERT_TRUE(check.Loads());
-    EXPECT_EQ(check.added.size(), 2u);
-    EXPECT_EQ(check.removed, std::vector<std::string>{"2025-01;P|1518,00;7,5|2793,88;9|4190,83;12|8157,41;14|"});
-    EXPECT_EQ(check.pastChanges,
-              (std::vector<std::string>{"+ 2025-01;P|1518,00;7,5|2793,88;9|4190,83;12|8157,42;14|",
-                                        "- 2025-01;P|1518,00;7,5|2793,88;9|4190,83;12|8157,41;14|"}));
-    // Nothing installed: no month was computed from it, nothing to confirm.
-    EXPECT_TRUE(CheckTableText(UpdatableFile::INSS, newText, "", "2026-03").pastChanges.empty());
+    ASSERT_EQ(check.changes.size(), 2u);
+    EXPECT_EQ(check.changes[0].Text(),
+              "01/2025 a 12/2025: antes progressiva; até 1.518,00 7,5 %; até 2.793,88 9 %; até 4.190,83 12 %; "
+              "até 8.157,41 14 %\n    agora progressiva; até 1.518,00 7,5 %; até 2.793,88 9 %; "
+              "até 4.190,83 12 %; até 8.157,42 14 %");
+    EXPECT_TRUE(check.changes[0].past);
+    EXPECT_TRUE(check.changes[1].Text().starts_with("a partir de 04/2026: antes progressiva; até 1.621,00"))
+        << check.changes[1].Text();
+    EXPECT_FALSE(check.changes[1].past);
+    EXPECT_EQ(check.PastChanges().size(), 1u);
+    // Nothing installed: no month was computed from it, nothing to compare.
+    EXPECT_TRUE(CheckTableText(UpdatableFile::INSS, newText, "", "2026-03").changes.empty());
     // Only a future month changes: nothing to confirm.
     const std::string onlyFuture = "# Kelvora\n2026-04;P|1700,00;7,5|\n" + kInss.substr(kInss.find('\n') + 1);
-    EXPECT_TRUE(CheckTableText(UpdatableFile::INSS, onlyFuture, kInss, "2026-03").pastChanges.empty());
+    EXPECT_TRUE(CheckTableText(UpdatableFile::INSS, onlyFuture, kInss, "2026-03").PastChanges().empty());
+}
+
+// The lines of the installed files in another order (and another header): no month computes
+// differently, so there is nothing to install and nothing to ask.
+TEST(TableTextCheckTest, TheSameLinesInAnotherOrderChangeNothing)
+{
+    for (const UpdatableFileInfo& info : kUpdatableFiles) {
+        const std::string installed = Installed(info.localName);
+        std::vector<std::string> lines;
+        for (std::size_t start = 0; start < installed.size();) {
+            const std::size_t end = std::min(installed.find('\n', start), installed.size());
+            lines.push_back(installed.substr(start, end - start));
+            start = end + 1;
+        }
+        std::string reversed = "# Kelvora - outra ordem\n";
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line) reversed += *line + "\n";
+        const TableTextCheck check = CheckTableText(info.kind, reversed, installed, "2026-03");
+        EXPECT_TRUE(check.Loads()) << info.localName << (check.problems.empty() ? "" : check.problems[0].Text());
+        EXPECT_TRUE(check.changes.empty()) << info.localName << ": " << check.changes.front().Text();
+    }
+}
+
+TEST(TableTextCheckTest, AFileThatLeavesAnInstalledMonthWithoutFiguresIsRefused)
+{
+    struct Case {
+        const char* name;
+        UpdatableFile kind;
+        std::string text;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"rules file of one comment", UpdatableFile::Legislation, "# Kelvora - nada\n",
+         "Legislacao.dat: o arquivo recebido não dá valores a meses que o arquivo instalado cobre: "
+         "01/1999 até 03/2000; "},
+        {"old INSS lines gone", UpdatableFile::INSS, "# Kelvora\n2026-01;P|1621,00;7,5|2902,84;9|4354,27;12|8475,55;14|\n",
+         "Tabela_INSS.dat: o arquivo recebido não dá valores a meses que o arquivo instalado cobre: "
+         "06/1999 a 03/2000; "},
+        {"two lines of one key", UpdatableFile::INSS, kInss + "2025-01;P|1518,00;7,5|\n",
+         "Tabela_INSS.dat, linha 4: a chave \"2025-01\" já aparece na linha 3; um mês não pode ter duas tabelas"},
+        {"one name twice on one day", UpdatableFile::Legislation,
+         Installed("Legislacao.dat") + "2015-10 | GUIA_DIA=9\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        const TableTextCheck check =
+            CheckTableText(c.kind, c.text, Installed(InfoOf(c.kind).localName), "2026-03");
+        ASSERT_FALSE(check.Loads()) << c.name;
+        if (c.problem) {
+            EXPECT_TRUE(check.problems.front().Text().starts_with(c.problem))
+                << c.name << ": " << check.problems.front().Text();
+        }
+    }
 }

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <functional>
+
 #include "common/Encoding.h"
+#include "common/TaxCalculations.h"
+#include "common/TaxTablesLoader.h"
 #include "core/maintenance/LocalHttpServer.h"
 #include "maintenance/TableUpdate.h"
 #include "support/ScriptedMessages.h"
@@ -30,7 +36,7 @@ std::string Newer(const char* name, const std::string& futureLine)
 
 const std::string kNewInssLine = "2026-04;P|1700,00;7,5|3000,00;9|4500,00;12|8800,00;14|";
 const std::string kNewIrpfLine =
-    "2026-04;189,59|2428,80;0;0|2826,65;7,5;182,16|3751,05;15;394,16|4664,68;22,5;675,49|-1;27,5;908,73|";
+    "2026-04;199,59|2428,80;0;0|2826,65;7,5;182,16|3751,05;15;394,16|4664,68;22,5;675,49|-1;27,5;908,73|";
 const std::string kNewRulesLine = "2026-04 | SALARIO_MINIMO=1700,00";
 
 struct UpdateFixture : ::testing::Test {
@@ -72,7 +78,9 @@ TEST_F(UpdateFixture, GoodTablesReplaceTheInstalledOnesKeepingThePrevious)
     EXPECT_TRUE(LastText().starts_with(StatusLines("atualizada com sucesso!", "atualizada com sucesso!",
                                                    "atualizada com sucesso!")))
         << LastText();
-    EXPECT_NE(LastText().find(kNewInssLine), std::string::npos) << "the new lines are shown";
+    EXPECT_NE(LastText().find("a partir de 04/2026: antes progressiva; até 1.621,00 7,5 %"), std::string::npos)
+        << "the new figures are shown: " << LastText();
+    EXPECT_NE(LastText().find("SALARIO_MINIMO 1621 → 1700"), std::string::npos) << LastText();
     for (const UpdatableFileInfo& info : kUpdatableFiles) {
         EXPECT_EQ(ReadFileBytes(conf / (std::string(info.localName) + ".anterior")), InstalledBytes(info.localName));
         EXPECT_TRUE(Local(info.localName).starts_with("# Kelvora - edi\xE7\xE3o de abril")) << "written in Windows-1252";
@@ -108,7 +116,9 @@ TEST_F(UpdateFixture, WhatDoesNotReplaceTheInstalledFile)
         EXPECT_EQ(Local("Tabela_INSS.dat"), inss) << c.name;
         EXPECT_FALSE(std::filesystem::exists(conf / "Tabela_INSS.dat.anterior")) << c.name;
         // The other two are not served (404): a failed request, reported once, and they stay.
-        EXPECT_EQ(messages.Texts().front(), "Nao foi possível realizar a conexão") << c.name;
+        EXPECT_EQ(messages.Texts().front(),
+                  "Nao foi possível realizar a conexão: o servidor respondeu com o código 404.")
+            << c.name << ": the reason reaches the user";
         EXPECT_TRUE(LastText().starts_with(StatusLines(c.inssStatus, "não foi possível verificar",
                                                        "não foi possível verificar")))
             << c.name << ": " << LastText();
@@ -123,10 +133,13 @@ TEST_F(UpdateFixture, NoServerChangesNothing)
         const char* name;
         std::string address;
         std::chrono::milliseconds delay;
+        const char* reason;
     };
     const Case cases[] = {
-        {"connection refused", test::RefusingAddress(), std::chrono::milliseconds(0)},
-        {"server slower than the time-out", server.Address(), std::chrono::milliseconds(1500)},
+        {"connection refused", test::RefusingAddress(), std::chrono::milliseconds(0),
+         "não foi possível conectar ao servidor"},
+        {"server slower than the time-out", server.Address(), std::chrono::milliseconds(1500),
+         "a resposta do servidor não chegou a tempo ou foi interrompida"},
     };
     server.Serve("/tab-inss.dat", Newer("Tabela_INSS.dat", kNewInssLine));
     for (const Case& c : cases) {
@@ -136,7 +149,7 @@ TEST_F(UpdateFixture, NoServerChangesNothing)
         messages.Clear();
         const auto results = Run();
         EXPECT_EQ(messages.Texts(),
-                  (std::vector<std::string>{"Nao foi possível realizar a conexão",
+                  (std::vector<std::string>{"Nao foi possível realizar a conexão: " + std::string(c.reason) + ".",
                                             StatusLines("não foi possível verificar", "não foi possível verificar",
                                                         "não foi possível verificar")}))
             << c.name;
@@ -159,7 +172,11 @@ TEST_F(UpdateFixture, ChangesOfPastMonthsNeedTheUsersYes)
         const auto results = Run();
         ASSERT_FALSE(messages.Entries().empty());
         EXPECT_EQ(messages.Entries()[0].kind, "ask");
-        EXPECT_NE(messages.Entries()[0].text.find("- " + old2025), std::string::npos) << messages.Entries()[0].text;
+        EXPECT_NE(messages.Entries()[0].text.find("01/2025 a 12/2025: antes progressiva; até 1.518,00 7,5 %"),
+                  std::string::npos)
+            << messages.Entries()[0].text;
+        EXPECT_NE(messages.Entries()[0].text.find("até 8.157,41 14 %\n    agora"), std::string::npos);
+        EXPECT_NE(messages.Entries()[0].text.find("até 9.000,00 14 %"), std::string::npos);
         EXPECT_EQ(results[0].replaced, answer == kAnswerYes);
         EXPECT_EQ(Local("Tabela_INSS.dat"), answer == kAnswerYes ? changed : inss);
     }
@@ -205,4 +222,124 @@ TEST_F(UpdateFixture, AFailedWriteLeavesTheInstalledFile)
     EXPECT_FALSE(results[0].replaced);
     EXPECT_EQ(Local("Tabela_INSS.dat"), InstalledBytes("Tabela_INSS.dat"));
     EXPECT_TRUE(results[0].status.starts_with("não foi possível gravar")) << results[0].status;
+}
+
+// The installed lines in another order under a new header: the file is newer by its first line,
+// but no month would compute differently. Nothing is written, nothing asked, and 8 000,00 in
+// 03/2026 still owes 921,52 of INSS.
+TEST_F(UpdateFixture, TheInstalledLinesInAnotherOrderInstallNothing)
+{
+    const std::string inss = InstalledBytes("Tabela_INSS.dat");
+    std::vector<std::string> lines;
+    for (std::size_t start = inss.find('\n') + 1; start < inss.size();) {
+        const std::size_t end = std::min(inss.find('\n', start), inss.size());
+        lines.push_back(inss.substr(start, end - start));
+        start = end + 1;
+    }
+    std::string reversed = "# Kelvora - Tabela INSS - reordenada\n";
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) reversed += *line + "\n";
+    server.Serve("/tabelas/tab-inss.dat", reversed);
+    messages.QueueAnswer(kAnswerYes);
+    const auto results = Run();
+    EXPECT_EQ(results[0].status, "sem necessidade de atualização");
+    EXPECT_FALSE(results[0].replaced);
+    EXPECT_EQ(Local("Tabela_INSS.dat"), inss);
+    for (const auto& entry : messages.Entries()) EXPECT_NE(entry.kind, "ask") << entry.text;
+    TaxTables tables;
+    test::ScriptedMessages quiet;
+    LoadTaxTables(kMonth, conf, tables, quiet);
+    Money base = Money::FromReais(8000);
+    EXPECT_EQ(INSSValue(tables, base), Money::FromCents(92152));
+}
+
+// A rules file that loads without a fault because it holds nothing would give 03/2026 the rules of
+// 1999: refused before any question, whatever the user would answer.
+TEST_F(UpdateFixture, ARulesFileThatCoversLessIsRefusedBeforeAnyQuestion)
+{
+    server.Serve("/tabelas/tab-inss.dat", InstalledBytes("Tabela_INSS.dat"));
+    server.Serve("/tabelas/tab-irpf.dat", InstalledBytes("Tabela_IRPF.dat"));
+    server.Serve("/tabelas/legislacao.dat", "# Kelvora - legislacao vazia\n");
+    messages.QueueAnswer(kAnswerYes);
+    const auto results = Run();
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[2].status, "recusada: o arquivo recebido tem erros; a tabela instalada foi mantida");
+    EXPECT_FALSE(results[2].replaced);
+    EXPECT_EQ(Local("Legislacao.dat"), InstalledBytes("Legislacao.dat"));
+    for (const auto& entry : messages.Entries()) EXPECT_NE(entry.kind, "ask") << entry.text;
+    EXPECT_NE(LastText().find("não dá valores a meses que o arquivo instalado cobre"), std::string::npos)
+        << LastText();
+}
+
+namespace {
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+// An answer far above any table, a server that trickles one byte at a time and one that holds its
+// headers back: each is cut off, soon, with its reason; nothing changes on disk.
+TEST_F(UpdateFixture, DownloadsAreBoundedInSizeAndTime)
+{
+    struct Case {
+        const char* name;
+        std::function<void(test::LocalHttpServer&)> serve;
+        const char* reason;
+    };
+    const std::string huge = Newer("Tabela_INSS.dat", kNewInssLine) + std::string(600 * 1024, '#');
+    const Case cases[] = {
+        {"600 KB", [&](test::LocalHttpServer& s) { s.Serve("/tab-inss.dat", huge); },
+         "a resposta do servidor passa de 512 KB, o que nenhuma tabela tem"},
+        {"one byte every 50 ms", [](test::LocalHttpServer& s) {
+             s.Trickle("/tab-inss.dat", std::string(200, '#'), std::chrono::milliseconds(50));
+         },
+         "a resposta do servidor não chegou por inteiro em 1 s"},
+        {"headers held back", [](test::LocalHttpServer& s) {
+             s.Serve("/tab-inss.dat", "# Kelvora");
+             s.Delay(std::chrono::milliseconds(2500));
+         },
+         "a resposta do servidor não chegou por inteiro em 1 s"},
+    };
+    for (const Case& c : cases) {
+        test::LocalHttpServer caseServer;
+        c.serve(caseServer);
+        settings.url2 = caseServer.Address();
+        settings.timeout = std::chrono::milliseconds(5000);
+        settings.deadline = std::chrono::milliseconds(1000);
+        messages.Clear();
+        const auto start = std::chrono::steady_clock::now();
+        const auto results = Run();
+        EXPECT_LT(SecondsSince(start), 2.0) << c.name;
+        ASSERT_FALSE(messages.Texts().empty()) << c.name;
+        EXPECT_EQ(messages.Texts().front(), "Nao foi possível realizar a conexão: " + std::string(c.reason) + ".")
+            << c.name;
+        EXPECT_EQ(Local("Tabela_INSS.dat"), InstalledBytes("Tabela_INSS.dat")) << c.name;
+        caseServer.Delay(std::chrono::milliseconds(0));
+    }
+}
+
+// The fetching reports its progress and stops as soon as it is cancelled from another thread; the
+// update then says so and changes nothing.
+TEST_F(UpdateFixture, AFetchCanBeFollowedAndCancelled)
+{
+    server.Trickle("/tabelas/tab-inss.dat", std::string(100, '#'), std::chrono::milliseconds(20));
+    std::atomic<bool> cancel{false};
+    std::vector<std::uint64_t> seen;
+    const auto start = std::chrono::steady_clock::now();
+    const auto results = UpdateTables(settings, conf, kMonth, messages, AtomicFileWriter(), [&](const UpdateSettings& s) {
+        return FetchTableFiles(s, &cancel, [&](std::size_t file, std::uint64_t bytes, std::uint64_t) {
+            EXPECT_EQ(file, 0u);
+            seen.push_back(bytes);
+            if (bytes == 10) cancel = true;
+        });
+    });
+    EXPECT_LT(SecondsSince(start), 1.5);
+    ASSERT_GE(seen.size(), 10u);
+    EXPECT_EQ(seen[9], 10u);
+    EXPECT_LT(seen.back(), 100u) << "stopped before the end";
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"A atualização das tabelas foi cancelada; nenhuma tabela foi alterada."});
+    for (const FileUpdateResult& result : results) EXPECT_FALSE(result.replaced);
+    EXPECT_EQ(Local("Tabela_INSS.dat"), InstalledBytes("Tabela_INSS.dat"));
 }

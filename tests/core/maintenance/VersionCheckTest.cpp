@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "maintenance/HttpText.h"
 #include "core/maintenance/LocalHttpServer.h"
 #include "maintenance/VersionCheck.h"
@@ -56,11 +59,12 @@ TEST_F(VersionFixture, WhatIsNotAVersionTextIsAFailure)
         const char* name;
         bool served;
         const char* body;
+        const char* reason;
     };
     const Case cases[] = {
-        {"not found", false, ""},
-        {"an error page with status 200", true, "<html><body>Erro</body></html>"},
-        {"empty", true, "  \n"},
+        {"not found", false, "", "o servidor respondeu com o código 404"},
+        {"an error page with status 200", true, "<html><body>Erro</body></html>", "a resposta não é um número de versão"},
+        {"empty", true, "  \n", "a resposta não é um número de versão"},
     };
     for (const Case& c : cases) {
         test::LocalHttpServer caseServer;
@@ -68,7 +72,9 @@ TEST_F(VersionFixture, WhatIsNotAVersionTextIsAFailure)
         settings.url1 = caseServer.Address();
         messages.Clear();
         EXPECT_EQ(Run(), VersionCheckOutcome::Failed) << c.name;
-        EXPECT_EQ(messages.Texts(), std::vector<std::string>{std::string(kVersionCheckFailedMessage)}) << c.name;
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{std::string(kVersionCheckFailedMessage) + "\nMotivo: "
+                                                             + c.reason + "."})
+            << c.name;
     }
     EXPECT_TRUE(opened.empty());
 }
@@ -119,4 +125,43 @@ TEST(HttpTextTest, HttpsIsVerifiedAgainstTheSystemStore)
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.error.empty());
     EXPECT_TRUE(HttpGetText(server.Address("/x"), std::chrono::milliseconds(1000)).ok);
+}
+
+// A server that holds its headers back does not hold the check: it ends at the deadline, with its
+// reason.
+TEST_F(VersionFixture, SlowHeadersAreCutOffAtTheDeadline)
+{
+    server.Serve("/kelvora/atual/versao.dat", "2.5");
+    server.Delay(std::chrono::milliseconds(2500));
+    settings.timeout = std::chrono::milliseconds(5000);
+    settings.deadline = std::chrono::milliseconds(1000);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Run(), VersionCheckOutcome::Failed);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0);
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{std::string(kVersionCheckFailedMessage)
+                                       + "\nMotivo: a resposta do servidor não chegou por inteiro em 1 s."});
+    server.Delay(std::chrono::milliseconds(0));
+}
+
+// Cancelled from another thread while the server holds its answer back: the check ends at once
+// and says it was cancelled.
+TEST_F(VersionFixture, ACancelledCheckEndsAtOnce)
+{
+    server.Serve("/kelvora/atual/versao.dat", "2.5");
+    server.Delay(std::chrono::milliseconds(2500));
+    std::atomic<bool> cancel{false};
+    std::thread canceller([&cancel] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        cancel = true;
+    });
+    const auto start = std::chrono::steady_clock::now();
+    const VersionCheckOutcome outcome = ChkNovaVersao(
+        settings, messages, [this](const std::string& page) { opened.push_back(page); },
+        [&cancel](const UpdateSettings& s) { return FetchVersionText(s, &cancel); });
+    canceller.join();
+    EXPECT_EQ(outcome, VersionCheckOutcome::Failed);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{std::string(kVersionCheckCancelledMessage)});
+    server.Delay(std::chrono::milliseconds(0));
 }
