@@ -227,6 +227,27 @@ private slots:
         QCOMPARE(f.messages.Unanswered(), 0);
     }
 
+    void theMarkingButtonAnswersTheMouse()
+    {
+        Fixture f;
+        test::WhenShown(QStringLiteral("fRecFerias"), [&](QWidget*) {
+            auto* mark = f.Find<QPushButton>("bMarcar");
+            QVERIFY(mark->isVisible() && mark->isEnabled());
+            QCOMPARE(test::ClickAtCentre(mark), static_cast<QWidget*>(mark));
+            QVERIFY(!f.Find<QFrame>("pMarcar")->isVisible());
+            QVERIFY(f.Find<QFrame>("pEdicao")->isEnabled());
+            QVERIFY(f.Find<QPushButton>("bSalvar")->isVisible());
+            // Undone, the cover is back on top and answers again.
+            f.Find<QPushButton>("bDesfazer")->click();
+            QCOMPARE(test::ClickAtCentre(mark), static_cast<QWidget*>(mark));
+            QVERIFY(!f.Find<QFrame>("pMarcar")->isVisible());
+            f.Find<QPushButton>("bDesfazer")->click();
+            f.Key(Qt::Key_Escape);
+        });
+        f.fRecFerias->Execute();
+        QCOMPARE(f.messages.Texts(), std::vector<std::string>{});
+    }
+
     void closingWithUnsavedChangesIsRefused()
     {
         Fixture f;

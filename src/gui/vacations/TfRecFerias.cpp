@@ -183,6 +183,8 @@ TfRecFerias::TfRecFerias(AppContext& context, TfHCal& calendar, TfCTPS1& workCar
     cover->addWidget(bMarcar, 0, Qt::AlignCenter);
     cover->addStretch();
     stack->addWidget(pMarcar);
+    // The stack shows every page and raises only its current one: the cover is the current page.
+    stack->setCurrentWidget(pMarcar);
     layout->addWidget(area);
 
     auto* buttons = new QHBoxLayout;
@@ -299,6 +301,8 @@ void TfRecFerias::Render()
     bAnterior->setEnabled(v.previousEnabled);
     bProximo->setEnabled(v.nextEnabled);
     pMarcar->setVisible(v.coverShown);
+    // Above the disabled form, or the form takes the clicks meant for the cover's button.
+    if (v.coverShown) pMarcar->raise();
     bMarcar->setEnabled(!v.periodCaption.empty());
     pEdicao->setEnabled(!v.coverShown);
 
