@@ -114,7 +114,8 @@ private slots:
             QCOMPARE(f.Field("edFim"), QStringLiteral("05/07/2011"));
             QCOMPARE(f.Field("edFerias"), QStringLiteral("1.500,00"));
             QCOMPARE(f.Field("edUmTerco"), QStringLiteral("500,00"));
-            QCOMPARE(f.Field("edINSS"), QStringLiteral("220,00"));  // 11 % of 2 000,00 (2011)
+            // June's 25 days and July's 5 join each month's salary: 190,83 + 30,00 (2011 table).
+            QCOMPARE(f.Field("edINSS"), QStringLiteral("220,83"));
             QCOMPARE(f.Text("lbSalRef"), QStringLiteral("Salário de referência em 06/06/2011:"));
             QVERIFY(!f.Find<QPushButton>("bSolAbono")->isVisible());
             f.Find<QCheckBox>("cbAbono")->click();
@@ -149,15 +150,15 @@ private slots:
         QCOMPARE(f.DM().tblFERIAS.RecordCount(), 1);
 
         // The monthly pay of June reads the vacation the window saved: 10 salary days of 30 (the
-        // vacation covers 06/06 to 25/06), the vacation's INSS apart (2011) and its advance in the
-        // FGTS.
+        // vacation covers 06/06 to 25/06), the vacation's INSS joined to the month's and its advance
+        // in the FGTS.
         f.clock.Set(EncodeDate(2011, 7, 5) + 0.5);
         MonthlyPay june(*f.context);
         june.Activate();
         QVERIFY(june.GoToMonth(2011, 6));
         june.Build();
         QCOMPARE(june.Lines()[kLinePSAL].value, Money::FromReais(500));
-        QCOMPARE(june.Taxes().vacationINSS, Money::FromReais(120));
+        QCOMPARE(june.Taxes().vacationINSS, Money::FromReais(125));  // 9 % × 1 833,33 − 8 % × 500,00
         QCOMPARE(june.Taxes().thirteenthFirst, Money::FromReais(750));
 
         // The receipt of the saved vacation, laid out on A4: two signed copies on one page.

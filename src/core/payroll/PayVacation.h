@@ -23,7 +23,7 @@ struct PayVacation {
 
     DateTime LastDay() const { return dataIni + dias - 1; }
     // The receipt is dated, and the vacation paid, two days before the first day.
-    DateTime PaymentDay() const { return dataIni - 2; }
+    DateTime PaymentDay() const;
 };
 
 // The first vacation of the current employee, scanning tblFERIAS from its first row, that begins

@@ -5,9 +5,8 @@
 #include "common/DocumentTexts.h"
 #include "common/Formats.h"
 #include "documents/PlaceholderValue.h"
-#include "payroll/PayMonth.h"
-#include "payroll/PaySheetBuild.h"
-#include "payroll/PaySheetStore.h"
+#include "payroll/MonthTaxes.h"
+#include "payroll/PayStatements.h"
 #include "payroll/PayTaxes.h"
 #include "thirteenth/ThirteenthSalary.h"
 
@@ -40,15 +39,6 @@ ThirteenthReceiptData ReceiptDataOf(AppContext& context, const ThirteenthSalary&
     data.irrf = money("IRRF");
     data.net = money("LIQUIDO");
     return data;
-}
-
-// December's taxes as the pay window computes them: the stored sheet, else a fresh build.
-PayTaxes DecemberTaxes(AppContext& context, int year)
-{
-    const PayMonth month = PrepareMonth(context, year, 12);
-    StoredPaySheet sheet = LoadPaySheet(context, month.key);
-    PayLines lines = sheet.stored ? sheet.lines : BuildSheetLines(month);
-    return CalculateTaxes(context, month, lines, sheet.deductINSS, false);
 }
 
 }  // namespace
@@ -140,7 +130,7 @@ void RegisterThirteenthDocumentFillers(AppContext& context, ThirteenthSalary& th
     context.documents.RegisterFiller(kThirteenthDarfCode, [&context, &thirteenth](DocumentLines& lines) {
         const int year = thirteenth.Year();
         if (thirteenth.Rules().SingleGuide()) {
-            FillPayDae(lines, DecemberTaxes(context, year), year, 12);
+            FillPayDae(lines, MonthTaxesAsPaid(context, year, 12), year, 12);
         } else {
             thirteenth.SaveBeforeDocument();
             FillThirteenthDarf(lines, context.DM.tblDECTERC.AsMoney("IRRF"));

@@ -48,6 +48,11 @@ VacationDayCounts VacationDays(DateTime start, DateTime concessionEnd, bool abon
     return c;
 }
 
+DateTime VacationPaymentDate(DateTime start)
+{
+    return DateOnly(start) - 2;
+}
+
 DateTime AbonoIrrfExemptFrom()
 {
     return EncodeDate(2009, 5, 1);
@@ -73,29 +78,26 @@ VacationAmounts CalculateVacationAmounts(const VacationInputs& in)
 
     // The second half of the double days and the abono are outside the INSS base.
     a.baseInss = WithThird(p + a.dobro);
-    if (in.months.empty()) {
-        Money base = a.baseInss;
-        a.inss = INSSValue(in.tables, base);
-    } else {
-        a.inssMonths = VacationMonths(in.start, a.dias, a.baseInss);
-        for (const VacationMonthDays& m : a.inssMonths) {
-            const VacationMonthInput* month = nullptr;
-            for (const VacationMonthInput& candidate : in.months) {
-                if (candidate.year == m.year && candidate.month == m.month) month = &candidate;
-            }
-            const TaxTables& tables = month ? month->tables : in.tables;
-            const Money salary = month ? month->salary : s;
-            const VacationMonthINSS share =
-                VacationINSSOfMonth(tables, SalaryOutsideVacation(salary, m.year, m.month, m.days), m.base);
-            a.inssByMonth.push_back(share);
-            a.inss = a.inss + share.vacationShare;
+    // The vacation pay and its third belong to the months of the days enjoyed (RPS art. 214 §14).
+    a.inssMonths = VacationMonths(in.start, a.dias, a.baseInss);
+    for (const VacationMonthDays& m : a.inssMonths) {
+        const VacationMonthInput* month = nullptr;
+        for (const VacationMonthInput& candidate : in.months) {
+            if (candidate.year == m.year && candidate.month == m.month) month = &candidate;
         }
+        const TaxTables& tables = month ? month->tables : in.tables;
+        const Money salary = month ? month->salary : s;
+        const VacationMonthINSS share =
+            VacationINSSOfMonth(tables, SalaryOutsideVacation(salary, m.year, m.month, m.days), m.base);
+        a.inssByMonth.push_back(share);
+        a.inss = a.inss + share.vacationShare;
     }
 
     a.baseIrpf = a.ferias + a.umTerco;
     if (DateOnly(in.start) < AbonoIrrfExemptFrom()) a.baseIrpf = a.baseIrpf + a.abono;
-    // The vacation's tax is computed apart from the month's pay, by the monthly rule of the law
-    // in force (simplified discount from 2023-05, the reduction of Lei 15.270/2025 from 2026).
+    // The vacation's tax is computed apart from the month's pay, by the monthly table and rules
+    // of the month it is paid (simplified discount from 2023-05, the reduction of Lei 15.270/2025
+    // from payments of 2026).
     a.incomeTax = MonthlyIncomeTax(in.tables, in.rules, a.baseIrpf, a.inss, in.dependants);
     a.irpf = a.incomeTax.tax;
 

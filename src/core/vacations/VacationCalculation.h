@@ -30,12 +30,16 @@ struct VacationInputs {
     Money salary;                // S: reais, SalaryAtDate(start)
     int thirteenthMonths = 0;    // months of the start's year that count for the thirteenth
     int dependants = 0;          // for the IRRF
-    TaxTables tables;            // the start month's tables (the IRRF, and the INSS before 2015-10)
-    LawRules rules;              // the start month's law
-    // From competence 2015-10 (rules.SingleGuide()): each month of the days enjoyed, in order.
-    // Empty before: the INSS is the table applied to the vacation base alone.
+    TaxTables tables;            // the payment month's tables (VacationPaymentDate): the IRRF
+    LawRules rules;              // the payment month's law: the IRRF's rules
+    // Each month of the days enjoyed, in order: the vacation's INSS joins that month's salary
+    // (the table applied once to the month's total). A month not given counts with `tables`
+    // and `salary`.
     std::vector<VacationMonthInput> months;
 };
+
+// The day a vacation beginning on `start` is paid and its receipt dated: two days before.
+DateTime VacationPaymentDate(DateTime start);
 
 // The amounts of tblFERIAS (reais) and what the window shows besides them.
 struct VacationAmounts {
@@ -51,7 +55,7 @@ struct VacationAmounts {
     IncomeTaxResult incomeTax;  // every step of the vacation's IRRF
     Money irpf;
     Money descontos, liquido;
-    std::vector<VacationMonthDays> inssMonths;    // from 2015-10: the months of the days enjoyed
+    std::vector<VacationMonthDays> inssMonths;    // the months of the days enjoyed
     std::vector<VacationMonthINSS> inssByMonth;   // and the INSS of each, the table applied once
 };
 

@@ -6,8 +6,7 @@
 #include "common/DocumentTexts.h"
 #include "common/Formats.h"
 #include "documents/PlaceholderValue.h"
-#include "payroll/PayMonth.h"
-#include "payroll/PaySheetBuild.h"
+#include "payroll/MonthTaxes.h"
 #include "payroll/PayStatements.h"
 #include "payroll/PayTaxes.h"
 #include "vacations/VacationSession.h"
@@ -23,10 +22,9 @@ std::string Amount(Money value)
     return FormatMoneyN(value);
 }
 
-// The vacation is paid, and its receipt dated, two days before the first day of rest.
 DateTime PaymentDay(const VacationRecord& record)
 {
-    return record.start - 2;
+    return VacationPaymentDate(record.start);
 }
 
 }  // namespace
@@ -112,12 +110,9 @@ void RegisterVacationDocumentFillers(AppContext& context, const VacationSession&
             FillVacationDarf(lines, record.irpf);
             return;
         }
-        // The statement of the month's single guide, as the monthly pay computes that month.
+        // The statement of the month's single guide, as the pay window computes that month.
         const DateTime paid = PaymentDay(record);
-        const PayMonth month = PrepareMonth(context, YearOf(paid), MonthOf(paid));
-        PayLines payLines = BuildSheetLines(month);
-        const PayTaxes taxes = CalculateTaxes(context, month, payLines, true, false);
-        FillPayDae(lines, taxes, month.year, month.month);
+        FillPayDae(lines, MonthTaxesAsPaid(context, YearOf(paid), MonthOf(paid)), YearOf(paid), MonthOf(paid));
     });
 }
 

@@ -46,20 +46,18 @@ VacationInputs GatherVacationInputs(AppContext& context, const VacationRecord& r
     }
 
     const int dias = record.abono ? 20 : 30;
-    const LawRules startRules = LoadMonthLaw(context, YearOf(in.start), MonthOf(in.start));
-    if (startRules.SingleGuide()) {
-        for (const VacationMonthDays& m : VacationMonths(in.start, dias, Money())) {
-            VacationMonthInput month;
-            month.year = m.year;
-            month.month = m.month;
-            LoadMonthLaw(context, m.year, m.month);
-            month.tables = context.taxTables;
-            month.salary = context.selection.SalaryAtDate(EncodeDate(m.year, m.month, DaysInMonth(m.year, m.month)));
-            in.months.push_back(month);
-        }
+    for (const VacationMonthDays& m : VacationMonths(in.start, dias, Money())) {
+        VacationMonthInput month;
+        month.year = m.year;
+        month.month = m.month;
+        LoadMonthLaw(context, m.year, m.month);
+        month.tables = context.taxTables;
+        month.salary = context.selection.SalaryAtDate(EncodeDate(m.year, m.month, DaysInMonth(m.year, m.month)));
+        in.months.push_back(month);
     }
-    // The start month's law and tables, loaded last: the IRRF and, before 2015-10, the INSS use them.
-    in.rules = LoadMonthLaw(context, YearOf(in.start), MonthOf(in.start));
+    // The payment month's law and tables, loaded last: the IRRF uses them.
+    const DateTime paid = VacationPaymentDate(in.start);
+    in.rules = LoadMonthLaw(context, YearOf(paid), MonthOf(paid));
     in.tables = context.taxTables;
     return in;
 }
@@ -73,7 +71,7 @@ VacationAmounts CalculateVacation(AppContext& context, VacationRecord& record, D
     return amounts;
 }
 
-bool WriteVacationOccurrence(AppContext& context, const VacationRecord& record)
+bool PutVacationOccurrence(AppContext& context, const VacationRecord& record)
 {
     Cursor& rows = context.DM.tblOCORRENCIAS;
     const Value employee = Value::Int(context.selection.CurrentEmployee);
@@ -90,7 +88,7 @@ bool WriteVacationOccurrence(AppContext& context, const VacationRecord& record)
               && rows.SetMoney("VALOR", Money()) && rows.SetInteger("IDFER", record.id) && rows.Post();
     if (!ok) rows.Cancel();
     context.selection.FilterOccurrences(-1);
-    return ok && static_cast<bool>(context.DM.SaveTable(rows));
+    return ok;
 }
 
 bool DeleteVacationOccurrences(AppContext& context, int vacationId)

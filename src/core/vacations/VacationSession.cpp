@@ -8,6 +8,7 @@
 #include "occurrences/OccurrenceTypes.h"
 #include "vacations/ThirteenthAdvanceQueries.h"
 #include "vacations/VacationFlow.h"
+#include "vacations/VacationStore.h"
 
 namespace kelvora {
 
@@ -213,20 +214,7 @@ bool VacationSession::SaveChecks()
 
 bool VacationSession::StoreRecord()
 {
-    Cursor& rows = context_.DM.tblFERIAS;
-    if (state_ == VacationRecordState::Insert) {
-        if (!rows.Insert()) return false;
-        record_.id = rows.AsInteger("ID");
-    } else if (!Locate(record_.id) || !rows.Edit()) {
-        return false;
-    }
-    if (!WriteVacationRecord(rows, record_) || !rows.Post()) {
-        rows.Cancel();
-        return false;
-    }
-    // One commit point: the vacation, then its occurrence, each table written whole.
-    if (!context_.DM.SaveTable(rows)) return false;
-    return WriteVacationOccurrence(context_, record_);
+    return StoreVacationWithOccurrence(context_, record_, state_ == VacationRecordState::Insert);
 }
 
 bool VacationSession::Save()

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "common/Formats.h"
+#include "data/AtomicFileWriter.h"
+#include "support/TempFolder.h"
 #include "core/vacations/VacationFixture.h"
 #include "occurrences/OccurrenceTypes.h"
 #include "vacations/VacationSession.h"
@@ -29,6 +31,24 @@ protected:
     }
 
     std::unique_ptr<VacationSession> session;
+};
+
+// A writer whose `failingWrite`-th file replacement fails (the rename is refused), every other
+// one going through: a failure in the middle of a change of several tables.
+class FailingNthWrite final : public AtomicFileWriter {
+public:
+    explicit FailingNthWrite(int failingWrite) : failingWrite_(failingWrite) {}
+
+protected:
+    int RenameFile(const std::filesystem::path& from, const std::filesystem::path& to) const override
+    {
+        if (++writes_ == failingWrite_) return EIO;
+        return AtomicFileWriter::RenameFile(from, to);
+    }
+
+private:
+    int failingWrite_;
+    mutable int writes_ = 0;
 };
 
 TEST_F(VacationSessionTest, PeriodsShownAndTheEarlierOpenPeriodRefusesMarking)
@@ -213,6 +233,38 @@ TEST_F(VacationSessionTest, NoAdmissionClosesTheWindow)
     VacationSession s(*context);
     EXPECT_FALSE(s.Activate());
     EXPECT_EQ(messages.Texts().back(), "Falta informar data de admissao");
+}
+
+// The vacation and its occurrence are one unit: the occurrences' write failing (the second)
+// leaves neither on disk nor in memory, the window unsaved, and the next "Salvar" stores one row.
+TEST_F(VacationSessionTest, AFailedSecondWriteLeavesNeitherAndTheRetryStoresOneRow)
+{
+    clock.Set(D(20, 5, 2011));
+    Employee(D(15, 3, 2010), M("900"));
+    VacationSession& s = Session();
+    const std::filesystem::path data = context->DM.DataFolder();
+    const auto rowsOnDisk = [&](const char* file) { return ReadFileBytes(data / file).find("<ROW ") != std::string::npos; };
+    ASSERT_TRUE(s.Mark());
+    s.SetStart(D(6, 6, 2011));
+
+    FailingNthWrite secondFails(2);
+    context->DM.SetFileWriter(&secondFails);
+    EXPECT_FALSE(s.Save());
+    context->DM.SetFileWriter(nullptr);
+    ASSERT_FALSE(messages.Texts().empty());  // the write failure was shown
+    EXPECT_FALSE(rowsOnDisk("Ferias.xml"));
+    EXPECT_FALSE(rowsOnDisk("Ocorrencias.xml"));
+    EXPECT_EQ(context->DM.tblFERIAS.RecordCount(), 0);
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_EQ(s.State(), VacationRecordState::Insert);
+    EXPECT_TRUE(s.View().saveEnabled);
+
+    ASSERT_TRUE(s.Save());
+    EXPECT_FALSE(s.Save());  // nothing left to save
+    EXPECT_EQ(context->DM.tblFERIAS.RecordCount(), 1);
+    EXPECT_EQ(Rows(), std::vector<std::string>{"91 06/06/2011 05/07/2011"});
+    EXPECT_TRUE(rowsOnDisk("Ferias.xml"));
+    EXPECT_TRUE(rowsOnDisk("Ocorrencias.xml"));
 }
 
 }  // namespace
