@@ -22,7 +22,8 @@ struct PayVacation {
     Money descontos, liquido;
 
     DateTime LastDay() const { return dataIni + dias - 1; }
-    // The receipt is dated, and the vacation paid, two days before the first day.
+    // The receipt is dated, and the vacation paid, two days before the first day (the working day
+    // before when that is a Sunday or a holiday).
     DateTime PaymentDay() const;
 };
 

@@ -1,5 +1,6 @@
 #include "vacations/VacationCalculation.h"
 
+#include "common/Calendar.h"
 #include "common/Rounding.h"
 #include "common/TaxCalculations.h"
 #include "vacations/AcquisitionPeriods.h"
@@ -50,7 +51,7 @@ VacationDayCounts VacationDays(DateTime start, DateTime concessionEnd, bool abon
 
 DateTime VacationPaymentDate(DateTime start)
 {
-    return DateOnly(start) - 2;
+    return PreviousWorkingDay(DateOnly(start) - 2);
 }
 
 DateTime AbonoIrrfExemptFrom()

@@ -38,7 +38,8 @@ struct VacationInputs {
     std::vector<VacationMonthInput> months;
 };
 
-// The day a vacation beginning on `start` is paid and its receipt dated: two days before.
+// The day a vacation beginning on `start` is paid and its receipt dated: two days before, or the
+// working day before that when it is a Sunday or a holiday.
 DateTime VacationPaymentDate(DateTime start);
 
 // The amounts of tblFERIAS (reais) and what the window shows besides them.

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "common/Encoding.h"
+#include "common/Formats.h"
 #include "documents/DocumentLines.h"
 #include "support/MoneyText.h"
 #include "support/TempFolder.h"
@@ -40,8 +41,24 @@ TEST(VacationReceipt, FillsEveryTokenAndDatesTwoDaysBefore)
     EXPECT_EQ(JoinLines(lines),
               JoinLines({"900,00|", "300,00|", "0,00|", "108,00|", "0,00|", "225,00|", "1.425,00|", "108,00|", "|",
                          "|", "1.317,00|", "R$ 1.317,00 (um mil trezentos e dezessete reais)|",
-                         "15/03/2010 a 14/03/2011|", "01/03/2011|", "30/03/2011|", "27 de fevereiro de 2011|",
-                         "1.317,00"}));
+                         "15/03/2010 a 14/03/2011|", "01/03/2011|", "30/03/2011|", "26 de fevereiro de 2011|",
+                         "1.317,00"}));  // 27/02/2011 is a Sunday: the Saturday before
+}
+
+// Paid two days before the start; a Sunday or a holiday moves the day back to a working day
+// (Saturdays are working days in household work).
+TEST(VacationPaymentDate, TwoDaysBeforeOrTheWorkingDayBefore)
+{
+    const struct {
+        DateTime start, paid;
+    } cases[] = {
+        {EncodeDate(2011, 6, 8), EncodeDate(2011, 6, 6)},  // a Monday
+        {EncodeDate(2011, 3, 1), EncodeDate(2011, 2, 26)},   // 27/02 a Sunday
+        {EncodeDate(2025, 9, 9), EncodeDate(2025, 9, 6)},    // 07/09 a Sunday and a holiday
+        {EncodeDate(2025, 4, 23), EncodeDate(2025, 4, 19)},  // Tiradentes (Monday 21/04), Easter Sunday, Good Friday 18/04
+        {EncodeDate(2026, 1, 2), EncodeDate(2025, 12, 31)},  // the year before
+    };
+    for (const auto& c : cases) EXPECT_EQ(DateText(VacationPaymentDate(c.start)), DateText(c.paid)) << DateText(c.start);
 }
 
 TEST(VacationReceipt, TheEmployerBearingTheINSSRefundsItAsACredit)
