@@ -2,39 +2,21 @@
 
 #include <filesystem>
 #include <iostream>
-#include <random>
 #include <string>
 
 #include "CalcArguments.h"
+#include "CalcLaw.h"
 #include "CalcOutput.h"
-#include "app/AppContext.h"
 #include "app/AppPaths.h"
 #include "common/Calendar.h"
-#include "common/Clock.h"
 #include "common/Formats.h"
-#include "data/SeedTables.h"
+#include "occurrences/OccurrenceYear.h"
 #include "vacations/AcquisitionPeriods.h"
-#include "vacations/VacationFlow.h"
+#include "vacations/VacationSources.h"
 
 namespace kelvora::calc {
 
 namespace {
-
-// A program folder of its own under the system's temporary folder, removed at the end.
-struct ScratchFolder {
-    std::filesystem::path path;
-    ScratchFolder()
-    {
-        std::random_device random;
-        path = std::filesystem::temp_directory_path() / ("kelvora-calc-" + std::to_string(random()));
-        std::filesystem::create_directories(path / "conf");
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
 
 struct Typed {
     DateTime admission = 0, start = 0;
@@ -66,27 +48,6 @@ int Read(const CalcArguments& args, Typed& t)
     return kOk;
 }
 
-bool AddEmployee(AppContext& context, const Typed& t)
-{
-    TDM& dm = context.DM;
-    const bool employer = dm.tblEMP.Insert() && dm.tblEMP.SetText("NOME", "EMPREGADOR") && dm.tblEMP.Post();
-    if (!employer || !dm.tblDOM.Insert()) return false;
-    const int id = dm.tblDOM.AsInteger("ID");
-    const bool employee = dm.tblDOM.SetText("NOME", "EMPREGADO") && dm.tblDOM.SetInteger("NUM_DEP", t.dependants)
-                          && dm.tblDOM.Post();
-    const bool contract = employee && dm.tblCONTRATO.Insert() && dm.tblCONTRATO.SetInteger("ID_DOM", id)
-                          && dm.tblCONTRATO.SetDate("ADMISSAO", t.admission)
-                          && dm.tblCONTRATO.SetMoney("SALARIO", t.salary) && dm.tblCONTRATO.SetText("EXPERIENCIA", "N")
-                          && dm.tblCONTRATO.Post();
-    if (!contract) return false;
-    dm.tblEMP.First();
-    context.selection.SelectEmployer();
-    dm.tblDOM.Locate("ID", {Value::Int(id)});
-    context.selection.SelectEmployee();
-    context.selection.PositionCurrentRows();
-    return true;
-}
-
 void Print(const VacationRecord& r, const VacationAmounts& a, bool csv)
 {
     const auto amount = [csv](Money m) { return csv ? FormatMoneyF(m) : FormatMoneyN(m); };
@@ -101,7 +62,7 @@ void Print(const VacationRecord& r, const VacationAmounts& a, bool csv)
         {"irrf_base", "Base do IRRF", amount(a.incomeTax.base)},
         {"irrf", "IRRF", amount(r.irpf)},
         {"liquido", "Líquido", amount(r.liquido)},
-        {"data_recibo", "Data do recibo (pagamento)", DateText(r.start - 2)},
+        {"data_recibo", "Data do recibo (pagamento)", DateText(VacationPaymentDate(r.start))},
     };
     if (!csv) std::cout << "Férias de " << DateText(r.start) << " a " << DateText(r.LastDay()) << "\n";
     for (const Row& row : rows) {
@@ -126,35 +87,37 @@ int VacationCommand(int argc, char** argv)
         args.Has("--conf") ? std::filesystem::path(args.Text("--conf")) : AppPaths::ForExecutable(argv[0]).ConfDir();
     if (!std::filesystem::is_directory(conf)) return Fail("pasta de tabelas não encontrada: " + conf.string());
 
-    ScratchFolder scratch;
-    AppPaths paths;
-    paths.appDir = scratch.path;
-    paths.configurationFile = scratch.path / "kelvora.ini";
-    std::error_code copyError;
-    for (const auto& entry : std::filesystem::directory_iterator(conf, copyError)) {
-        if (entry.is_regular_file())
-            std::filesystem::copy_file(entry.path(), paths.ConfDir() / entry.path().filename(), copyError);
+    // The vacation belongs to the last acquisition period completed before it begins; none is
+    // complete before the first year of service.
+    const AcquisitionPeriodList periods = BuildAcquisitionPeriods(typed.admission, typed.start, {});
+    if (periods.entries.empty() || periods.entries.front().end >= typed.start) {
+        return Fail("as férias só podem começar depois de completado o primeiro período aquisitivo ("
+                    + DateText(typed.admission) + " a " + DateText(IncMonth(typed.admission, 12) - 1) + ")");
     }
-    if (!WriteSeedTables(paths.SeedDir()).empty()) return Fail("não foi possível preparar a pasta temporária");
-    StderrMessages messages;
-    // "Today" the day after the start: the periods up to the vacation exist.
-    const FixedClock clock(typed.start + 1);
-    AppContext context(paths, clock, messages);
-    if (!context.Start() || !AddEmployee(context, typed)) return Fail("não foi possível preparar a pasta temporária");
-
-    // The vacation belongs to the last acquisition period completed before it begins (or the first).
-    const AcquisitionPeriodList periods = AcquisitionPeriods(context);
-    if (periods.entries.empty()) return Fail("não há período aquisitivo antes do início das férias");
     const AcquisitionPeriod* period = &periods.entries.front();
     for (const AcquisitionPeriod& candidate : periods.entries) {
         if (candidate.end < typed.start) period = &candidate;
     }
+
+    StderrMessages messages;
+    const CalcLaw law(conf, messages);
+    VacationSources sources;
+    sources.salaryAt = [&typed](DateTime) { return typed.salary; };
+    sources.tablesOf = [&law](int year, int month) { return law.Tables(year, month); };
+    sources.rulesOf = [&law](int year, int month) { return law.Rules(year, month); };
+    sources.thirteenthMonths = [&typed](int year) {
+        return ThirteenthMonthsWithoutOccurrences(typed.admission, year).months;
+    };
+    sources.dependants = typed.dependants;
+
     VacationRecord record;
     record.period = period->number;
     record.start = typed.start;
     record.abono = typed.abono;
     record.advance13 = typed.advance13;
-    const VacationAmounts amounts = CalculateVacation(context, record, period->concessionEnd);
+    const VacationAmounts amounts = CalculateVacationAmounts(VacationInputsFrom(record, period->concessionEnd, sources));
+    record.salario = typed.salary;
+    record.Take(amounts);
     Print(record, amounts, args.Has("--csv"));
     return kOk;
 }

@@ -46,6 +46,16 @@ refuse ferias --conf "$conf" --admissao 2024-03-01 --salario 2200,00
 refuse ferias --conf "$conf" --admissao 2024-03-01 --inicio 2025-12-01 --salario 2200,00 --adiantamento13
 refuse ferias --conf "$conf" --admissao 2024-03-01 --inicio 2025-07-07 --salario dois
 refuse ferias --conf "$conf" --admissao 2025-08-01 --inicio 2025-07-07 --salario 2200,00
+# Before the first acquisition period is complete (01/09/2024 to 31/08/2025) there is no vacation.
+refuse ferias --conf "$conf" --admissao 2024-09-01 --inicio 2025-07-07 --salario 2200,00
+
+# The calculation writes nothing: with no writable folder anywhere (a folder under a file cannot
+# exist) it answers the same.
+nowhere=/dev/null/kelvora
+out=$(TMPDIR=$nowhere HOME=$nowhere XDG_DATA_HOME=$nowhere XDG_CONFIG_HOME=$nowhere \
+      "$calc" ferias --conf "$conf" --admissao 2024-03-01 --inicio 2025-07-07 --salario 2200,00 --csv)
+printf '%s\n' "$out" | grep -qx "inss;249,90" || {
+  echo "FALHOU: sem pasta gravável"; printf '%s\n' "$out"; failures=$((failures + 1)); }
 
 text=$("$calc" ferias --conf "$conf" --admissao 2024-03-01 --inicio 2025-07-07 --salario 2200,00)
 printf '%s\n' "$text" | grep -q "^INSS: 249,90$" || { echo "FALHOU: saída de texto"; printf '%s\n' "$text"; failures=$((failures + 1)); }

@@ -62,13 +62,23 @@ bool FileNotices::FirstTime(const std::filesystem::path& folder, const std::stri
     return shown_.insert({FilesState(folder), text}).second;
 }
 
-LawRules LoadMonthLaw(AppContext& context, int year, int month)
+MonthLaw ReadMonthLaw(AppContext& context, int year, int month)
 {
+    MonthLaw law;
     OnceMessages messages(context);
     const TaxTablesLoadResult result =
-        LoadTaxTables(CompetenceKey(year, month), context.Paths().ConfDir(), context.taxTables, messages);
+        LoadTaxTables(CompetenceKey(year, month), context.Paths().ConfDir(), law.tables, messages);
     for (const TaxTableProblem& problem : result.problems) messages.ShowMsg(problem.Text());
-    return LoadLegislation(context).ForMonth(year, month, context.rates);
+    law.keyAccepted = result.keyAccepted;
+    law.rules = LoadLegislation(context).ForMonth(year, month, context.rates);
+    return law;
+}
+
+LawRules LoadMonthLaw(AppContext& context, int year, int month)
+{
+    MonthLaw law = ReadMonthLaw(context, year, month);
+    if (law.keyAccepted) context.taxTables = std::move(law.tables);
+    return law.rules;
 }
 
 LawRules LoadLawAt(AppContext& context, DateTime day)

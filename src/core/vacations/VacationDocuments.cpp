@@ -88,7 +88,7 @@ bool VacationGuideIsMonthlyStatement(AppContext& context, const VacationRecord& 
 {
     if (record.start <= 0) return false;
     const DateTime paid = PaymentDay(record);
-    return LoadMonthLaw(context, YearOf(paid), MonthOf(paid)).SingleGuide();
+    return ReadMonthLaw(context, YearOf(paid), MonthOf(paid)).rules.SingleGuide();
 }
 
 std::string VacationGuideTemplate(AppContext& context, const VacationRecord& record)

@@ -9,8 +9,7 @@ class AppContext;
 
 // Gathers the inputs of a vacation of the current employee: the salary at the start, the
 // thirteenth's months of the start's year, the dependants, the tables and salary of each month of
-// the days enjoyed and the payment month's law and tables. Loads tax tables into the context (the
-// payment month's last).
+// the days enjoyed and the payment month's law and tables (VacationInputsFrom over the records).
 VacationInputs GatherVacationInputs(AppContext& context, const VacationRecord& record, DateTime concessionEnd);
 
 // CalculateVacation: the record's SALARIO and amounts from a fresh calculation; the record must

@@ -164,7 +164,7 @@ bool VacationSession::SaveChecks()
     const DateTime start = record_.start;
     const DateTime end = record_.LastDay();
     const bool isNew = state_ == VacationRecordState::Insert;
-    const int id = isNew ? kNewVacationId : record_.id;
+    const std::optional<int> id = isNew ? std::nullopt : std::optional<int>(record_.id);
 
     if (record_.advance13) {
         std::string paidText;
@@ -183,7 +183,7 @@ bool VacationSession::SaveChecks()
         return false;
     }
     const OccurrenceOverlap overlap =
-        FindOccurrenceOverlap(context_, start, end, isNew ? kNoExcludedVacation : record_.id);
+        FindOccurrenceOverlap(context_, start, end, id);
     if (overlap.found) {
         messages.ShowMsg("O período de férias parece ser inconsistente: já existe uma ocorrência do tipo\n"
                          + UpperCaseText(OccurrenceTypeName(overlap.type)) + "\nno dia "
