@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QtTest>
@@ -23,6 +25,7 @@
 #include "support/TempFolder.h"
 #include "vacations/TfRecFerias.h"
 #include "vacations/VacationDocuments.h"
+#include "vacations/VacationMemory.h"
 
 using namespace kelvora;
 
@@ -90,6 +93,27 @@ struct Fixture : test::WindowFixture {
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(fRecFerias.get(), static_cast<Qt::Key>(key), modifiers);
+    }
+
+    // The filled document of `code`, as text; written as "<name>.pdf" (A4) into the folder
+    // KELVORA_SCREENSHOTS names, when it is set, to be looked at.
+    QString Document(const char* code, const char* templatePath, const QString& name)
+    {
+        context->documents.SetDocumentCode(code);
+        const DocumentService::Page page = context->documents.ShowDocument(templatePath);
+        if (!page.ok) return QString::fromStdString("ERRO: " + page.error);
+        QTextDocument document;
+        document.setHtml(QString::fromStdString(Cp1252ToUtf8(test::ReadFileBytes(page.file))));
+        const QString folder = qEnvironmentVariable("KELVORA_SCREENSHOTS");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            QPdfWriter pdf(QDir(folder).filePath(name + QStringLiteral(".pdf")));
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+            pdf.setResolution(300);
+            document.print(&pdf);
+        }
+        return document.toPlainText();
     }
 };
 
@@ -248,6 +272,64 @@ private slots:
         });
         f.fRecFerias->Execute();
         QCOMPARE(f.messages.Texts(), std::vector<std::string>{});
+    }
+
+    // From 02/06/2015: marked with the mouse, 14 days and then the 16 left, each saved; the days
+    // left of the acquisition period go to zero.
+    void aSplitOf14And16()
+    {
+        Fixture f;
+        Cursor& contract = f.DM().tblCONTRATO;
+        QVERIFY(contract.Edit());
+        QVERIFY(contract.SetDate("ADMISSAO", EncodeDate(2015, 3, 1)));
+        QVERIFY(contract.Post());
+        f.clock.Set(EncodeDate(2017, 5, 20) + 0.5);
+        f.context->selection.SelectEmployee();
+        f.context->selection.PositionCurrentRows();
+        test::WhenShown(QStringLiteral("fRecFerias"), [&](QWidget* window) {
+            QCOMPARE(f.Text("lbRestam"), QStringLiteral("Dias de férias restantes deste período aquisitivo: 30"));
+            QCOMPARE(test::ClickAtCentre(f.Find<QPushButton>("bMarcar")), f.Find<QWidget>("bMarcar"));
+            f.TypeStart(QStringLiteral("02/05/2016"));
+            f.Find<QSpinBox>("spDias")->setValue(14);
+            QCOMPARE(f.Field("edFim"), QStringLiteral("15/05/2016"));
+            test::ClickAtCentre(f.Find<QPushButton>("bSalvar"));
+            QCOMPARE(f.messages.Texts(), std::vector<std::string>{});
+            QCOMPARE(f.Text("lbRestam"), QStringLiteral("Dias de férias restantes deste período aquisitivo: 16"));
+            auto* parts = f.Find<QComboBox>("cbPartes");
+            QVERIFY(parts->isVisible());
+            QCOMPARE(parts->count(), 2);
+            test::ChooseItem(parts, QStringLiteral("Marcar outro período (restam 16 dias)"));
+            QVERIFY(f.Find<QFrame>("pMarcar")->isVisible());
+            QCOMPARE(test::ClickAtCentre(f.Find<QPushButton>("bMarcar")), f.Find<QWidget>("bMarcar"));
+            QCOMPARE(f.Find<QSpinBox>("spDias")->value(), 16);
+            f.TypeStart(QStringLiteral("01/08/2016"));
+            test::ClickAtCentre(f.Find<QPushButton>("bSalvar"));
+            QCOMPARE(f.messages.Texts(), std::vector<std::string>{});
+            QCOMPARE(f.Text("lbRestam"), QStringLiteral("Dias de férias restantes deste período aquisitivo: 0"));
+            QCOMPARE(f.Field("edFim"), QStringLiteral("16/08/2016"));
+            gui::SaveWindowPictureIfAsked(*window, QStringLiteral("fRecFerias_fracionadas"));
+
+            // Each period has its own receipt, paid two days before it begins, and its memory.
+            const QString second = f.Document(kVacationReceiptCode, kVacationReceiptTemplate,
+                                              QStringLiteral("ReciboFerias_periodo2"));
+            QVERIFY2(second.contains(QStringLiteral("01/08/2016 a 16/08/2016")), qPrintable(second));
+            QVERIFY(second.contains(QStringLiteral("30 de julho de 2016")));
+            QVERIFY(second.contains(QStringLiteral("800,00")));  // 1 500,00 × 16 ÷ 30
+            const QString memory = f.Document(kVacationMemoryCode, kVacationMemoryTemplate,
+                                              QStringLiteral("MemoriaCalculoFerias_periodo2"));
+            QVERIFY2(memory.contains(QStringLiteral("16 dias de descanso")), qPrintable(memory));
+            QVERIFY(memory.contains(QStringLiteral("Mês 08/2016: 16 dias de férias")));
+            test::ChooseItem(f.Find<QComboBox>("cbPartes"), QStringLiteral("02/05/2016 a 15/05/2016 (14 dias)"));
+            QCOMPARE(f.Field("edFim"), QStringLiteral("15/05/2016"));
+            const QString first = f.Document(kVacationReceiptCode, kVacationReceiptTemplate,
+                                             QStringLiteral("ReciboFerias_periodo1"));
+            QVERIFY2(first.contains(QStringLiteral("02/05/2016 a 15/05/2016")), qPrintable(first));
+            QVERIFY(first.contains(QStringLiteral("30 de abril de 2016")));
+            QVERIFY(first.contains(QStringLiteral("700,00")));  // 1 500,00 × 14 ÷ 30
+            f.Key(Qt::Key_Escape);
+        });
+        f.fRecFerias->Execute();
+        QCOMPARE(f.DM().tblFERIAS.RecordCount(), 2);
     }
 
     void closingWithUnsavedChangesIsRefused()

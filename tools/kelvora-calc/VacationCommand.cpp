@@ -13,6 +13,7 @@
 #include "occurrences/OccurrenceYear.h"
 #include "vacations/AcquisitionPeriods.h"
 #include "vacations/VacationSources.h"
+#include "vacations/VacationSplit.h"
 
 namespace kelvora::calc {
 
@@ -23,6 +24,8 @@ struct Typed {
     Money salary;
     int dependants = 0;
     bool abono = false, advance13 = false;
+    int restDays = 0;  // --dias: this period's days of rest; 0: every day due less the abono's
+    int part = 1;      // --periodo: 1 or 2, the period of a split vacation
 };
 
 int Read(const CalcArguments& args, Typed& t)
@@ -38,6 +41,11 @@ int Read(const CalcArguments& args, Typed& t)
         return Fail("salário inválido: \"" + args.Text("--salario") + "\" (use por exemplo 2200,00)");
     if (args.Has("--dependentes") && !ReadCount(args.Text("--dependentes"), 99, t.dependants))
         return Fail("número de dependentes inválido: \"" + args.Text("--dependentes") + "\"");
+    if (args.Has("--dias") && (!ReadCount(args.Text("--dias"), 30, t.restDays) || t.restDays < 1))
+        return Fail("número de dias de descanso inválido: \"" + args.Text("--dias") + "\" (de 1 a 30)");
+    if (args.Has("--periodo") && (!ReadCount(args.Text("--periodo"), 2, t.part) || t.part < 1))
+        return Fail("período inválido: \"" + args.Text("--periodo") + "\" (1 ou 2: as férias se dividem em até dois períodos)");
+    if (t.part == 2 && t.restDays == 0) return Fail("com --periodo 2 informe também --dias");
     t.abono = args.Has("--abono");
     t.advance13 = args.Has("--adiantamento13");
     if (t.start <= t.admission) return Fail("o início das férias deve ser posterior à admissão");
@@ -53,6 +61,7 @@ void Print(const VacationRecord& r, const VacationAmounts& a, bool csv)
     const auto amount = [csv](Money m) { return csv ? FormatMoneyF(m) : FormatMoneyN(m); };
     struct Row { const char* field; const char* label; std::string value; };
     const Row rows[] = {
+        {"dias", "Dias de descanso", std::to_string(r.dias)},
         {"ferias", "Férias (dias de descanso, dobras incluídas)", amount(r.ferias)},
         {"dobro", "Valor simples dos dias em dobro", amount(r.dobro)},
         {"um_terco", "1/3 de férias", amount(r.umTerco)},
@@ -77,7 +86,8 @@ int VacationCommand(int argc, char** argv)
 {
     CalcArguments args;
     std::string error;
-    if (!args.Parse(argc, argv, 2, {"--admissao", "--inicio", "--salario", "--dependentes", "--conf"},
+    if (!args.Parse(argc, argv, 2,
+                    {"--admissao", "--inicio", "--salario", "--dependentes", "--dias", "--periodo", "--conf"},
                     {"--abono", "--adiantamento13", "--csv"}, error))
         return Fail(error);
     Typed typed;
@@ -99,6 +109,13 @@ int VacationCommand(int argc, char** argv)
         if (candidate.end < typed.start) period = &candidate;
     }
 
+    // A split: the first period took the days this one leaves (the abono sold with this one).
+    const int sold = typed.abono ? 10 : 0;
+    const int rest = typed.restDays > 0 ? typed.restDays : 30 - sold;
+    std::vector<VacationPart> others;
+    if (typed.part == 2) others.push_back(VacationPart{0, typed.start - 1, 30 - rest - sold, 0});
+    if (const auto refusal = VacationPartRefusal(others, 30, typed.start, rest, sold)) return Fail(*refusal);
+
     StderrMessages messages;
     const CalcLaw law(conf, messages);
     VacationSources sources;
@@ -115,6 +132,7 @@ int VacationCommand(int argc, char** argv)
     record.start = typed.start;
     record.abono = typed.abono;
     record.advance13 = typed.advance13;
+    record.dias = rest;
     const VacationAmounts amounts = CalculateVacationAmounts(VacationInputsFrom(record, period->concessionEnd, sources));
     record.salario = typed.salary;
     record.Take(amounts);

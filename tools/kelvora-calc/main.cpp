@@ -41,7 +41,7 @@ int Usage()
                  "  kelvora-calc folha --mes AAAA-MM --salario VALOR [--dependentes N] [--csv]\n"
                  "  kelvora-calc folha --pasta DADOS --empregado N --mes AAAA-MM [--csv]\n"
                  "  kelvora-calc ferias --admissao AAAA-MM-DD --inicio AAAA-MM-DD --salario VALOR [--abono]\n"
-                 "               [--adiantamento13] [--dependentes N] [--csv]\n"
+                 "               [--adiantamento13] [--dias N [--periodo 1|2]] [--dependentes N] [--csv]\n"
                  "  kelvora-calc decimo --ano AAAA --salario VALOR [--admissao AAAA-MM-DD]\n"
                  "                      [--parcela1 AAAA-MM-DD] [--dependentes N] [--csv]\n"
                  "  kelvora-calc rescisao --admissao AAAA-MM-DD --data AAAA-MM-DD --codigo NN --salario VALOR\n"

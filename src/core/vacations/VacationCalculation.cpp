@@ -1,5 +1,7 @@
 #include "vacations/VacationCalculation.h"
 
+#include <algorithm>
+
 #include "common/Calendar.h"
 #include "common/Rounding.h"
 #include "common/TaxCalculations.h"
@@ -28,25 +30,22 @@ std::string DoublePayMessage(int doubleDays)
     return std::to_string(doubleDays) + " dias pagos em dobro";
 }
 
-VacationDayCounts VacationDays(DateTime start, DateTime concessionEnd, bool abono)
+VacationDayCounts VacationDays(DateTime start, DateTime concessionEnd, int restDays, int soldDays)
 {
     VacationDayCounts c;
-    // Of the 30-day window from the start, the last b days lie after the concession end.
-    const int b = DaysBeyondConcession(30, concessionEnd, start);
-    if (!abono) {
-        c.singleDays = 30 - b;
-        c.doubleDays = b;
-        return c;
-    }
-    if (30 - b <= 20) {
-        c.singleDays = 30 - b;
-        c.doubleDays = 20 - c.singleDays;
-    } else {
-        c.singleDays = 20;
-    }
-    c.soldDoubleDays = b <= 10 ? b : 10;
-    c.soldSingleDays = 10 - c.soldDoubleDays;
+    // Of the window from the start (rest, then the sold days), the last b days lie after the
+    // concession end: the sold days first, then the last days of rest.
+    const int b = DaysBeyondConcession(restDays + soldDays, concessionEnd, start);
+    c.soldDoubleDays = std::min(b, soldDays);
+    c.soldSingleDays = soldDays - c.soldDoubleDays;
+    c.doubleDays = b - c.soldDoubleDays;
+    c.singleDays = restDays - c.doubleDays;
     return c;
+}
+
+VacationDayCounts VacationDays(DateTime start, DateTime concessionEnd, bool abono)
+{
+    return VacationDays(start, concessionEnd, abono ? 20 : 30, abono ? 10 : 0);
 }
 
 DateTime VacationPaymentDate(DateTime start)
@@ -62,9 +61,10 @@ DateTime AbonoIrrfExemptFrom()
 VacationAmounts CalculateVacationAmounts(const VacationInputs& in)
 {
     VacationAmounts a;
-    a.dias = in.abono ? 20 : 30;
+    a.soldDays = in.abono ? in.dueDays / 3 : 0;
+    a.dias = in.restDays > 0 ? in.restDays : in.dueDays - a.soldDays;
     const Money s = in.salary;
-    const VacationDayCounts counts = VacationDays(in.start, in.concessionEnd, in.abono);
+    const VacationDayCounts counts = VacationDays(in.start, in.concessionEnd, a.dias, a.soldDays);
     a.singleDays = counts.singleDays;
     a.doubleDays = counts.doubleDays;
     a.soldSingleDays = counts.soldSingleDays;

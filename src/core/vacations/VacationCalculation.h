@@ -24,7 +24,9 @@ struct VacationMonthInput {
 struct VacationInputs {
     DateTime start = 0;          // first day of rest
     DateTime concessionEnd = 0;  // last day of the period's concession
-    bool abono = false;          // 10 days sold ("Incluir Abono Pecuniário")
+    bool abono = false;          // a third of the days due sold ("Incluir Abono Pecuniário")
+    int dueDays = 30;            // days of vacation the acquisition period earns
+    int restDays = 0;            // this period's days of rest; 0: the days due less the abono's
     bool advance13 = false;      // the thirteenth's first instalment paid with the vacation
     bool semInss = false;        // the employer bears the employee's INSS
     Money salary;                // S: reais, SalaryAtDate(start)
@@ -44,7 +46,8 @@ DateTime VacationPaymentDate(DateTime start);
 
 // The amounts of tblFERIAS (reais) and what the window shows besides them.
 struct VacationAmounts {
-    int dias = 30;              // days of rest: 30, or 20 with abono
+    int dias = 30;              // days of rest: the days due (30), less the abono's (20), or a split's part
+    int soldDays = 0;           // the abono's days: a third of the days due, 0 without
     int singleDays = 0;         // s
     int doubleDays = 0;         // d: days of rest after the concession end (paid twice)
     int soldSingleDays = 0;     // as
@@ -60,14 +63,16 @@ struct VacationAmounts {
     std::vector<VacationMonthINSS> inssByMonth;   // and the INSS of each, the table applied once
 };
 
-// How the 30-day window from the start (the days of rest, then the 10 sold days) falls
-// around the concession end.
+// How the window of days from the start (the days of rest, then the sold days) falls around the
+// concession end.
 struct VacationDayCounts {
     int singleDays = 0;      // s: days of rest paid once
     int doubleDays = 0;      // d: days of rest after the concession end (paid twice)
     int soldSingleDays = 0;  // as
     int soldDoubleDays = 0;  // ad
 };
+VacationDayCounts VacationDays(DateTime start, DateTime concessionEnd, int restDays, int soldDays);
+// The whole vacation of 30 days: 30 of rest, or 20 and 10 sold.
 VacationDayCounts VacationDays(DateTime start, DateTime concessionEnd, bool abono);
 
 // "", "Um dia pago em dobro" or "N dias pagos em dobro".

@@ -9,6 +9,7 @@
 #include "payroll/MonthTaxes.h"
 #include "payroll/PayStatements.h"
 #include "payroll/PayTaxes.h"
+#include "vacations/VacationMemory.h"
 #include "vacations/VacationSession.h"
 
 namespace kelvora {
@@ -103,6 +104,9 @@ void RegisterVacationDocumentFillers(AppContext& context, const VacationSession&
     });
     context.documents.RegisterFiller(kVacationRequestCode, [&context, &session](DocumentLines& lines) {
         FillVacationRequest(lines, session.PeriodText(), session.Record().start, context.clock.Today());
+    });
+    context.documents.RegisterFiller(kVacationMemoryCode, [&session](DocumentLines& lines) {
+        FillVacationMemory(lines, session.MemoryData());
     });
     context.documents.RegisterFiller(kVacationGuideCode, [&context, &session](DocumentLines& lines) {
         const VacationRecord& record = session.Record();

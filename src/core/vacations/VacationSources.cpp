@@ -12,10 +12,13 @@ VacationInputs VacationInputsFrom(const VacationRecord& record, DateTime concess
     in.abono = record.abono;
     in.advance13 = record.advance13;
     in.semInss = record.semInss;
+    in.dueDays = sources.dueDays;
+    in.restDays = record.dias;
     in.salary = sources.salaryAt(in.start);
     in.dependants = sources.dependants;
     if (in.advance13) in.thirteenthMonths = sources.thirteenthMonths(YearOf(in.start));
-    for (const VacationMonthDays& m : VacationMonths(in.start, record.abono ? 20 : 30, Money())) {
+    const int restDays = record.dias > 0 ? record.dias : in.dueDays - (in.abono ? in.dueDays / 3 : 0);
+    for (const VacationMonthDays& m : VacationMonths(in.start, restDays, Money())) {
         in.months.push_back({m.year, m.month, sources.tablesOf(m.year, m.month),
                              sources.salaryAt(EncodeDate(m.year, m.month, DaysInMonth(m.year, m.month)))});
     }

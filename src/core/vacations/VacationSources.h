@@ -15,9 +15,11 @@ struct VacationSources {
     std::function<LawRules(int year, int month)> rulesOf;        // a competence month's law
     std::function<int(int year)> thirteenthMonths;               // months of `year` that count for the thirteenth
     int dependants = 0;                                          // for the IRRF
+    int dueDays = 30;                                            // days each acquisition period earns
 };
 
-// The inputs of the vacation `record` (its start, abono, advance and INSS choice): the salary at
+// The inputs of the vacation `record` (its start, days of rest, abono, advance and INSS choice):
+// the salary at
 // the start, each month of the days enjoyed with its tables and month-end salary, the payment
 // month's tables and law (VacationPaymentDate), and the thirteenth's months of the start's year
 // when the advance is paid with it.

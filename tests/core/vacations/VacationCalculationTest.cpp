@@ -156,5 +156,26 @@ TEST(CalculateVacationAmounts, The2026ReductionAsInTheMonthlyRule)
     EXPECT_LT(a.irpf, a.incomeTax.tableTax);
 }
 
+// A split's part and a part-time period: the days of rest and the sold days are the record's,
+// not 30 and 10.
+TEST(CalculateVacationAmounts, APartOfASplitAndAPartTimePeriod)
+{
+    VacationInputs part = Inputs(D(1, 6, 2016), D(14, 3, 2017), "900");
+    part.restDays = 14;
+    const VacationAmounts a = CalculateVacationAmounts(part);
+    EXPECT_EQ(a.dias, 14);
+    EXPECT_EQ(a.ferias, M("420"));  // 900 × 14 ÷ 30
+    EXPECT_EQ(a.umTerco, M("140"));
+
+    VacationInputs partTime = Inputs(D(1, 6, 2016), D(14, 3, 2017), "900");
+    partTime.dueDays = 18;  // 22 to 25 hours a week
+    partTime.abono = true;
+    const VacationAmounts b = CalculateVacationAmounts(partTime);
+    EXPECT_EQ(b.dias, 12);
+    EXPECT_EQ(b.soldDays, 6);
+    EXPECT_EQ(b.ferias, M("360"));  // 900 × 12 ÷ 30
+    EXPECT_EQ(b.abono, M("240"));   // 900 × 6 ÷ 30, with its third
+}
+
 }  // namespace
 }  // namespace kelvora::test
