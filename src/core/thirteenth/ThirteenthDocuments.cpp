@@ -8,6 +8,7 @@
 #include "payroll/MonthTaxes.h"
 #include "payroll/PayStatements.h"
 #include "payroll/PayTaxes.h"
+#include "thirteenth/ThirteenthMemory.h"
 #include "thirteenth/ThirteenthSalary.h"
 
 namespace kelvora {
@@ -112,6 +113,14 @@ void RegisterThirteenthDocumentFillers(AppContext& context, ThirteenthSalary& th
 {
     context.documents.RegisterFiller(kThirteenthReceiptCode, [&context, &thirteenth](DocumentLines& lines) {
         FillThirteenthReceipt(lines, ReceiptDataOf(context, thirteenth));
+    });
+    context.documents.RegisterFiller(kThirteenthMemoryCode, [&context, &thirteenth](DocumentLines& lines) {
+        ThirteenthMemoryData data;
+        data.amounts = thirteenth.SavedFigures();  // positions the year's record
+        data.receipt = ReceiptDataOf(context, thirteenth);
+        data.inputs = GatherThirteenthInputs(context, data.receipt.year, thirteenth.AdvanceWithVacation(),
+                                             data.receipt.firstDate, data.receipt.secondDate, data.receipt.withoutINSS);
+        FillThirteenthMemory(lines, data);
     });
     context.documents.RegisterFiller(kThirteenthGpsCode, [&context, &thirteenth](DocumentLines& lines) {
         const int year = thirteenth.Year();
