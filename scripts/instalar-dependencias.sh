@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comic-neue
   poppler-utils
+  xvfb
 )
 
 missing=()
