@@ -315,6 +315,9 @@ private slots:
             QVERIFY2(second.contains(QStringLiteral("01/08/2016 a 16/08/2016")), qPrintable(second));
             QVERIFY(second.contains(QStringLiteral("30 de julho de 2016")));
             QVERIFY(second.contains(QStringLiteral("800,00")));  // 1 500,00 × 16 ÷ 30
+            const QString notice = f.Document(kVacationNoticeCode, kVacationNoticeTemplate,
+                                              QStringLiteral("AvisoFerias_periodo2"));
+            QVERIFY2(notice.contains(QStringLiteral("01/08/2016 a 16/08/2016 (16 dias de descanso)")), qPrintable(notice));
             const QString memory = f.Document(kVacationMemoryCode, kVacationMemoryTemplate,
                                               QStringLiteral("MemoriaCalculoFerias_periodo2"));
             QVERIFY2(memory.contains(QStringLiteral("16 dias de descanso")), qPrintable(memory));

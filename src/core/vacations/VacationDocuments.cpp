@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/MonthLaw.h"
 #include "common/AmountInWords.h"
+#include "common/Calendar.h"
 #include "common/DocumentTexts.h"
 #include "common/Formats.h"
 #include "documents/PlaceholderValue.h"
@@ -75,6 +76,19 @@ void FillVacationRequest(DocumentLines& lines, const std::string& periodText, Da
     lines = SplitLines(text);
 }
 
+void FillVacationNotice(DocumentLines& lines, const VacationRecord& r, const std::string& periodText)
+{
+    std::string text = JoinLines(lines);
+    ReplacePlaceholder(text, "{PerAq}", PV::Data(periodText));
+    ReplacePlaceholder(text, "{DataIniFer}", PV::Data(DateText(r.start)));
+    ReplacePlaceholder(text, "{DataFimFer}", PV::Data(DateText(r.LastDay())));
+    ReplacePlaceholder(text, "{DiasFer}", PV::Data(std::to_string(r.dias)));
+    ReplacePlaceholder(text, "{DataRetorno}", PV::Data(DateText(r.LastDay() + 1)));
+    ReplacePlaceholder(text, "{DataPagamento}", PV::Data(DateText(PaymentDay(r))));
+    ReplacePlaceholder(text, "{Data}", PV::Data(LongDateText(PreviousWorkingDay(r.start - 30))));
+    lines = SplitLines(text);
+}
+
 void FillVacationDarf(DocumentLines& lines, Money irpf)
 {
     std::string text = JoinLines(lines);
@@ -104,6 +118,9 @@ void RegisterVacationDocumentFillers(AppContext& context, const VacationSession&
     });
     context.documents.RegisterFiller(kVacationRequestCode, [&context, &session](DocumentLines& lines) {
         FillVacationRequest(lines, session.PeriodText(), session.Record().start, context.clock.Today());
+    });
+    context.documents.RegisterFiller(kVacationNoticeCode, [&session](DocumentLines& lines) {
+        FillVacationNotice(lines, session.Record(), session.PeriodText());
     });
     context.documents.RegisterFiller(kVacationMemoryCode, [&session](DocumentLines& lines) {
         FillVacationMemory(lines, session.MemoryData());

@@ -211,6 +211,7 @@ TfRecFerias::TfRecFerias(AppContext& context, TfHCal& calendar, TfCTPS1& workCar
         {&bDesfazer, {"bDesfazer", "Desfazer"}},
         {&bExcluir, {"bExcluir", "Excluir o registro destas férias"}},
         {&bRecibo, {"bRecibo", "Recibo"}},
+        {&bAviso, {"bAviso", "Aviso de férias"}},
         {&bMemoria, {"bMemoria", "Memória de cálculo"}},
         {&bGuia, {"bGuia", "IRRF (DARF)"}},
         {&bCTPS, {"bCTPS", "Anotação na CTPS"}},
@@ -255,6 +256,9 @@ TfRecFerias::TfRecFerias(AppContext& context, TfHCal& calendar, TfCTPS1& workCar
     connect(bDesfazer, &QPushButton::clicked, this, &TfRecFerias::Undo);
     connect(bExcluir, &QPushButton::clicked, this, &TfRecFerias::Delete);
     connect(bRecibo, &QPushButton::clicked, this, &TfRecFerias::Receipt);
+    connect(bAviso, &QPushButton::clicked, this, [this] {
+        if (session_.State() == VacationRecordState::Browse) ShowDocument(kVacationNoticeCode, kVacationNoticeTemplate);
+    });
     connect(bMemoria, &QPushButton::clicked, this, [this] {
         if (session_.State() == VacationRecordState::Browse) ShowDocument(kVacationMemoryCode, kVacationMemoryTemplate);
     });
@@ -375,6 +379,7 @@ void TfRecFerias::Render()
     bDesfazer->setEnabled(v.undoEnabled);
     bRecibo->setEnabled(v.receiptEnabled);
     bMemoria->setEnabled(v.receiptEnabled);
+    bAviso->setEnabled(v.receiptEnabled);
     bCTPS->setEnabled(v.ctpsEnabled);
     // Until 2015-09 the vacation's IRRF had its own DARF; from 2015-10 its charges are in the
     // monthly single guide of the month paid, whose statement the button shows.

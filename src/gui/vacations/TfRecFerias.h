@@ -109,6 +109,7 @@ private:
     QPushButton* bExcluir;
     QPushButton* bRecibo;
     QPushButton* bMemoria;
+    QPushButton* bAviso;
     QPushButton* bGuia;
     QPushButton* bCTPS;
     QPushButton* bFechar;

@@ -61,6 +61,26 @@ TEST(VacationPaymentDate, TwoDaysBeforeOrTheWorkingDayBefore)
     for (const auto& c : cases) EXPECT_EQ(DateText(VacationPaymentDate(c.start)), DateText(c.paid)) << DateText(c.start);
 }
 
+// Each period of rest has its notice, dated thirty days before it (a working day).
+TEST(VacationNotice, TheDaysOfThePeriodAndItsDates)
+{
+    VacationRecord r;
+    r.start = EncodeDate(2016, 8, 1);
+    r.dias = 16;
+    DocumentLines lines = {"{PerAq}|{DataIniFer}|{DataFimFer}|{DiasFer}|{DataRetorno}|{DataPagamento}|{Data}"};
+    FillVacationNotice(lines, r, "01/03/2015 a 29/02/2016");
+    // 02/07/2016 is a Saturday, a working day; payment on Saturday 30/07.
+    EXPECT_EQ(lines[0], "01/03/2015 a 29/02/2016|01/08/2016|16/08/2016|16|17/08/2016|30/07/2016|2 de julho de 2016");
+    r.start = EncodeDate(2016, 9, 6);  // thirty days before: Sunday 07/08/2016
+    lines = {"{Data}"};
+    FillVacationNotice(lines, r, "");
+    EXPECT_EQ(lines[0], "6 de agosto de 2016");
+    const std::string notice = Cp1252ToUtf8(ReadFileBytes(kInstall / "modelos/AvisoFerias.html"));
+    for (const char* token : {"{PerAq}", "{DataIniFer}", "{DataFimFer}", "{DiasFer}", "{DataRetorno}", "{DataPagamento}",
+                              "{Data}", "{E_CPF}"})
+        EXPECT_NE(notice.find(token), std::string::npos) << token;
+}
+
 TEST(VacationReceipt, TheEmployerBearingTheINSSRefundsItAsACredit)
 {
     VacationRecord r = Record();
