@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QtTest>
@@ -23,6 +25,7 @@
 #include "support/TempFolder.h"
 #include "vacations/TfRecFerias.h"
 #include "vacations/VacationDocuments.h"
+#include "vacations/VacationMemory.h"
 
 using namespace kelvora;
 
@@ -47,6 +50,7 @@ struct Fixture : test::WindowFixture {
         emp.Insert();
         emp.SetText("NOME", "JOSÉ CARLOS DE OLIVEIRA");
         emp.SetText("CIDADE", "Recife");
+        emp.SetText("CPF", "52998224725");
         emp.Post();
         Cursor& dom = DM().tblDOM;
         dom.Insert();
@@ -90,6 +94,27 @@ struct Fixture : test::WindowFixture {
     {
         QTest::keyClick(fRecFerias.get(), static_cast<Qt::Key>(key), modifiers);
     }
+
+    // The filled document of `code`, as text; written as "<name>.pdf" (A4) into the folder
+    // KELVORA_SCREENSHOTS names, when it is set, to be looked at.
+    QString Document(const char* code, const char* templatePath, const QString& name)
+    {
+        context->documents.SetDocumentCode(code);
+        const DocumentService::Page page = context->documents.ShowDocument(templatePath);
+        if (!page.ok) return QString::fromStdString("ERRO: " + page.error);
+        QTextDocument document;
+        document.setHtml(QString::fromStdString(Cp1252ToUtf8(test::ReadFileBytes(page.file))));
+        const QString folder = qEnvironmentVariable("KELVORA_SCREENSHOTS");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            QPdfWriter pdf(QDir(folder).filePath(name + QStringLiteral(".pdf")));
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+            pdf.setResolution(300);
+            document.print(&pdf);
+        }
+        return document.toPlainText();
+    }
 };
 
 }  // namespace
@@ -114,7 +139,8 @@ private slots:
             QCOMPARE(f.Field("edFim"), QStringLiteral("05/07/2011"));
             QCOMPARE(f.Field("edFerias"), QStringLiteral("1.500,00"));
             QCOMPARE(f.Field("edUmTerco"), QStringLiteral("500,00"));
-            QCOMPARE(f.Field("edINSS"), QStringLiteral("220,00"));  // 11 % of 2 000,00 (2011)
+            // June's 25 days and July's 5 join each month's salary: 190,83 + 30,00 (2011 table).
+            QCOMPARE(f.Field("edINSS"), QStringLiteral("220,83"));
             QCOMPARE(f.Text("lbSalRef"), QStringLiteral("Salário de referência em 06/06/2011:"));
             QVERIFY(!f.Find<QPushButton>("bSolAbono")->isVisible());
             f.Find<QCheckBox>("cbAbono")->click();
@@ -149,15 +175,15 @@ private slots:
         QCOMPARE(f.DM().tblFERIAS.RecordCount(), 1);
 
         // The monthly pay of June reads the vacation the window saved: 10 salary days of 30 (the
-        // vacation covers 06/06 to 25/06), the vacation's INSS apart (2011) and its advance in the
-        // FGTS.
+        // vacation covers 06/06 to 25/06), the vacation's INSS joined to the month's and its advance
+        // in the FGTS.
         f.clock.Set(EncodeDate(2011, 7, 5) + 0.5);
         MonthlyPay june(*f.context);
         june.Activate();
         QVERIFY(june.GoToMonth(2011, 6));
         june.Build();
         QCOMPARE(june.Lines()[kLinePSAL].value, Money::FromReais(500));
-        QCOMPARE(june.Taxes().vacationINSS, Money::FromReais(120));
+        QCOMPARE(june.Taxes().vacationINSS, Money::FromReais(125));  // 9 % × 1 833,33 − 8 % × 500,00
         QCOMPARE(june.Taxes().thirteenthFirst, Money::FromReais(750));
 
         // The receipt of the saved vacation, laid out on A4: two signed copies on one page.
@@ -169,7 +195,7 @@ private slots:
         const QString text = document.toPlainText();
         for (const char* expectedText : {"RECIBO DE FÉRIAS", "MARIA DAS DORES SANTOS", "15/03/2010 a 14/03/2011",
                                          "06/06/2011 a 25/06/2011", "666,67", "750,00", "4 de junho de 2011",
-                                         "2ª via - empregado(a)"})
+                                         "2ª via - empregado(a)", "CPF: 529.982.247-25"})
             QVERIFY2(text.contains(QString::fromUtf8(expectedText)), expectedText);
         QVERIFY(!text.contains(QLatin1Char('{')));
         const QString folder = qEnvironmentVariable("KELVORA_SCREENSHOTS");
@@ -225,6 +251,88 @@ private slots:
         f.context->selection.FilterOccurrences(-1);
         QCOMPARE(f.DM().tblOCORRENCIAS.RecordCount(), 0);
         QCOMPARE(f.messages.Unanswered(), 0);
+    }
+
+    void theMarkingButtonAnswersTheMouse()
+    {
+        Fixture f;
+        test::WhenShown(QStringLiteral("fRecFerias"), [&](QWidget*) {
+            auto* mark = f.Find<QPushButton>("bMarcar");
+            QVERIFY(mark->isVisible() && mark->isEnabled());
+            QCOMPARE(test::ClickAtCentre(mark), static_cast<QWidget*>(mark));
+            QVERIFY(!f.Find<QFrame>("pMarcar")->isVisible());
+            QVERIFY(f.Find<QFrame>("pEdicao")->isEnabled());
+            QVERIFY(f.Find<QPushButton>("bSalvar")->isVisible());
+            // Undone, the cover is back on top and answers again.
+            f.Find<QPushButton>("bDesfazer")->click();
+            QCOMPARE(test::ClickAtCentre(mark), static_cast<QWidget*>(mark));
+            QVERIFY(!f.Find<QFrame>("pMarcar")->isVisible());
+            f.Find<QPushButton>("bDesfazer")->click();
+            f.Key(Qt::Key_Escape);
+        });
+        f.fRecFerias->Execute();
+        QCOMPARE(f.messages.Texts(), std::vector<std::string>{});
+    }
+
+    // From 02/06/2015: marked with the mouse, 14 days and then the 16 left, each saved; the days
+    // left of the acquisition period go to zero.
+    void aSplitOf14And16()
+    {
+        Fixture f;
+        Cursor& contract = f.DM().tblCONTRATO;
+        QVERIFY(contract.Edit());
+        QVERIFY(contract.SetDate("ADMISSAO", EncodeDate(2015, 3, 1)));
+        QVERIFY(contract.Post());
+        f.clock.Set(EncodeDate(2017, 5, 20) + 0.5);
+        f.context->selection.SelectEmployee();
+        f.context->selection.PositionCurrentRows();
+        test::WhenShown(QStringLiteral("fRecFerias"), [&](QWidget* window) {
+            QCOMPARE(f.Text("lbRestam"), QStringLiteral("Dias de férias restantes deste período aquisitivo: 30"));
+            QCOMPARE(test::ClickAtCentre(f.Find<QPushButton>("bMarcar")), f.Find<QWidget>("bMarcar"));
+            f.TypeStart(QStringLiteral("02/05/2016"));
+            f.Find<QSpinBox>("spDias")->setValue(14);
+            QCOMPARE(f.Field("edFim"), QStringLiteral("15/05/2016"));
+            test::ClickAtCentre(f.Find<QPushButton>("bSalvar"));
+            QCOMPARE(f.messages.Texts(), std::vector<std::string>{});
+            QCOMPARE(f.Text("lbRestam"), QStringLiteral("Dias de férias restantes deste período aquisitivo: 16"));
+            auto* parts = f.Find<QComboBox>("cbPartes");
+            QVERIFY(parts->isVisible());
+            QCOMPARE(parts->count(), 2);
+            test::ChooseItem(parts, QStringLiteral("Marcar outro período (restam 16 dias)"));
+            QVERIFY(f.Find<QFrame>("pMarcar")->isVisible());
+            QCOMPARE(test::ClickAtCentre(f.Find<QPushButton>("bMarcar")), f.Find<QWidget>("bMarcar"));
+            QCOMPARE(f.Find<QSpinBox>("spDias")->value(), 16);
+            f.TypeStart(QStringLiteral("01/08/2016"));
+            test::ClickAtCentre(f.Find<QPushButton>("bSalvar"));
+            QCOMPARE(f.messages.Texts(), std::vector<std::string>{});
+            QCOMPARE(f.Text("lbRestam"), QStringLiteral("Dias de férias restantes deste período aquisitivo: 0"));
+            QCOMPARE(f.Field("edFim"), QStringLiteral("16/08/2016"));
+            gui::SaveWindowPictureIfAsked(*window, QStringLiteral("fRecFerias_fracionadas"));
+
+            // Each period has its own receipt, paid two days before it begins, and its memory.
+            const QString second = f.Document(kVacationReceiptCode, kVacationReceiptTemplate,
+                                              QStringLiteral("ReciboFerias_periodo2"));
+            QVERIFY2(second.contains(QStringLiteral("01/08/2016 a 16/08/2016")), qPrintable(second));
+            QVERIFY(second.contains(QStringLiteral("30 de julho de 2016")));
+            QVERIFY(second.contains(QStringLiteral("800,00")));  // 1 500,00 × 16 ÷ 30
+            const QString notice = f.Document(kVacationNoticeCode, kVacationNoticeTemplate,
+                                              QStringLiteral("AvisoFerias_periodo2"));
+            QVERIFY2(notice.contains(QStringLiteral("01/08/2016 a 16/08/2016 (16 dias de descanso)")), qPrintable(notice));
+            const QString memory = f.Document(kVacationMemoryCode, kVacationMemoryTemplate,
+                                              QStringLiteral("MemoriaCalculoFerias_periodo2"));
+            QVERIFY2(memory.contains(QStringLiteral("16 dias de descanso")), qPrintable(memory));
+            QVERIFY(memory.contains(QStringLiteral("Mês 08/2016: 16 dias de férias")));
+            test::ChooseItem(f.Find<QComboBox>("cbPartes"), QStringLiteral("02/05/2016 a 15/05/2016 (14 dias)"));
+            QCOMPARE(f.Field("edFim"), QStringLiteral("15/05/2016"));
+            const QString first = f.Document(kVacationReceiptCode, kVacationReceiptTemplate,
+                                             QStringLiteral("ReciboFerias_periodo1"));
+            QVERIFY2(first.contains(QStringLiteral("02/05/2016 a 15/05/2016")), qPrintable(first));
+            QVERIFY(first.contains(QStringLiteral("30 de abril de 2016")));
+            QVERIFY(first.contains(QStringLiteral("700,00")));  // 1 500,00 × 14 ÷ 30
+            f.Key(Qt::Key_Escape);
+        });
+        f.fRecFerias->Execute();
+        QCOMPARE(f.DM().tblFERIAS.RecordCount(), 2);
     }
 
     void closingWithUnsavedChangesIsRefused()

@@ -12,6 +12,7 @@
 #include "support/ScriptedMessages.h"
 #include "support/TempFolder.h"
 #include "thirteenth/ThirteenthDocuments.h"
+#include "thirteenth/ThirteenthMemory.h"
 #include "thirteenth/ThirteenthSalary.h"
 
 using namespace kelvora;
@@ -137,6 +138,14 @@ private slots:
         QVERIFY(gps->toPlainText().contains(QStringLiteral("20/12/2011")));
         const auto darf = h.Render(kThirteenthDarfCode, kThirteenthDarfTemplate, "DARF13-2011");
         QVERIFY(darf->toPlainText().contains(QStringLiteral("80,22")));
+
+        // The memory explains the settlement receipt's figures.
+        const auto memory = h.Render(kThirteenthMemoryCode, kThirteenthMemoryTemplate, "MemoriaCalculoDecimo-2011");
+        const QString memoryText = memory->toPlainText();
+        for (const char* expected : {"MEMÓRIA DE CÁLCULO - DÉCIMO TERCEIRO SALÁRIO", "Ano: 2011",
+                                     "× 12 ÷ 12 = R$ 2.800,00", "INSS do empregado: R$ 308,00", "base R$ 2.492,00",
+                                     "= R$ 1.011,78."})
+            QVERIFY2(memoryText.contains(QString::fromUtf8(expected)), qPrintable(memoryText));
 
         // The employee's request of the advance with the vacation (its own tokens are the vacation
         // window's): two signed copies on one page.

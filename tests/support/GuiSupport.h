@@ -80,6 +80,19 @@ inline void TypeText(QWidget* widget, const QString& text)
     }
 }
 
+// Clicks the mouse where `control`'s centre lies in its window, as a user does: the click goes to
+// the widget found at that point, which is not `control` when something covers it. Returns the
+// widget that received the click.
+inline QWidget* ClickAtCentre(QWidget* control)
+{
+    QWidget* window = control->window();
+    const QPoint at = control->mapTo(window, control->rect().center());
+    QWidget* hit = window->childAt(at);
+    if (hit == nullptr) hit = window;
+    QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFrom(window, at));
+    return hit;
+}
+
 // What choosing an item in a drop-down list does.
 inline void ChooseItem(QComboBox* combo, const QString& text)
 {

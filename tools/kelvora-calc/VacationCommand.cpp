@@ -2,45 +2,30 @@
 
 #include <filesystem>
 #include <iostream>
-#include <random>
 #include <string>
 
 #include "CalcArguments.h"
+#include "CalcLaw.h"
 #include "CalcOutput.h"
-#include "app/AppContext.h"
 #include "app/AppPaths.h"
 #include "common/Calendar.h"
-#include "common/Clock.h"
 #include "common/Formats.h"
-#include "data/SeedTables.h"
+#include "occurrences/OccurrenceYear.h"
 #include "vacations/AcquisitionPeriods.h"
-#include "vacations/VacationFlow.h"
+#include "vacations/VacationSources.h"
+#include "vacations/VacationSplit.h"
 
 namespace kelvora::calc {
 
 namespace {
-
-// A program folder of its own under the system's temporary folder, removed at the end.
-struct ScratchFolder {
-    std::filesystem::path path;
-    ScratchFolder()
-    {
-        std::random_device random;
-        path = std::filesystem::temp_directory_path() / ("kelvora-calc-" + std::to_string(random()));
-        std::filesystem::create_directories(path / "conf");
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
 
 struct Typed {
     DateTime admission = 0, start = 0;
     Money salary;
     int dependants = 0;
     bool abono = false, advance13 = false;
+    int restDays = 0;  // --dias: this period's days of rest; 0: every day due less the abono's
+    int part = 1;      // --periodo: 1 or 2, the period of a split vacation
 };
 
 int Read(const CalcArguments& args, Typed& t)
@@ -56,6 +41,11 @@ int Read(const CalcArguments& args, Typed& t)
         return Fail("salário inválido: \"" + args.Text("--salario") + "\" (use por exemplo 2200,00)");
     if (args.Has("--dependentes") && !ReadCount(args.Text("--dependentes"), 99, t.dependants))
         return Fail("número de dependentes inválido: \"" + args.Text("--dependentes") + "\"");
+    if (args.Has("--dias") && (!ReadCount(args.Text("--dias"), 30, t.restDays) || t.restDays < 1))
+        return Fail("número de dias de descanso inválido: \"" + args.Text("--dias") + "\" (de 1 a 30)");
+    if (args.Has("--periodo") && (!ReadCount(args.Text("--periodo"), 2, t.part) || t.part < 1))
+        return Fail("período inválido: \"" + args.Text("--periodo") + "\" (1 ou 2: as férias se dividem em até dois períodos)");
+    if (t.part == 2 && t.restDays == 0) return Fail("com --periodo 2 informe também --dias");
     t.abono = args.Has("--abono");
     t.advance13 = args.Has("--adiantamento13");
     if (t.start <= t.admission) return Fail("o início das férias deve ser posterior à admissão");
@@ -66,32 +56,12 @@ int Read(const CalcArguments& args, Typed& t)
     return kOk;
 }
 
-bool AddEmployee(AppContext& context, const Typed& t)
-{
-    TDM& dm = context.DM;
-    const bool employer = dm.tblEMP.Insert() && dm.tblEMP.SetText("NOME", "EMPREGADOR") && dm.tblEMP.Post();
-    if (!employer || !dm.tblDOM.Insert()) return false;
-    const int id = dm.tblDOM.AsInteger("ID");
-    const bool employee = dm.tblDOM.SetText("NOME", "EMPREGADO") && dm.tblDOM.SetInteger("NUM_DEP", t.dependants)
-                          && dm.tblDOM.Post();
-    const bool contract = employee && dm.tblCONTRATO.Insert() && dm.tblCONTRATO.SetInteger("ID_DOM", id)
-                          && dm.tblCONTRATO.SetDate("ADMISSAO", t.admission)
-                          && dm.tblCONTRATO.SetMoney("SALARIO", t.salary) && dm.tblCONTRATO.SetText("EXPERIENCIA", "N")
-                          && dm.tblCONTRATO.Post();
-    if (!contract) return false;
-    dm.tblEMP.First();
-    context.selection.SelectEmployer();
-    dm.tblDOM.Locate("ID", {Value::Int(id)});
-    context.selection.SelectEmployee();
-    context.selection.PositionCurrentRows();
-    return true;
-}
-
 void Print(const VacationRecord& r, const VacationAmounts& a, bool csv)
 {
     const auto amount = [csv](Money m) { return csv ? FormatMoneyF(m) : FormatMoneyN(m); };
     struct Row { const char* field; const char* label; std::string value; };
     const Row rows[] = {
+        {"dias", "Dias de descanso", std::to_string(r.dias)},
         {"ferias", "Férias (dias de descanso, dobras incluídas)", amount(r.ferias)},
         {"dobro", "Valor simples dos dias em dobro", amount(r.dobro)},
         {"um_terco", "1/3 de férias", amount(r.umTerco)},
@@ -101,7 +71,7 @@ void Print(const VacationRecord& r, const VacationAmounts& a, bool csv)
         {"irrf_base", "Base do IRRF", amount(a.incomeTax.base)},
         {"irrf", "IRRF", amount(r.irpf)},
         {"liquido", "Líquido", amount(r.liquido)},
-        {"data_recibo", "Data do recibo (pagamento)", DateText(r.start - 2)},
+        {"data_recibo", "Data do recibo (pagamento)", DateText(VacationPaymentDate(r.start))},
     };
     if (!csv) std::cout << "Férias de " << DateText(r.start) << " a " << DateText(r.LastDay()) << "\n";
     for (const Row& row : rows) {
@@ -116,7 +86,8 @@ int VacationCommand(int argc, char** argv)
 {
     CalcArguments args;
     std::string error;
-    if (!args.Parse(argc, argv, 2, {"--admissao", "--inicio", "--salario", "--dependentes", "--conf"},
+    if (!args.Parse(argc, argv, 2,
+                    {"--admissao", "--inicio", "--salario", "--dependentes", "--dias", "--periodo", "--conf"},
                     {"--abono", "--adiantamento13", "--csv"}, error))
         return Fail(error);
     Typed typed;
@@ -126,35 +97,45 @@ int VacationCommand(int argc, char** argv)
         args.Has("--conf") ? std::filesystem::path(args.Text("--conf")) : AppPaths::ForExecutable(argv[0]).ConfDir();
     if (!std::filesystem::is_directory(conf)) return Fail("pasta de tabelas não encontrada: " + conf.string());
 
-    ScratchFolder scratch;
-    AppPaths paths;
-    paths.appDir = scratch.path;
-    paths.configurationFile = scratch.path / "kelvora.ini";
-    std::error_code copyError;
-    for (const auto& entry : std::filesystem::directory_iterator(conf, copyError)) {
-        if (entry.is_regular_file())
-            std::filesystem::copy_file(entry.path(), paths.ConfDir() / entry.path().filename(), copyError);
+    // The vacation belongs to the last acquisition period completed before it begins; none is
+    // complete before the first year of service.
+    const AcquisitionPeriodList periods = BuildAcquisitionPeriods(typed.admission, typed.start, {});
+    if (periods.entries.empty() || periods.entries.front().end >= typed.start) {
+        return Fail("as férias só podem começar depois de completado o primeiro período aquisitivo ("
+                    + DateText(typed.admission) + " a " + DateText(IncMonth(typed.admission, 12) - 1) + ")");
     }
-    if (!WriteSeedTables(paths.SeedDir()).empty()) return Fail("não foi possível preparar a pasta temporária");
-    StderrMessages messages;
-    // "Today" the day after the start: the periods up to the vacation exist.
-    const FixedClock clock(typed.start + 1);
-    AppContext context(paths, clock, messages);
-    if (!context.Start() || !AddEmployee(context, typed)) return Fail("não foi possível preparar a pasta temporária");
-
-    // The vacation belongs to the last acquisition period completed before it begins (or the first).
-    const AcquisitionPeriodList periods = AcquisitionPeriods(context);
-    if (periods.entries.empty()) return Fail("não há período aquisitivo antes do início das férias");
     const AcquisitionPeriod* period = &periods.entries.front();
     for (const AcquisitionPeriod& candidate : periods.entries) {
         if (candidate.end < typed.start) period = &candidate;
     }
+
+    // A split: the first period took the days this one leaves (the abono sold with this one).
+    const int sold = typed.abono ? 10 : 0;
+    const int rest = typed.restDays > 0 ? typed.restDays : 30 - sold;
+    std::vector<VacationPart> others;
+    if (typed.part == 2) others.push_back(VacationPart{0, typed.start - 1, 30 - rest - sold, 0});
+    if (const auto refusal = VacationPartRefusal(others, 30, typed.start, rest, sold)) return Fail(*refusal);
+
+    StderrMessages messages;
+    const CalcLaw law(conf, messages);
+    VacationSources sources;
+    sources.salaryAt = [&typed](DateTime) { return typed.salary; };
+    sources.tablesOf = [&law](int year, int month) { return law.Tables(year, month); };
+    sources.rulesOf = [&law](int year, int month) { return law.Rules(year, month); };
+    sources.thirteenthMonths = [&typed](int year) {
+        return ThirteenthMonthsWithoutOccurrences(typed.admission, year).months;
+    };
+    sources.dependants = typed.dependants;
+
     VacationRecord record;
     record.period = period->number;
     record.start = typed.start;
     record.abono = typed.abono;
     record.advance13 = typed.advance13;
-    const VacationAmounts amounts = CalculateVacation(context, record, period->concessionEnd);
+    record.dias = rest;
+    const VacationAmounts amounts = CalculateVacationAmounts(VacationInputsFrom(record, period->concessionEnd, sources));
+    record.salario = typed.salary;
+    record.Take(amounts);
     Print(record, amounts, args.Has("--csv"));
     return kOk;
 }

@@ -40,12 +40,36 @@ expect "--admissao 2024-03-01 --inicio 2025-07-07 --salario 2200,00 --abono --ad
 # Late: from 09/02/2026 the last 10 days pass the concession end (28/02/2026): paid twice.
 expect "--admissao 2024-03-01 --inicio 2026-02-09 --salario 2200,00" "dobro;733,33" "ferias;2933,33"
 
+# A split: 14 days from 07/07/2025 (all in July: 2200 × 14 ÷ 30 = 1 026,67), then the 16 left from
+# 01/09/2025 as the second period.
+expect "--admissao 2024-03-01 --inicio 2025-07-07 --salario 2200,00 --dias 14" "dias;14" "ferias;1026,67" \
+  "um_terco;342,22"
+expect "--admissao 2024-03-01 --inicio 2025-09-01 --salario 2200,00 --dias 16 --periodo 2" "dias;16" \
+  "ferias;1173,33"
+# No period of 14 days (8 now, 12 later with the abono); a third period; more days than due;
+# before 02/06/2015 one period only.
+refuse ferias --conf "$conf" --admissao 2024-03-01 --inicio 2025-07-07 --salario 2200,00 --dias 8 --abono
+refuse ferias --conf "$conf" --admissao 2024-03-01 --inicio 2025-07-07 --salario 2200,00 --dias 14 --periodo 3
+refuse ferias --conf "$conf" --admissao 2024-03-01 --inicio 2025-07-07 --salario 2200,00 --dias 31
+refuse ferias --conf "$conf" --admissao 2024-03-01 --inicio 2025-07-07 --salario 2200,00 --dias 25 --abono
+refuse ferias --conf "$conf" --admissao 2013-03-01 --inicio 2014-07-07 --salario 2200,00 --dias 14
+
 refuse ferias --conf "$conf" --admissao 2024-03-01 --inicio 2025-07-06 --salario 2200,00
 refuse ferias --conf "$conf" --admissao 2024-03-01 --inicio 2025-13-07 --salario 2200,00
 refuse ferias --conf "$conf" --admissao 2024-03-01 --salario 2200,00
 refuse ferias --conf "$conf" --admissao 2024-03-01 --inicio 2025-12-01 --salario 2200,00 --adiantamento13
 refuse ferias --conf "$conf" --admissao 2024-03-01 --inicio 2025-07-07 --salario dois
 refuse ferias --conf "$conf" --admissao 2025-08-01 --inicio 2025-07-07 --salario 2200,00
+# Before the first acquisition period is complete (01/09/2024 to 31/08/2025) there is no vacation.
+refuse ferias --conf "$conf" --admissao 2024-09-01 --inicio 2025-07-07 --salario 2200,00
+
+# The calculation writes nothing: with no writable folder anywhere (a folder under a file cannot
+# exist) it answers the same.
+nowhere=/dev/null/kelvora
+out=$(TMPDIR=$nowhere HOME=$nowhere XDG_DATA_HOME=$nowhere XDG_CONFIG_HOME=$nowhere \
+      "$calc" ferias --conf "$conf" --admissao 2024-03-01 --inicio 2025-07-07 --salario 2200,00 --csv)
+printf '%s\n' "$out" | grep -qx "inss;249,90" || {
+  echo "FALHOU: sem pasta gravável"; printf '%s\n' "$out"; failures=$((failures + 1)); }
 
 text=$("$calc" ferias --conf "$conf" --admissao 2024-03-01 --inicio 2025-07-07 --salario 2200,00)
 printf '%s\n' "$text" | grep -q "^INSS: 249,90$" || { echo "FALHOU: saída de texto"; printf '%s\n' "$text"; failures=$((failures + 1)); }

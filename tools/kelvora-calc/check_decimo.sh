@@ -49,5 +49,13 @@ refuse --ano 25 --salario 2200,00
 refuse --ano 2025 --salario 2200,00 --admissao 2026-01-10
 refuse --salario 2200,00
 
+# The calculation writes nothing: with no writable folder anywhere (a folder under a file cannot
+# exist) it answers the same.
+nowhere=/dev/null/kelvora
+out=$(TMPDIR=$nowhere HOME=$nowhere XDG_DATA_HOME=$nowhere XDG_CONFIG_HOME=$nowhere \
+      "$calc" decimo --conf "$conf" --ano 2011 --salario 3000,00 --parcela1 2011-11-30 --csv)
+printf '%s\n' "$out" | grep -qx "irrf;106,92" || {
+  echo "FALHOU: sem pasta gravável"; printf '%s\n' "$out"; failures=$((failures + 1)); }
+
 if [ "$failures" -ne 0 ]; then echo "$failures falha(s)"; exit 1; fi
 echo "kelvora-calc decimo: tudo certo"

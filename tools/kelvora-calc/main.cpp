@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "CalcArguments.h"
+#include "CalcDecimo.h"
 #include "CalcOutput.h"
 #include "VacationCommand.h"
 #include "AgendaCommand.h"
@@ -33,7 +34,6 @@
 #include "payroll/PaySheetBuild.h"
 #include "payroll/PaySheetStore.h"
 #include "payroll/PayTaxes.h"
-#include "thirteenth/TypedThirteenth.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ int Usage()
                  "  kelvora-calc folha --mes AAAA-MM --salario VALOR [--dependentes N] [--csv]\n"
                  "  kelvora-calc folha --pasta DADOS --empregado N --mes AAAA-MM [--csv]\n"
                  "  kelvora-calc ferias --admissao AAAA-MM-DD --inicio AAAA-MM-DD --salario VALOR [--abono]\n"
-                 "               [--adiantamento13] [--dependentes N] [--csv]\n"
+                 "               [--adiantamento13] [--dias N [--periodo 1|2]] [--dependentes N] [--csv]\n"
                  "  kelvora-calc decimo --ano AAAA --salario VALOR [--admissao AAAA-MM-DD]\n"
                  "                      [--parcela1 AAAA-MM-DD] [--dependentes N] [--csv]\n"
                  "  kelvora-calc rescisao --admissao AAAA-MM-DD --data AAAA-MM-DD --codigo NN --salario VALOR\n"
@@ -192,68 +192,6 @@ int Folha(int argc, char** argv)
 }
 
 
-// ---- decimo: the thirteenth salary of a year, by the thirteenth window's own flow ----
-
-int Decimo(int argc, char** argv)
-{
-    calc::CalcArguments args;
-    std::string error;
-    if (!args.Parse(argc, argv, 2, {"--ano", "--salario", "--admissao", "--parcela1", "--dependentes", "--conf"},
-                    {"--csv"}, error))
-        return Fail(error);
-    TypedThirteenth typed;
-    if (!args.Has("--ano")) return Fail("falta --ano (por exemplo --ano 2025)");
-    int month = 0;
-    if (!calc::ReadMonth(args.Text("--ano") + "-12", typed.year, month) || typed.year < 2000)
-        return Fail("ano inválido: \"" + args.Text("--ano") + "\" (use AAAA, de 2000 em diante)");
-    if (!args.Has("--salario")) return Fail("falta --salario (por exemplo --salario 2200,00)");
-    if (!calc::ReadSalary(args.Text("--salario"), typed.salary))
-        return Fail("salário inválido: \"" + args.Text("--salario") + "\" (use por exemplo 2200,00 ou 2.200,00)");
-    for (const auto& [option, target] : {std::pair{"--admissao", &typed.admission}, std::pair{"--parcela1", &typed.firstDate}}) {
-        if (!args.Has(option)) continue;
-        DateTime date = 0;
-        if (!ReadDate(args.Text(option), date))
-            return Fail(std::string("data inválida em ") + option + ": \"" + args.Text(option) + "\" (use AAAA-MM-DD)");
-        *target = date;
-    }
-    if (args.Has("--dependentes") && !calc::ReadCount(args.Text("--dependentes"), 99, typed.dependants))
-        return Fail("número de dependentes inválido: \"" + args.Text("--dependentes") + "\"");
-    const std::filesystem::path conf = ConfFolder(args, argv[0]);
-    if (!std::filesystem::is_directory(conf)) return Fail("pasta de tabelas não encontrada: " + conf.string());
-
-    StderrMessages messages;
-    const TypedThirteenthResult r = CalculateTypedThirteenth(conf, typed, messages);
-    if (!r.refusals.empty()) {
-        std::string why;
-        for (const std::string& refusal : r.refusals) why += (why.empty() ? "" : "; ") + refusal;
-        return Fail(why);
-    }
-    const ThirteenthAmounts& a = r.amounts;
-    const bool csv = args.Has("--csv");
-    const auto amount = [csv](const std::optional<Money>& m) {
-        const Money value = m.value_or(Money());
-        return csv ? FormatMoneyF(value) : FormatMoneyN(value);
-    };
-    const struct { const char* field; const char* label; std::string value; } rows[] = {
-        {"meses", "Meses contados", std::to_string(r.inputs.months)},
-        {"bruto", "Décimo terceiro bruto", amount(a.gross)},
-        {"parcela1", "Primeira parcela", amount(a.firstValue)},
-        {"parcela2", "Segunda parcela (antes dos descontos)", amount(a.secondValue)},
-        {"inss", "INSS do empregado", amount(a.inss)},
-        {"inss_empregador", "INSS do empregador", amount(a.employerINSS)},
-        {"irrf", "IRRF", amount(a.irrf)},
-        {"liquido", "Líquido da segunda parcela", amount(a.net)},
-        {"vencimento_guia", r.singleGuide ? "Vencimento do DAE do 13º (INSS)" : "Vencimento da GPS do 13º",
-         DateText(r.guideDue)},
-    };
-    if (!csv) std::cout << "Décimo terceiro salário de " << typed.year << "\n";
-    for (const auto& row : rows) {
-        if (csv) std::cout << row.field << ";" << row.value << "\n";
-        else std::cout << row.label << ": " << row.value << "\n";
-    }
-    return kOk;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -263,7 +201,7 @@ int main(int argc, char** argv)
         const std::string command = argv[1];
         if (command == "folha") return Folha(argc, argv);
         if (command == "ferias") return calc::VacationCommand(argc, argv);
-        if (command == "decimo") return Decimo(argc, argv);
+        if (command == "decimo") return calc::Decimo(argc, argv);
         if (command == "rescisao") return calc::Rescisao(argc, argv);
         if (command == "agenda") return calc::AgendaCommand(argc, argv);
         if (command == "conferir") return calc::CheckCommand(argc, argv);

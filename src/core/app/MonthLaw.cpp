@@ -63,14 +63,24 @@ bool FileNotices::FirstTime(const AppPaths& paths, const std::string& text)
     return shown_.insert({FilesState(paths), text}).second;
 }
 
-LawRules LoadMonthLaw(AppContext& context, int year, int month)
+MonthLaw ReadMonthLaw(AppContext& context, int year, int month)
 {
+    MonthLaw law;
     OnceMessages messages(context);
     const TaxTablesLoadResult result =
         LoadTaxTableFiles(CompetenceKey(year, month), context.Paths().ConfFile(kIRPFTableFile),
-                          context.Paths().ConfFile(kINSSTableFile), context.taxTables, messages);
+                          context.Paths().ConfFile(kINSSTableFile), law.tables, messages);
     for (const TaxTableProblem& problem : result.problems) messages.ShowMsg(problem.Text());
-    return LoadLegislation(context).ForMonth(year, month, context.rates);
+    law.keyAccepted = result.keyAccepted;
+    law.rules = LoadLegislation(context).ForMonth(year, month, context.rates);
+    return law;
+}
+
+LawRules LoadMonthLaw(AppContext& context, int year, int month)
+{
+    MonthLaw law = ReadMonthLaw(context, year, month);
+    if (law.keyAccepted) context.taxTables = std::move(law.tables);
+    return law.rules;
 }
 
 LawRules LoadLawAt(AppContext& context, DateTime day)

@@ -8,6 +8,7 @@
 #include "app/AppPaths.h"
 #include "common/DateTime.h"
 #include "common/Legislation.h"
+#include "common/TaxTables.h"
 
 namespace kelvora {
 
@@ -24,8 +25,19 @@ private:
     std::set<std::pair<std::string, std::string>> shown_;  // (state of the files, text)
 };
 
-// Loads the tax tables of competence `month` of `year` into the context and returns the law of
-// that month; shows the files' problems (each once per change of the files).
+// The tax tables and the law of one competence month.
+struct MonthLaw {
+    TaxTables tables;
+    LawRules rules;
+    bool keyAccepted = false;  // false for a month the tables cannot hold (before 1950): no tables
+};
+
+// Reads the tax tables and the law of competence `month` of `year`, leaving the context's tables
+// as they are; shows the files' problems (each once per change of the files).
+MonthLaw ReadMonthLaw(AppContext& context, int year, int month);
+
+// ReadMonthLaw, with the tables put into the context's `taxTables` for the callers that read them
+// there (kept as they were for a month refused); returns the law.
 LawRules LoadMonthLaw(AppContext& context, int year, int month);
 
 // The whole rules file, for calculations that span many months, with the same showing of problems.

@@ -91,6 +91,13 @@ DateTime PreviousBusinessDay(DateTime value)
     return day;
 }
 
+DateTime PreviousWorkingDay(DateTime value)
+{
+    DateTime day = DateOnly(value);
+    while (DayOfWeek(day) == 1 || IsHoliday(YearOf(day), MonthOf(day), DayOf(day))) day -= 1;
+    return day;
+}
+
 bool IsHoliday(int year, int month, int day)
 {
     return IsFixedHoliday(year, month, day) || GoodFriday(year) == MonthDay{month, day};

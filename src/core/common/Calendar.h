@@ -46,6 +46,10 @@ bool IsBusinessDay(DateTime value);
 DateTime NextBusinessDay(DateTime value);
 DateTime PreviousBusinessDay(DateTime value);
 
+// The date of `value`, or the last day before it that is neither a Sunday nor a holiday: the day
+// a household employer pays or dates a receipt due on a rest day (Saturday is a working day).
+DateTime PreviousWorkingDay(DateTime value);
+
 // True on the fixed holidays of the year and Good Friday; weekends are not holidays here. This form works
 // Easter out on every call; HolidayCalendar keeps the last year's Good Friday.
 bool IsHoliday(int year, int month, int day);

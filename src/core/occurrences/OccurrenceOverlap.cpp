@@ -9,7 +9,7 @@
 namespace kelvora {
 
 OccurrenceOverlap FindOccurrenceOverlap(AppContext& context, DateTime start, DateTime end,
-                                        int excludedVacationId)
+                                        std::optional<int> excludedVacationId)
 {
     OccurrenceOverlap overlap;
     Cursor& rows = EmployeeOccurrences(context);

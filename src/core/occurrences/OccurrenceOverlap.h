@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "common/DateTime.h"
 
 namespace kelvora {
@@ -18,6 +20,6 @@ struct OccurrenceOverlap {
 // least one day with the inclusive range start..end. An occurrence without DATA_FIM lasts one
 // day. The registration passes kNoExcludedVacation; a vacation being edited passes its own ID.
 OccurrenceOverlap FindOccurrenceOverlap(AppContext& context, DateTime start, DateTime end,
-                                        int excludedVacationId);
+                                        std::optional<int> excludedVacationId);
 
 }  // namespace kelvora

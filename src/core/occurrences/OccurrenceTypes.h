@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace kelvora {
@@ -19,7 +20,7 @@ constexpr int kNotContractDay = -1;  // a day beyond the month's length or befor
 constexpr int kOrdinaryDay = 1;
 
 // What a registration or an overlap check passes when no vacation is to be excluded.
-constexpr int kNoExcludedVacation = -10000;
+inline constexpr std::optional<int> kNoExcludedVacation = std::nullopt;
 
 // "Licença maternidade", "Auxílio doença", "Atestado médico", "Falta não justificada", "Férias";
 // any other code (70 and 80 included) "--??--".

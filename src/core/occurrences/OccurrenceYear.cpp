@@ -1,6 +1,7 @@
 #include "occurrences/OccurrenceYear.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "app/AppContext.h"
 #include "occurrences/OccurrenceScan.h"
@@ -30,7 +31,54 @@ bool InGrid(int month, int day)
     return month >= 1 && month <= 12 && day >= 1 && day <= 31;
 }
 
+bool BeforeAdmissionIn(DateTime admissionDay, int year, int month, int day)
+{
+    if (admissionDay == 0) return false;
+    const CalendarDate admission = DecodeDate(admissionDay);
+    if (admission.year != year) return false;
+    return month < admission.month || (month == admission.month && day < admission.day);
+}
+
+// The thirteenth's months of a year, from the month of the later of 1 January and the admission,
+// over the states of cells 1-31 of each month.
+ThirteenthMonthCount CountThirteenthMonths(int year, DateTime admission, const std::function<int(int, int)>& state)
+{
+    ThirteenthMonthCount count;
+    if (admission > EncodeDate(year, 12, 31)) return count;
+    const int firstMonth = MonthOf(std::max(EncodeDate(year, 1, 1), admission));
+    for (int month = firstMonth; month <= 12; ++month) {
+        int cells = 0;
+        int cellsWithMaternity = 0;
+        for (int day = 1; day <= 31; ++day) {
+            const int cell = state(month, day);
+            if (CountsForThirteenth(cell)) {
+                ++cells;
+                ++cellsWithMaternity;
+            } else if (cell == kMaternityLeave) {
+                ++cellsWithMaternity;
+            }
+        }
+        if (cells >= kCountingCells) ++count.months;
+        if (cellsWithMaternity >= kCountingCells) ++count.monthsWithMaternity;
+    }
+    return count;
+}
+
+// A contract day without occurrences, or not a contract day.
+int PlainState(DateTime admission, int year, int month, int day)
+{
+    return day <= DaysInMonth(year, month) && !BeforeAdmissionIn(admission, year, month, day) ? kOrdinaryDay
+                                                                                              : kNotContractDay;
+}
+
 }  // namespace
+
+ThirteenthMonthCount ThirteenthMonthsWithoutOccurrences(DateTime admission, int year)
+{
+    admission = DateOnly(admission);
+    return CountThirteenthMonths(year, admission,
+                                 [&](int month, int day) { return PlainState(admission, year, month, day); });
+}
 
 OccurrenceYear::OccurrenceYear(AppContext& context) : context_(context)
 {
@@ -38,10 +86,7 @@ OccurrenceYear::OccurrenceYear(AppContext& context) : context_(context)
 
 bool OccurrenceYear::BeforeAdmission(int month, int day) const
 {
-    if (admission_ == 0) return false;
-    const CalendarDate admission = DecodeDate(admission_);
-    if (admission.year != year_) return false;
-    return month < admission.month || (month == admission.month && day < admission.day);
+    return BeforeAdmissionIn(admission_, year_, month, day);
 }
 
 void OccurrenceYear::BuildOccurrenceYear(int year)
@@ -56,10 +101,8 @@ void OccurrenceYear::BuildOccurrenceYear(int year)
 
     periodList_.assign(1, std::string());
     for (int month = 1; month <= 12; ++month) {
-        const int length = DaysInMonth(year, month);
         for (int day = 1; day <= 31; ++day) {
-            states_[month][day] =
-                day <= length && !BeforeAdmission(month, day) ? kOrdinaryDay : kNotContractDay;
+            states_[month][day] = PlainState(admission_, year, month, day);
             indexes_[month][day] = 0;
         }
     }
@@ -154,26 +197,7 @@ MonthOccurrenceCounts OccurrenceYear::MonthOccurrenceSummary(int year, int month
 ThirteenthMonthCount OccurrenceYear::ThirteenthMonths(int year)
 {
     BuildOccurrenceYear(year);
-    ThirteenthMonthCount count;
-    const DateTime firstOfYear = EncodeDate(year, 1, 1);
-    if (admission_ > EncodeDate(year, 12, 31)) return count;
-    const int firstMonth = MonthOf(std::max(firstOfYear, admission_));
-    for (int month = firstMonth; month <= 12; ++month) {
-        int cells = 0;
-        int cellsWithMaternity = 0;
-        for (int day = 1; day <= 31; ++day) {
-            const int state = states_[month][day];
-            if (CountsForThirteenth(state)) {
-                ++cells;
-                ++cellsWithMaternity;
-            } else if (state == kMaternityLeave) {
-                ++cellsWithMaternity;
-            }
-        }
-        if (cells >= kCountingCells) ++count.months;
-        if (cellsWithMaternity >= kCountingCells) ++count.monthsWithMaternity;
-    }
-    return count;
+    return CountThirteenthMonths(year, admission_, [this](int month, int day) { return states_[month][day]; });
 }
 
 int OccurrenceYear::DayState(int month, int day) const

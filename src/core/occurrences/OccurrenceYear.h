@@ -27,6 +27,10 @@ struct ThirteenthMonthCount {
     int monthsWithMaternity = 0;  // the same with maternity days (21) counted too
 };
 
+// ThirteenthMonths of an employee admitted on `admission` who has no occurrence (the command line's
+// typed employee).
+ThirteenthMonthCount ThirteenthMonthsWithoutOccurrences(DateTime admission, int year);
+
 // One year of the current employee as a grid of day states, month 1..12 by day 1..31: -1 not a
 // contract day (beyond the month's length, or before the admission in the admission year), 1 an
 // ordinary day, or the type code (21, 31, 32, 60, 91) of the occurrence covering the day. A second

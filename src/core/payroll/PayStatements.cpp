@@ -144,7 +144,7 @@ std::string CalculationMemoryHtml(const PayMonth& month, const PayLines& payLine
         para("Seguro contra acidentes (GILRAT): " + FormatPercent(t.gilratRate) + " × R$ " + money(t.employerINSSBase)
              + " = R$ " + money(t.gilrat) + ".");
     if (t.vacationInMonth)
-        para("Férias que começam no mês: base R$ " + money(t.vacationINSSBase) + "; INSS do empregado R$ "
+        para("Férias com dias no mês: base R$ " + money(t.vacationINSSBase) + "; INSS do empregado R$ "
              + money(t.vacationINSS) + " (" + FormatPercent(t.vacationRate) + "), do empregador R$ "
              + money(t.vacationEmployerINSS) + (t.vacationGilrat.IsZero() ? "" : ", GILRAT R$ " + money(t.vacationGilrat)) + ".");
     para("INSS total do mês (empregado e empregador): R$ " + money(t.totalINSS) + ".");

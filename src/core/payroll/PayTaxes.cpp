@@ -101,18 +101,12 @@ PayTaxes ComputePayTaxes(const PayTaxInputs& in, const PayLines& lines, const Ta
     if (in.vacation) {
         const PayVacation& vacation = *in.vacation;
         t.vacationInMonth = true;
-        if (!rules.SingleGuide()) {
-            Money base = vacation.baseInss;
-            t.vacationINSS = CalcINSS(tables, base, t.vacationRate);
-            t.vacationINSSBase = base;
-            t.vacationEmployerINSS = CentRoundedProduct(t.employerRate, base);
-            t.vacationGilrat = CentRoundedProduct(t.gilratRate, base);
-        }
         t.vacationFgtsPart = vacation.ferias + vacation.umTerco - CentRoundedQuotient(vacation.dobro * 4, 3);
         f += t.vacationFgtsPart;
     }
-    if (rules.SingleGuide() && in.vacationDays) {
-        // The vacation's days join the month: one application of the table to the month's total.
+    if (in.vacationDays) {
+        // The vacation's days join the month: one application of the table to the month's total
+        // (RPS art. 214 §14, whatever the month).
         t.vacationInMonth = true;
         Money xt = t.remuneration - t.absences + t.maternityPay + in.vacationDays->base;
         Rate totalRate;
@@ -171,14 +165,14 @@ PayTaxes CalculateTaxes(AppContext& context, const PayMonth& month, PayLines& li
     in.dependants = Dependants(context);
     if (rules.SingleGuide()) {
         in.vacation = FindVacationPaid(context, month.year, month.month);
-        if (const auto days = FindVacationDays(context, month.year, month.month)) {
-            const VacationMonthINSS share = VacationINSSOfMonth(
-                context.taxTables, SalaryOutsideVacation(month.salary, month.year, month.month, days->daysInMonth),
-                days->base);
-            in.vacationDays = PayTaxInputs::VacationDaysPart{days->base, share.vacationShare};
-        }
     } else {
         in.vacation = FindVacationBeginning(context, month.year, month.month);
+    }
+    if (const auto days = FindVacationDays(context, month.year, month.month)) {
+        const VacationMonthINSS share = VacationINSSOfMonth(
+            context.taxTables, SalaryOutsideVacation(month.salary, month.year, month.month, days->daysInMonth),
+            days->base);
+        in.vacationDays = PayTaxInputs::VacationDaysPart{days->base, share.vacationShare};
     }
 
     std::optional<Money> advanceWithVacation;

@@ -28,8 +28,8 @@ struct PayTaxInputs {
     int dependants = 0;                  // the employee's dependants for the IRRF
     std::optional<PayVacation> vacation; // the vacation beginning in the month (from 2015-10: the
                                          // vacation paid in the month, for its FGTS)
-    // From 2015-10: the vacation's days of rest in the month. Its INSS base joins the month's
-    // total, the table is applied once, and what its receipt already withheld is not withheld again.
+    // The vacation's days of rest in the month. Its INSS base joins the month's total, the table
+    // is applied once, and what its receipt already withheld is not withheld again.
     struct VacationDaysPart {
         Money base;      // the vacation's INSS base that belongs to the month
         Money withheld;  // the INSS its receipt withheld for the month
@@ -70,12 +70,11 @@ struct PayTaxes {
     Money irpfDeduction;         // the IRPF bracket's deduction
     Money irpf;                  // T (line DIRP); zero or more
 
-    bool vacationInMonth = false;  // a vacation begins in the month (from 2015-10: has days of
-                                   // rest in it or is paid in it)
-    Money vacationINSSBase;      // its BASEINSS, capped at the ceiling; zero without one (from
-                                 // 2015-10: what its days add to the month's capped base)
-    Rate vacationRate;           // the rate of its bracket (from 2015-10: of the month's total)
-    Money vacationINSS;          // Cv (from 2015-10: what the vacation's receipt withheld)
+    bool vacationInMonth = false;  // a vacation has days of rest in the month, or begins in it
+                                   // (from 2015-10: is paid in it)
+    Money vacationINSSBase;      // what its days add to the month's capped base
+    Rate vacationRate;           // the rate of the month's total
+    Money vacationINSS;          // Cv: what the vacation's receipt withheld for the month
     Money vacationEmployerINSS;  // Cvp
     Money vacationGilrat;        // GILRAT on the vacation base (from 2015-10)
     Money vacationFgtsPart;      // FERIAS + UMTERCO - DOBRO x 4/3

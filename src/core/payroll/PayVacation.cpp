@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/AppContext.h"
+#include "vacations/VacationCalculation.h"
 #include "vacations/VacationInss.h"
 
 namespace kelvora {
@@ -51,6 +52,11 @@ std::optional<PayVacation> FindVacation(AppContext& context,
 }
 
 }  // namespace
+
+DateTime PayVacation::PaymentDay() const
+{
+    return VacationPaymentDate(dataIni);
+}
 
 std::optional<PayVacation> FindVacationBeginning(AppContext& context, int year, int month)
 {

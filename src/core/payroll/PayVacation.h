@@ -22,8 +22,9 @@ struct PayVacation {
     Money descontos, liquido;
 
     DateTime LastDay() const { return dataIni + dias - 1; }
-    // The receipt is dated, and the vacation paid, two days before the first day.
-    DateTime PaymentDay() const { return dataIni - 2; }
+    // The receipt is dated, and the vacation paid, two days before the first day (the working day
+    // before when that is a Sunday or a holiday).
+    DateTime PaymentDay() const;
 };
 
 // The first vacation of the current employee, scanning tblFERIAS from its first row, that begins

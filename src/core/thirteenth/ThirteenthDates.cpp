@@ -1,5 +1,6 @@
 #include "thirteenth/ThirteenthDates.h"
 
+#include "common/Calendar.h"
 #include "common/Formats.h"
 
 namespace kelvora {
@@ -20,6 +21,8 @@ bool IsBeforeAdmission(DateTime date, DateTime admission)
 DateTime FirstInstalmentLimit(int year) { return EncodeDate(year, 11, 30); }
 
 DateTime SecondInstalmentLimit(int year) { return EncodeDate(year, 12, 20); }
+
+DateTime SecondInstalmentPayBy(int year) { return PreviousWorkingDay(SecondInstalmentLimit(year)); }
 
 std::vector<std::string> FirstInstalmentDateRefusals(DateTime date, int year, DateTime admission)
 {

@@ -22,5 +22,8 @@ std::vector<std::string> SecondInstalmentDateRefusals(DateTime date, int year, D
 // The last day the law allows for each instalment, shown beside an empty date field.
 DateTime FirstInstalmentLimit(int year);   // 30 November
 DateTime SecondInstalmentLimit(int year);  // 20 December
+// The day to pay the second instalment by: 20 December, or the working day before it when it is
+// a Sunday or a holiday.
+DateTime SecondInstalmentPayBy(int year);
 
 }  // namespace kelvora

@@ -5,10 +5,10 @@
 #include "common/DocumentTexts.h"
 #include "common/Formats.h"
 #include "documents/PlaceholderValue.h"
-#include "payroll/PayMonth.h"
-#include "payroll/PaySheetBuild.h"
-#include "payroll/PaySheetStore.h"
+#include "payroll/MonthTaxes.h"
+#include "payroll/PayStatements.h"
 #include "payroll/PayTaxes.h"
+#include "thirteenth/ThirteenthMemory.h"
 #include "thirteenth/ThirteenthSalary.h"
 
 namespace kelvora {
@@ -40,15 +40,6 @@ ThirteenthReceiptData ReceiptDataOf(AppContext& context, const ThirteenthSalary&
     data.irrf = money("IRRF");
     data.net = money("LIQUIDO");
     return data;
-}
-
-// December's taxes as the pay window computes them: the stored sheet, else a fresh build.
-PayTaxes DecemberTaxes(AppContext& context, int year)
-{
-    const PayMonth month = PrepareMonth(context, year, 12);
-    StoredPaySheet sheet = LoadPaySheet(context, month.key);
-    PayLines lines = sheet.stored ? sheet.lines : BuildSheetLines(month);
-    return CalculateTaxes(context, month, lines, sheet.deductINSS, false);
 }
 
 }  // namespace
@@ -123,6 +114,14 @@ void RegisterThirteenthDocumentFillers(AppContext& context, ThirteenthSalary& th
     context.documents.RegisterFiller(kThirteenthReceiptCode, [&context, &thirteenth](DocumentLines& lines) {
         FillThirteenthReceipt(lines, ReceiptDataOf(context, thirteenth));
     });
+    context.documents.RegisterFiller(kThirteenthMemoryCode, [&context, &thirteenth](DocumentLines& lines) {
+        ThirteenthMemoryData data;
+        data.amounts = thirteenth.SavedFigures();  // positions the year's record
+        data.receipt = ReceiptDataOf(context, thirteenth);
+        data.inputs = GatherThirteenthInputs(context, data.receipt.year, thirteenth.AdvanceWithVacation(),
+                                             data.receipt.firstDate, data.receipt.secondDate, data.receipt.withoutINSS);
+        FillThirteenthMemory(lines, data);
+    });
     context.documents.RegisterFiller(kThirteenthGpsCode, [&context, &thirteenth](DocumentLines& lines) {
         const int year = thirteenth.Year();
         const LawRules rules = thirteenth.Rules();
@@ -140,7 +139,7 @@ void RegisterThirteenthDocumentFillers(AppContext& context, ThirteenthSalary& th
     context.documents.RegisterFiller(kThirteenthDarfCode, [&context, &thirteenth](DocumentLines& lines) {
         const int year = thirteenth.Year();
         if (thirteenth.Rules().SingleGuide()) {
-            FillPayDae(lines, DecemberTaxes(context, year), year, 12);
+            FillPayDae(lines, MonthTaxesAsPaid(context, year, 12), year, 12);
         } else {
             thirteenth.SaveBeforeDocument();
             FillThirteenthDarf(lines, context.DM.tblDECTERC.AsMoney("IRRF"));

@@ -414,7 +414,7 @@ ThirteenthView ThirteenthSalary::View() const
     v.inssGuideCaption = guides.inssCaption;
     v.irrfGuideCaption = guides.irrfCaption;
     v.guideNote = guides.note;
-    if (v.secondDate.empty()) v.secondNote = " (Data limite: " + DateText(SecondInstalmentLimit(year_)) + ") ";
+    if (v.secondDate.empty()) v.secondNote = " (Data limite: " + DateText(SecondInstalmentPayBy(year_)) + ") ";
     return v;
 }
 

@@ -31,7 +31,7 @@ std::optional<PaidThirteenthAdvance> ThirteenthAdvancePaid(AppContext& context, 
 }
 
 std::optional<VacationThirteenthAdvance> VacationWithThirteenthAdvance(AppContext& context, int year,
-                                                                        int excludedId)
+                                                                        std::optional<int> excludedId)
 {
     Cursor& rows = context.DM.tblFER_AUX;
     // Reopened so it reads what tblFERIAS last wrote to the file.
@@ -41,7 +41,7 @@ std::optional<VacationThirteenthAdvance> VacationWithThirteenthAdvance(AppContex
     for (rows.First(); !rows.Eof() && !rows.IsEmpty(); rows.Next()) {
         if (rows.AsText("COM_AD13") != "S" || rows.IsNull("DATAINI")) continue;
         const DateTime start = DateOnly(rows.AsDate("DATAINI"));
-        if (YearOf(start) != year || rows.AsInteger("ID") == excludedId) continue;
+        if (YearOf(start) != year || rows.AsInteger("ID") == excludedId) continue;  // never equal to none
         VacationThirteenthAdvance found;
         found.id = rows.AsInteger("ID");
         found.start = start;

@@ -10,10 +10,9 @@ namespace kelvora {
 
 class AppContext;
 
-// What the callers that exclude no vacation pass to VacationWithThirteenthAdvance.
-constexpr int kNoVacationExcluded = -100;
-// The id a vacation being created passes (it has no ID yet).
-constexpr int kNewVacationId = -999;
+// What the callers that exclude no vacation (a vacation being created has no ID yet) pass to
+// VacationWithThirteenthAdvance.
+inline constexpr std::optional<int> kNoVacationExcluded = std::nullopt;
 
 // The first instalment of the thirteenth salary of a year, as tblDECTERC records it.
 struct PaidThirteenthAdvance {
@@ -35,9 +34,9 @@ struct VacationThirteenthAdvance {
 };
 
 // The first saved vacation of the current employee (in stored order, read from the file through
-// tblFER_AUX) with COM_AD13 = "S", DATAINI in `year` and an ID other than `excludedId`
-// (kNoVacationExcluded, a vacation's own ID, or kNewVacationId).
+// tblFER_AUX) with COM_AD13 = "S", DATAINI in `year` and an ID other than `excludedId` (a
+// vacation's own ID, or none).
 std::optional<VacationThirteenthAdvance> VacationWithThirteenthAdvance(AppContext& context, int year,
-                                                                        int excludedId);
+                                                                        std::optional<int> excludedId);
 
 }  // namespace kelvora

@@ -1,5 +1,8 @@
 #include "vacations/VacationCalculation.h"
 
+#include <algorithm>
+
+#include "common/Calendar.h"
 #include "common/Rounding.h"
 #include "common/TaxCalculations.h"
 #include "vacations/AcquisitionPeriods.h"
@@ -27,25 +30,27 @@ std::string DoublePayMessage(int doubleDays)
     return std::to_string(doubleDays) + " dias pagos em dobro";
 }
 
-VacationDayCounts VacationDays(DateTime start, DateTime concessionEnd, bool abono)
+VacationDayCounts VacationDays(DateTime start, DateTime concessionEnd, int restDays, int soldDays)
 {
     VacationDayCounts c;
-    // Of the 30-day window from the start, the last b days lie after the concession end.
-    const int b = DaysBeyondConcession(30, concessionEnd, start);
-    if (!abono) {
-        c.singleDays = 30 - b;
-        c.doubleDays = b;
-        return c;
-    }
-    if (30 - b <= 20) {
-        c.singleDays = 30 - b;
-        c.doubleDays = 20 - c.singleDays;
-    } else {
-        c.singleDays = 20;
-    }
-    c.soldDoubleDays = b <= 10 ? b : 10;
-    c.soldSingleDays = 10 - c.soldDoubleDays;
+    // Of the window from the start (rest, then the sold days), the last b days lie after the
+    // concession end: the sold days first, then the last days of rest.
+    const int b = DaysBeyondConcession(restDays + soldDays, concessionEnd, start);
+    c.soldDoubleDays = std::min(b, soldDays);
+    c.soldSingleDays = soldDays - c.soldDoubleDays;
+    c.doubleDays = b - c.soldDoubleDays;
+    c.singleDays = restDays - c.doubleDays;
     return c;
+}
+
+VacationDayCounts VacationDays(DateTime start, DateTime concessionEnd, bool abono)
+{
+    return VacationDays(start, concessionEnd, abono ? 20 : 30, abono ? 10 : 0);
+}
+
+DateTime VacationPaymentDate(DateTime start)
+{
+    return PreviousWorkingDay(DateOnly(start) - 2);
 }
 
 DateTime AbonoIrrfExemptFrom()
@@ -56,9 +61,10 @@ DateTime AbonoIrrfExemptFrom()
 VacationAmounts CalculateVacationAmounts(const VacationInputs& in)
 {
     VacationAmounts a;
-    a.dias = in.abono ? 20 : 30;
+    a.soldDays = in.abono ? in.dueDays / 3 : 0;
+    a.dias = in.restDays > 0 ? in.restDays : in.dueDays - a.soldDays;
     const Money s = in.salary;
-    const VacationDayCounts counts = VacationDays(in.start, in.concessionEnd, in.abono);
+    const VacationDayCounts counts = VacationDays(in.start, in.concessionEnd, a.dias, a.soldDays);
     a.singleDays = counts.singleDays;
     a.doubleDays = counts.doubleDays;
     a.soldSingleDays = counts.soldSingleDays;
@@ -73,29 +79,26 @@ VacationAmounts CalculateVacationAmounts(const VacationInputs& in)
 
     // The second half of the double days and the abono are outside the INSS base.
     a.baseInss = WithThird(p + a.dobro);
-    if (in.months.empty()) {
-        Money base = a.baseInss;
-        a.inss = INSSValue(in.tables, base);
-    } else {
-        a.inssMonths = VacationMonths(in.start, a.dias, a.baseInss);
-        for (const VacationMonthDays& m : a.inssMonths) {
-            const VacationMonthInput* month = nullptr;
-            for (const VacationMonthInput& candidate : in.months) {
-                if (candidate.year == m.year && candidate.month == m.month) month = &candidate;
-            }
-            const TaxTables& tables = month ? month->tables : in.tables;
-            const Money salary = month ? month->salary : s;
-            const VacationMonthINSS share =
-                VacationINSSOfMonth(tables, SalaryOutsideVacation(salary, m.year, m.month, m.days), m.base);
-            a.inssByMonth.push_back(share);
-            a.inss = a.inss + share.vacationShare;
+    // The vacation pay and its third belong to the months of the days enjoyed (RPS art. 214 §14).
+    a.inssMonths = VacationMonths(in.start, a.dias, a.baseInss);
+    for (const VacationMonthDays& m : a.inssMonths) {
+        const VacationMonthInput* month = nullptr;
+        for (const VacationMonthInput& candidate : in.months) {
+            if (candidate.year == m.year && candidate.month == m.month) month = &candidate;
         }
+        const TaxTables& tables = month ? month->tables : in.tables;
+        const Money salary = month ? month->salary : s;
+        const VacationMonthINSS share =
+            VacationINSSOfMonth(tables, SalaryOutsideVacation(salary, m.year, m.month, m.days), m.base);
+        a.inssByMonth.push_back(share);
+        a.inss = a.inss + share.vacationShare;
     }
 
     a.baseIrpf = a.ferias + a.umTerco;
     if (DateOnly(in.start) < AbonoIrrfExemptFrom()) a.baseIrpf = a.baseIrpf + a.abono;
-    // The vacation's tax is computed apart from the month's pay, by the monthly rule of the law
-    // in force (simplified discount from 2023-05, the reduction of Lei 15.270/2025 from 2026).
+    // The vacation's tax is computed apart from the month's pay, by the monthly table and rules
+    // of the month it is paid (simplified discount from 2023-05, the reduction of Lei 15.270/2025
+    // from payments of 2026).
     a.incomeTax = MonthlyIncomeTax(in.tables, in.rules, a.baseIrpf, a.inss, in.dependants);
     a.irpf = a.incomeTax.tax;
 

@@ -24,22 +24,30 @@ struct VacationMonthInput {
 struct VacationInputs {
     DateTime start = 0;          // first day of rest
     DateTime concessionEnd = 0;  // last day of the period's concession
-    bool abono = false;          // 10 days sold ("Incluir Abono Pecuniário")
+    bool abono = false;          // a third of the days due sold ("Incluir Abono Pecuniário")
+    int dueDays = 30;            // days of vacation the acquisition period earns
+    int restDays = 0;            // this period's days of rest; 0: the days due less the abono's
     bool advance13 = false;      // the thirteenth's first instalment paid with the vacation
     bool semInss = false;        // the employer bears the employee's INSS
     Money salary;                // S: reais, SalaryAtDate(start)
     int thirteenthMonths = 0;    // months of the start's year that count for the thirteenth
     int dependants = 0;          // for the IRRF
-    TaxTables tables;            // the start month's tables (the IRRF, and the INSS before 2015-10)
-    LawRules rules;              // the start month's law
-    // From competence 2015-10 (rules.SingleGuide()): each month of the days enjoyed, in order.
-    // Empty before: the INSS is the table applied to the vacation base alone.
+    TaxTables tables;            // the payment month's tables (VacationPaymentDate): the IRRF
+    LawRules rules;              // the payment month's law: the IRRF's rules
+    // Each month of the days enjoyed, in order: the vacation's INSS joins that month's salary
+    // (the table applied once to the month's total). A month not given counts with `tables`
+    // and `salary`.
     std::vector<VacationMonthInput> months;
 };
 
+// The day a vacation beginning on `start` is paid and its receipt dated: two days before, or the
+// working day before that when it is a Sunday or a holiday.
+DateTime VacationPaymentDate(DateTime start);
+
 // The amounts of tblFERIAS (reais) and what the window shows besides them.
 struct VacationAmounts {
-    int dias = 30;              // days of rest: 30, or 20 with abono
+    int dias = 30;              // days of rest: the days due (30), less the abono's (20), or a split's part
+    int soldDays = 0;           // the abono's days: a third of the days due, 0 without
     int singleDays = 0;         // s
     int doubleDays = 0;         // d: days of rest after the concession end (paid twice)
     int soldSingleDays = 0;     // as
@@ -51,18 +59,20 @@ struct VacationAmounts {
     IncomeTaxResult incomeTax;  // every step of the vacation's IRRF
     Money irpf;
     Money descontos, liquido;
-    std::vector<VacationMonthDays> inssMonths;    // from 2015-10: the months of the days enjoyed
+    std::vector<VacationMonthDays> inssMonths;    // the months of the days enjoyed
     std::vector<VacationMonthINSS> inssByMonth;   // and the INSS of each, the table applied once
 };
 
-// How the 30-day window from the start (the days of rest, then the 10 sold days) falls
-// around the concession end.
+// How the window of days from the start (the days of rest, then the sold days) falls around the
+// concession end.
 struct VacationDayCounts {
     int singleDays = 0;      // s: days of rest paid once
     int doubleDays = 0;      // d: days of rest after the concession end (paid twice)
     int soldSingleDays = 0;  // as
     int soldDoubleDays = 0;  // ad
 };
+VacationDayCounts VacationDays(DateTime start, DateTime concessionEnd, int restDays, int soldDays);
+// The whole vacation of 30 days: 30 of rest, or 20 and 10 sold.
 VacationDayCounts VacationDays(DateTime start, DateTime concessionEnd, bool abono);
 
 // "", "Um dia pago em dobro" or "N dias pagos em dobro".

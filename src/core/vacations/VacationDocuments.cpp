@@ -3,13 +3,14 @@
 #include "app/AppContext.h"
 #include "app/MonthLaw.h"
 #include "common/AmountInWords.h"
+#include "common/Calendar.h"
 #include "common/DocumentTexts.h"
 #include "common/Formats.h"
 #include "documents/PlaceholderValue.h"
-#include "payroll/PayMonth.h"
-#include "payroll/PaySheetBuild.h"
+#include "payroll/MonthTaxes.h"
 #include "payroll/PayStatements.h"
 #include "payroll/PayTaxes.h"
+#include "vacations/VacationMemory.h"
 #include "vacations/VacationSession.h"
 
 namespace kelvora {
@@ -23,10 +24,9 @@ std::string Amount(Money value)
     return FormatMoneyN(value);
 }
 
-// The vacation is paid, and its receipt dated, two days before the first day of rest.
 DateTime PaymentDay(const VacationRecord& record)
 {
-    return record.start - 2;
+    return VacationPaymentDate(record.start);
 }
 
 }  // namespace
@@ -76,6 +76,19 @@ void FillVacationRequest(DocumentLines& lines, const std::string& periodText, Da
     lines = SplitLines(text);
 }
 
+void FillVacationNotice(DocumentLines& lines, const VacationRecord& r, const std::string& periodText)
+{
+    std::string text = JoinLines(lines);
+    ReplacePlaceholder(text, "{PerAq}", PV::Data(periodText));
+    ReplacePlaceholder(text, "{DataIniFer}", PV::Data(DateText(r.start)));
+    ReplacePlaceholder(text, "{DataFimFer}", PV::Data(DateText(r.LastDay())));
+    ReplacePlaceholder(text, "{DiasFer}", PV::Data(std::to_string(r.dias)));
+    ReplacePlaceholder(text, "{DataRetorno}", PV::Data(DateText(r.LastDay() + 1)));
+    ReplacePlaceholder(text, "{DataPagamento}", PV::Data(DateText(PaymentDay(r))));
+    ReplacePlaceholder(text, "{Data}", PV::Data(LongDateText(PreviousWorkingDay(r.start - 30))));
+    lines = SplitLines(text);
+}
+
 void FillVacationDarf(DocumentLines& lines, Money irpf)
 {
     std::string text = JoinLines(lines);
@@ -90,7 +103,7 @@ bool VacationGuideIsMonthlyStatement(AppContext& context, const VacationRecord& 
 {
     if (record.start <= 0) return false;
     const DateTime paid = PaymentDay(record);
-    return LoadMonthLaw(context, YearOf(paid), MonthOf(paid)).SingleGuide();
+    return ReadMonthLaw(context, YearOf(paid), MonthOf(paid)).rules.SingleGuide();
 }
 
 std::string VacationGuideTemplate(AppContext& context, const VacationRecord& record)
@@ -106,18 +119,21 @@ void RegisterVacationDocumentFillers(AppContext& context, const VacationSession&
     context.documents.RegisterFiller(kVacationRequestCode, [&context, &session](DocumentLines& lines) {
         FillVacationRequest(lines, session.PeriodText(), session.Record().start, context.clock.Today());
     });
+    context.documents.RegisterFiller(kVacationNoticeCode, [&session](DocumentLines& lines) {
+        FillVacationNotice(lines, session.Record(), session.PeriodText());
+    });
+    context.documents.RegisterFiller(kVacationMemoryCode, [&session](DocumentLines& lines) {
+        FillVacationMemory(lines, session.MemoryData());
+    });
     context.documents.RegisterFiller(kVacationGuideCode, [&context, &session](DocumentLines& lines) {
         const VacationRecord& record = session.Record();
         if (!VacationGuideIsMonthlyStatement(context, record)) {
             FillVacationDarf(lines, record.irpf);
             return;
         }
-        // The statement of the month's single guide, as the monthly pay computes that month.
+        // The statement of the month's single guide, as the pay window computes that month.
         const DateTime paid = PaymentDay(record);
-        const PayMonth month = PrepareMonth(context, YearOf(paid), MonthOf(paid));
-        PayLines payLines = BuildSheetLines(month);
-        const PayTaxes taxes = CalculateTaxes(context, month, payLines, true, false);
-        FillPayDae(lines, taxes, month.year, month.month);
+        FillPayDae(lines, MonthTaxesAsPaid(context, YearOf(paid), MonthOf(paid)), YearOf(paid), MonthOf(paid));
     });
 }
 

@@ -18,6 +18,8 @@ inline constexpr const char* kVacationReceiptTemplate = "modelos\\ReciboFerias.h
 inline constexpr const char* kVacationRequestCode = "CB_ReqFer";
 inline constexpr const char* kAbonoRequestTemplate = "modelos\\ReqAbonoPecun.html";
 inline constexpr const char* kThirteenthRequestTemplate = "modelos\\Solic13Salario.html";
+inline constexpr const char* kVacationNoticeCode = "CB_AvisoFer";
+inline constexpr const char* kVacationNoticeTemplate = "modelos\\AvisoFerias.html";
 inline constexpr const char* kVacationGuideCode = "CB_DARF_FER";
 inline constexpr const char* kVacationDarfTemplate = "modelos\\darf.html";
 inline constexpr const char* kVacationHelpPage = "help\\TextoFerias.html";
@@ -36,6 +38,12 @@ void FillVacationReceipt(DocumentLines& lines, const VacationRecord& record, con
 // The two requests: "{PerAq}", "{DataIniFer}" the typed start, "{Data}" two days before it (today
 // when none), in the long lower-case form.
 void FillVacationRequest(DocumentLines& lines, const std::string& periodText, DateTime start, DateTime today);
+
+// The notice of a period of rest (CLT art. 135: in writing, at least 30 days before):
+// "{PerAq}", "{DataIniFer}", "{DataFimFer}", "{DiasFer}", "{DataRetorno}", "{DataPagamento}" (the
+// payment day) and "{Data}", thirty days before the start (the working day before when that is a
+// Sunday or a holiday), in the long lower-case form.
+void FillVacationNotice(DocumentLines& lines, const VacationRecord& record, const std::string& periodText);
 
 // The DARF of the vacation's IRRF (until competence 2015-09): "{V_IRPF}" and "{V_TOTIRPF}" the
 // tax, empty below one cent; "{Data}" and "{PerAp}" empty.

@@ -4,6 +4,7 @@
 #include "app/MonthLaw.h"
 #include "occurrences/OccurrenceTypes.h"
 #include "occurrences/OccurrenceYear.h"
+#include "vacations/VacationSources.h"
 
 namespace kelvora {
 
@@ -32,36 +33,13 @@ int Dependants(AppContext& context)
 
 VacationInputs GatherVacationInputs(AppContext& context, const VacationRecord& record, DateTime concessionEnd)
 {
-    VacationInputs in;
-    in.start = DateOnly(record.start);
-    in.concessionEnd = concessionEnd;
-    in.abono = record.abono;
-    in.advance13 = record.advance13;
-    in.semInss = record.semInss;
-    in.salary = context.selection.SalaryAtDate(in.start);
-    in.dependants = Dependants(context);
-    if (in.advance13) {
-        OccurrenceYear grid(context);
-        in.thirteenthMonths = grid.ThirteenthMonths(YearOf(in.start)).months;
-    }
-
-    const int dias = record.abono ? 20 : 30;
-    const LawRules startRules = LoadMonthLaw(context, YearOf(in.start), MonthOf(in.start));
-    if (startRules.SingleGuide()) {
-        for (const VacationMonthDays& m : VacationMonths(in.start, dias, Money())) {
-            VacationMonthInput month;
-            month.year = m.year;
-            month.month = m.month;
-            LoadMonthLaw(context, m.year, m.month);
-            month.tables = context.taxTables;
-            month.salary = context.selection.SalaryAtDate(EncodeDate(m.year, m.month, DaysInMonth(m.year, m.month)));
-            in.months.push_back(month);
-        }
-    }
-    // The start month's law and tables, loaded last: the IRRF and, before 2015-10, the INSS use them.
-    in.rules = LoadMonthLaw(context, YearOf(in.start), MonthOf(in.start));
-    in.tables = context.taxTables;
-    return in;
+    VacationSources sources;
+    sources.salaryAt = [&context](DateTime day) { return context.selection.SalaryAtDate(day); };
+    sources.tablesOf = [&context](int year, int month) { return ReadMonthLaw(context, year, month).tables; };
+    sources.rulesOf = [&context](int year, int month) { return ReadMonthLaw(context, year, month).rules; };
+    sources.thirteenthMonths = [&context](int year) { return OccurrenceYear(context).ThirteenthMonths(year).months; };
+    sources.dependants = Dependants(context);
+    return VacationInputsFrom(record, concessionEnd, sources);
 }
 
 VacationAmounts CalculateVacation(AppContext& context, VacationRecord& record, DateTime concessionEnd)
@@ -73,7 +51,7 @@ VacationAmounts CalculateVacation(AppContext& context, VacationRecord& record, D
     return amounts;
 }
 
-bool WriteVacationOccurrence(AppContext& context, const VacationRecord& record)
+bool PutVacationOccurrence(AppContext& context, const VacationRecord& record)
 {
     Cursor& rows = context.DM.tblOCORRENCIAS;
     const Value employee = Value::Int(context.selection.CurrentEmployee);
@@ -90,7 +68,7 @@ bool WriteVacationOccurrence(AppContext& context, const VacationRecord& record)
               && rows.SetMoney("VALOR", Money()) && rows.SetInteger("IDFER", record.id) && rows.Post();
     if (!ok) rows.Cancel();
     context.selection.FilterOccurrences(-1);
-    return ok && static_cast<bool>(context.DM.SaveTable(rows));
+    return ok;
 }
 
 bool DeleteVacationOccurrences(AppContext& context, int vacationId)

@@ -8,19 +8,18 @@ namespace kelvora {
 class AppContext;
 
 // Gathers the inputs of a vacation of the current employee: the salary at the start, the
-// thirteenth's months of the start's year, the dependants, the start month's law and tables and,
-// under the single guide, the tables and salary of each month of the days enjoyed. Loads tax
-// tables into the context (the start month's last).
+// thirteenth's months of the start's year, the dependants, the tables and salary of each month of
+// the days enjoyed and the payment month's law and tables (VacationInputsFrom over the records).
 VacationInputs GatherVacationInputs(AppContext& context, const VacationRecord& record, DateTime concessionEnd);
 
 // CalculateVacation: the record's SALARIO and amounts from a fresh calculation; the record must
 // have a start. Returns the calculation (with its per-month INSS and IRRF steps).
 VacationAmounts CalculateVacation(AppContext& context, VacationRecord& record, DateTime concessionEnd);
 
-// The type-91 occurrence of the vacation `record` (stored, with its ID): the old one of the same
-// vacation is removed without a question, the new one covers start..start + DIAS − 1. Written to
-// the file.
-bool WriteVacationOccurrence(AppContext& context, const VacationRecord& record);
+// The type-91 occurrence of the vacation `record` (with its ID), in memory: the old one of the
+// same vacation is removed without a question, the new one covers start..start + DIAS − 1. The
+// caller writes the table (StoreVacationWithOccurrence).
+bool PutVacationOccurrence(AppContext& context, const VacationRecord& record);
 
 // Removes, without a question, every occurrence of the current employee produced by the vacation
 // `vacationId`. Written to the file.

@@ -16,6 +16,7 @@ const char* Flag(bool on)
 void VacationRecord::Take(const VacationAmounts& a)
 {
     dias = a.dias;
+    soldDays = a.soldDays;
     adiant13 = a.adiant13;
     ferias = a.ferias;
     dobro = a.dobro;
@@ -38,6 +39,7 @@ VacationRecord ReadVacationRecord(const Cursor& rows)
     r.start = rows.IsNull("DATAINI") ? 0 : DateOnly(rows.AsDate("DATAINI"));
     r.dias = rows.IsNull("DIAS") ? 30 : rows.AsInteger("DIAS");
     r.abono = rows.AsText("COM_ABONO") == "S";
+    r.soldDays = !r.abono ? 0 : rows.IsNull("DIAS_ABONO") ? 10 : rows.AsInteger("DIAS_ABONO");
     r.advance13 = rows.AsText("COM_AD13") == "S";
     r.semInss = rows.AsText("SEM_INSS") == "S";
     r.salario = rows.AsMoney("SALARIO");
@@ -59,7 +61,7 @@ bool WriteVacationRecord(Cursor& rows, const VacationRecord& r)
 {
     bool ok = rows.SetInteger("ID_DOM", r.idDom) && rows.SetInteger("PER_AQUIS", r.period)
               && rows.SetInteger("DIAS", r.dias) && rows.SetText("COM_ABONO", Flag(r.abono))
-              && rows.SetInteger("DIAS_ABONO", 10) && rows.SetText("COM_AD13", Flag(r.advance13))
+              && rows.SetInteger("DIAS_ABONO", r.abono ? r.soldDays : 10) && rows.SetText("COM_AD13", Flag(r.advance13))
               && rows.SetText("SEM_INSS", Flag(r.semInss)) && rows.SetMoney("SALARIO", r.salario)
               && rows.SetMoney("ADIANT13", r.adiant13) && rows.SetMoney("FERIAS", r.ferias)
               && rows.SetMoney("DOBRO", r.dobro) && rows.SetMoney("ABONO", r.abonoValue)

@@ -14,8 +14,9 @@ struct VacationRecord {
     int idDom = 0;
     int period = 0;          // PER_AQUIS
     DateTime start = 0;      // DATAINI; 0 when not typed yet
-    int dias = 30;           // DIAS: 30, or 20 with abono
+    int dias = 30;           // DIAS: days of rest: 30, 20 with abono, or a split's part
     bool abono = false;      // COM_ABONO
+    int soldDays = 0;        // DIAS_ABONO with the abono (a third of the days due); 0 without
     bool advance13 = false;  // COM_AD13
     bool semInss = false;    // SEM_INSS: the employer bears the employee's INSS
     Money salario;           // SALARIO: SalaryAtDate(start)

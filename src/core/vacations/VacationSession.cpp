@@ -1,5 +1,7 @@
 #include "vacations/VacationSession.h"
 
+#include <algorithm>
+
 #include "app/AppContext.h"
 #include "common/Calendar.h"
 #include "common/Formats.h"
@@ -7,7 +9,9 @@
 #include "occurrences/OccurrenceOverlap.h"
 #include "occurrences/OccurrenceTypes.h"
 #include "vacations/ThirteenthAdvanceQueries.h"
+#include "vacations/VacationDaysLeft.h"
 #include "vacations/VacationFlow.h"
+#include "vacations/VacationStore.h"
 
 namespace kelvora {
 
@@ -37,11 +41,56 @@ bool VacationSession::Activate()
         context_.messages.ShowMsg("Falta informar data de admissao");
         return false;
     }
-    periods_ = AcquisitionPeriods(context_);
+    RefreshPeriods();
     shown_ = periods_.current;
+    shownPart_ = 0;
     state_ = VacationRecordState::None;
     Bind();
     return true;
+}
+
+void VacationSession::RefreshPeriods()
+{
+    periods_ = AcquisitionPeriods(context_);
+    const auto parts = RecordedVacationParts(context_);
+    periods_.current = periods_.entries.empty() ? -1 : static_cast<int>(periods_.entries.size()) - 1;
+    for (std::size_t i = 0; i < periods_.entries.size(); ++i) {
+        AcquisitionPeriod& period = periods_.entries[i];
+        const auto found = parts.find(period.number);
+        // Open while days are left: a split's first part leaves it open.
+        period.open = kDueDays - (found == parts.end() ? 0 : DaysUsed(found->second)) > 0;
+    }
+    for (std::size_t i = 0; i < periods_.entries.size(); ++i) {
+        if (periods_.entries[i].open) {
+            periods_.current = static_cast<int>(i);
+            break;
+        }
+    }
+}
+
+void VacationSession::RefreshOpenPeriods()
+{
+    const int current = periods_.current;  // the period the window opened on stays the current one
+    RefreshPeriods();
+    periods_.current = current;
+}
+
+std::vector<VacationPart> VacationSession::OtherParts() const
+{
+    std::vector<VacationPart> others;
+    for (const VacationPart& part : parts_) {
+        if (state_ == VacationRecordState::Insert || part.id != record_.id) others.push_back(part);
+    }
+    return others;
+}
+
+int VacationSession::DaysLeftExcept(int id) const
+{
+    int used = 0;
+    for (const VacationPart& part : parts_) {
+        if (part.id != id) used += part.restDays + part.soldDays;
+    }
+    return kDueDays - used;
 }
 
 const AcquisitionPeriod* VacationSession::ShownPeriod() const
@@ -55,6 +104,16 @@ bool VacationSession::ShowPeriod(int index)
     if (index < 0 || index >= static_cast<int>(periods_.entries.size())) return false;
     if (!LeaveRecord()) return false;
     shown_ = index;
+    shownPart_ = 0;
+    Bind();
+    return true;
+}
+
+bool VacationSession::ShowPart(int index)
+{
+    if (index < 0 || index > static_cast<int>(parts_.size())) return false;
+    if (!LeaveRecord()) return false;
+    shownPart_ = index < static_cast<int>(parts_.size()) ? index : -1;
     Bind();
     return true;
 }
@@ -75,12 +134,18 @@ void VacationSession::Bind()
     stored_ = VacationRecord{};
     amounts_.reset();
     state_ = VacationRecordState::None;
+    parts_.clear();
     const AcquisitionPeriod* period = ShownPeriod();
-    if (period == nullptr || period->open) return;
-    Cursor& rows = context_.DM.tblFERIAS;
-    if (!rows.Locate("ID_DOM;PER_AQUIS", {Value::Int(context_.selection.CurrentEmployee), Value::Int(period->number)}))
-        return;
-    record_ = ReadVacationRecord(rows);
+    if (period == nullptr) return;
+    const auto parts = RecordedVacationParts(context_);
+    if (const auto found = parts.find(period->number); found != parts.end()) parts_ = found->second;
+    std::sort(parts_.begin(), parts_.end(),
+              [](const VacationPart& a, const VacationPart& b) { return a.start < b.start; });
+    if (shownPart_ >= static_cast<int>(parts_.size())) shownPart_ = parts_.empty() ? -1 : 0;
+    if (shownPart_ < 0 && !period->open && !parts_.empty()) shownPart_ = 0;
+    if (shownPart_ < 0) return;
+    if (!Locate(parts_[static_cast<std::size_t>(shownPart_)].id)) return;
+    record_ = ReadVacationRecord(context_.DM.tblFERIAS);
     stored_ = record_;
     state_ = VacationRecordState::Browse;
 }
@@ -96,7 +161,7 @@ bool VacationSession::Mark()
     record_ = VacationRecord{};
     record_.idDom = context_.selection.CurrentEmployee;
     record_.period = period->number;
-    record_.dias = 30;
+    record_.dias = DaysLeftExcept(0);
     record_.salario = context_.selection.SalaryAtDate(period->concessionStart);
     state_ = VacationRecordState::Insert;
     return true;
@@ -109,12 +174,14 @@ void VacationSession::Touch()
 
 void VacationSession::Recalculate()
 {
-    record_.dias = record_.abono ? 20 : 30;
     if (!Unsaved()) return;
     const AcquisitionPeriod* period = ShownPeriod();
     if (record_.start <= 0 || period == nullptr) {
         amounts_.reset();
-        record_.Take(VacationAmounts{.dias = record_.dias});
+        VacationAmounts none;
+        none.dias = record_.dias;
+        none.soldDays = record_.soldDays;
+        record_.Take(none);
         return;
     }
     amounts_ = CalculateVacation(context_, record_, period->concessionEnd);
@@ -132,7 +199,20 @@ void VacationSession::SetAbono(bool on)
 {
     if (state_ == VacationRecordState::None) return;
     Touch();
+    // The abono sells a third of the days due; a record that took every day left keeps doing so.
+    const int left = DaysLeftExcept(state_ == VacationRecordState::Insert ? 0 : record_.id);
+    const bool everyDayLeft = record_.dias + record_.soldDays >= left;
     record_.abono = on;
+    record_.soldDays = on ? kDueDays / 3 : 0;
+    if (everyDayLeft || record_.dias + record_.soldDays > left) record_.dias = std::max(1, left - record_.soldDays);
+    Recalculate();
+}
+
+void VacationSession::SetRestDays(int days)
+{
+    if (state_ == VacationRecordState::None || days == record_.dias) return;
+    Touch();
+    record_.dias = std::max(0, days);
     Recalculate();
 }
 
@@ -163,7 +243,7 @@ bool VacationSession::SaveChecks()
     const DateTime start = record_.start;
     const DateTime end = record_.LastDay();
     const bool isNew = state_ == VacationRecordState::Insert;
-    const int id = isNew ? kNewVacationId : record_.id;
+    const std::optional<int> id = isNew ? std::nullopt : std::optional<int>(record_.id);
 
     if (record_.advance13) {
         std::string paidText;
@@ -181,8 +261,13 @@ bool VacationSession::SaveChecks()
         messages.ShowMsg("A data inicial das férias não corresponde a um dia útil");
         return false;
     }
+    if (const auto refusal =
+            VacationPartRefusal(OtherParts(), kDueDays, start, record_.dias, record_.abono ? record_.soldDays : 0)) {
+        messages.ShowMsg(*refusal);
+        return false;
+    }
     const OccurrenceOverlap overlap =
-        FindOccurrenceOverlap(context_, start, end, isNew ? kNoExcludedVacation : record_.id);
+        FindOccurrenceOverlap(context_, start, end, id);
     if (overlap.found) {
         messages.ShowMsg("O período de férias parece ser inconsistente: já existe uma ocorrência do tipo\n"
                          + UpperCaseText(OccurrenceTypeName(overlap.type)) + "\nno dia "
@@ -213,20 +298,7 @@ bool VacationSession::SaveChecks()
 
 bool VacationSession::StoreRecord()
 {
-    Cursor& rows = context_.DM.tblFERIAS;
-    if (state_ == VacationRecordState::Insert) {
-        if (!rows.Insert()) return false;
-        record_.id = rows.AsInteger("ID");
-    } else if (!Locate(record_.id) || !rows.Edit()) {
-        return false;
-    }
-    if (!WriteVacationRecord(rows, record_) || !rows.Post()) {
-        rows.Cancel();
-        return false;
-    }
-    // One commit point: the vacation, then its occurrence, each table written whole.
-    if (!context_.DM.SaveTable(rows)) return false;
-    return WriteVacationOccurrence(context_, record_);
+    return StoreVacationWithOccurrence(context_, record_, state_ == VacationRecordState::Insert);
 }
 
 bool VacationSession::Save()
@@ -237,8 +309,15 @@ bool VacationSession::Save()
     const AcquisitionPeriod& period = *ShownPeriod();
     amounts_ = CalculateVacation(context_, record_, period.concessionEnd);
     if (!StoreRecord()) return false;
-    periods_.entries[static_cast<std::size_t>(shown_)].open = false;
-    Bind();
+    const int saved = record_.id;
+    RefreshOpenPeriods();
+    shownPart_ = 0;
+    Bind();  // reads the period's parts, by start
+    const auto at = std::find_if(parts_.begin(), parts_.end(), [saved](const VacationPart& p) { return p.id == saved; });
+    if (at != parts_.end() && at != parts_.begin()) {
+        shownPart_ = static_cast<int>(at - parts_.begin());
+        Bind();
+    }
     return true;
 }
 
@@ -259,8 +338,9 @@ bool VacationSession::Delete()
 {
     if (state_ != VacationRecordState::Browse) return false;
     if (!context_.selection.ContractEditGuard()) return false;
+    const auto recorded = RecordedVacationParts(context_);
     for (std::size_t i = static_cast<std::size_t>(shown_) + 1; i < periods_.entries.size(); ++i) {
-        if (!periods_.entries[i].open) {
+        if (recorded.contains(periods_.entries[i].number)) {
             context_.messages.ShowMsg("ERRO:\nExistem férias marcadas em outros períodos futuros.");
             return false;
         }
@@ -271,7 +351,8 @@ bool VacationSession::Delete()
     // The data module asks "DESEJA REALMENTE EXCLUIR ESTE REGISTRO?"; "Não" stops everything.
     if (!rows.Delete()) return false;
     DeleteVacationOccurrences(context_, id);
-    periods_.entries[static_cast<std::size_t>(shown_)].open = true;
+    RefreshOpenPeriods();
+    shownPart_ = 0;
     Bind();
     context_.DM.SaveTable(rows);
     return true;
@@ -313,6 +394,20 @@ std::string VacationSession::WorkCardPeriodText() const
            + "/" + std::to_string(YearOf(period->end));
 }
 
+VacationMemoryData VacationSession::MemoryData() const
+{
+    VacationMemoryData d;
+    d.record = record_;
+    d.periodText = PeriodText();
+    const AcquisitionPeriod* period = ShownPeriod();
+    if (period == nullptr || record_.start <= 0) return d;
+    d.concessionEnd = period->concessionEnd;
+    const VacationInputs in = GatherVacationInputs(context_, record_, period->concessionEnd);
+    d.amounts = CalculateVacationAmounts(in);
+    d.thirteenthMonths = in.thirteenthMonths;
+    return d;
+}
+
 bool VacationSession::CheckStartForRequest()
 {
     if (record_.start >= 100) return true;
@@ -339,7 +434,19 @@ VacationView VacationSession::View() const
     v.previousEnabled = shown_ > 0;
     v.nextEnabled = shown_ + 1 < static_cast<int>(periods_.entries.size());
     v.coverShown = state_ == VacationRecordState::None;
+    v.daysLeft = DaysLeftExcept(-1);
+    v.daysLeftText = "Dias de férias restantes deste período aquisitivo: " + std::to_string(v.daysLeft);
+    for (const VacationPart& part : parts_) {
+        v.partChoices.push_back(DateText(part.start) + " a " + DateText(part.start + part.restDays - 1) + " ("
+                                + std::to_string(part.restDays) + " dias"
+                                + (part.soldDays > 0 ? " e " + std::to_string(part.soldDays) + " de abono" : "") + ")");
+    }
+    if (!parts_.empty() && v.daysLeft > 0)
+        v.partChoices.push_back("Marcar outro período (restam " + std::to_string(v.daysLeft) + " dias)");
+    v.partIndex = shownPart_ < 0 ? static_cast<int>(parts_.size()) : shownPart_;
     if (v.coverShown) return v;
+    v.restDays = record_.dias;
+    v.restDaysEditable = Unsaved();
 
     v.abono = record_.abono;
     v.advance13 = record_.advance13;
@@ -361,7 +468,8 @@ VacationView VacationSession::View() const
         v.liquido = Amount(record_.liquido);
         v.darfVisible = record_.irpf > Money();
         v.doublePayMessage =
-            DoublePayMessage(VacationDays(record_.start, period->concessionEnd, record_.abono).doubleDays);
+            DoublePayMessage(VacationDays(record_.start, period->concessionEnd, record_.dias,
+                                          record_.abono ? record_.soldDays : 0).doubleDays);
     }
     v.deleteShown = state_ == VacationRecordState::Browse;
     v.saveEnabled = Unsaved();

@@ -5,7 +5,9 @@
 
 #include "vacations/AcquisitionPeriods.h"
 #include "vacations/VacationCalculation.h"
+#include "vacations/VacationMemory.h"
 #include "vacations/VacationRecord.h"
+#include "vacations/VacationSplit.h"
 
 namespace kelvora {
 
@@ -28,6 +30,15 @@ struct VacationView {
     bool periodOpen = true;       // "Férias em aberto" (light yellow) or "Férias registradas" (light green)
     std::string statusText;
     bool coverShown = true;       // the panel "Clique aqui para marcar estas férias"
+    // The periods of rest of the acquisition period (up to two from 02/06/2015): one entry per
+    // part recorded, "dd/mm/yyyy a dd/mm/yyyy (N dias)", then "Marcar outro período (restam N
+    // dias)" while days are left; `partIndex` is the entry shown.
+    std::vector<std::string> partChoices;
+    int partIndex = 0;
+    int daysLeft = 30;            // days of the acquisition period not yet taken (rest and abono)
+    std::string daysLeftText;     // "Dias de férias restantes deste período aquisitivo: N"
+    int restDays = 0;             // the record's days of rest
+    bool restDaysEditable = false;
     bool previousEnabled = false, nextEnabled = false;
     // The record.
     std::string startText;        // "dd/mm/yyyy" or empty
@@ -66,8 +77,16 @@ public:
     bool ShowPeriod(int index);
     bool StepPeriod(int delta);
 
-    // "Clique aqui para marcar estas férias".
+    // Shows entry `index` of partChoices (a recorded part, or the marking of another one);
+    // refused while the record has unsaved changes.
+    bool ShowPart(int index);
+    // The days the acquisition period of the shown record earns.
+    int DueDays() const { return kDueDays; }
+
+    // "Clique aqui para marcar estas férias": a new period of rest with the days left.
     bool Mark();
+    // The days of rest of the record being marked or edited (a split's part).
+    void SetRestDays(int days);
     // The form's fields; each recalculates when the record is being edited and has a start.
     void SetStart(std::optional<DateTime> start);
     void SetAbono(bool on);
@@ -96,6 +115,9 @@ public:
     std::string PeriodText() const;
     // "MAR/2010 a MAR/2011": the work card's period text.
     std::string WorkCardPeriodText() const;
+    // The memory of the record shown: its figures as the receipt prints them, and the calculation
+    // of its inputs that explains them.
+    VacationMemoryData MemoryData() const;
     // "Solicitação" is refused with "Falta informar o início das férias" without a start.
     bool CheckStartForRequest();
 
@@ -107,6 +129,14 @@ private:
     VacationRecord record_;                  // the form's record (bound or new)
     VacationRecord stored_;                  // the stored row, for Undo
     std::optional<VacationAmounts> amounts_; // the last calculation (or none for a stored record)
+    std::vector<VacationPart> parts_;        // the shown period's recorded parts, by start
+    int shownPart_ = -1;                     // index into parts_; -1: the marking of another part
+    static constexpr int kDueDays = 30;
+
+    void RefreshPeriods();       // the periods, open while days are left
+    void RefreshOpenPeriods();   // after a save or a deletion: the open marks only
+    int DaysLeftExcept(int id) const;  // the shown period's days not used by the parts but `id`
+    std::vector<VacationPart> OtherParts() const;
 
     void Bind();                 // the shown period's stored record, if any
     void Recalculate();

@@ -18,6 +18,7 @@
 #include "common/PageDisplay.h"
 #include "occurrences/TfHCal.h"
 #include "thirteenth/ThirteenthDocuments.h"
+#include "thirteenth/ThirteenthMemory.h"
 
 namespace kelvora::gui {
 
@@ -197,7 +198,8 @@ QWidget* TfDecimoTerceiroNew::BuildSecondPage()
     bRecibo2 = Button(page, "bRecibo2", QStringLiteral("Recibo quitação"));
     bGPS = Button(page, "bGPS", QStringLiteral("INSS (GPS)"));
     bDARF = Button(page, "bDARF", QStringLiteral("IRRF (DARF)"));
-    for (QPushButton* button : {bRecibo2, bGPS, bDARF}) buttons->addWidget(button);
+    bMemoria = Button(page, "bMemoria", QStringLiteral("Memória de cálculo"));
+    for (QPushButton* button : {bRecibo2, bGPS, bDARF, bMemoria}) buttons->addWidget(button);
     buttons->addStretch();
     layout->addLayout(buttons);
 
@@ -213,6 +215,8 @@ QWidget* TfDecimoTerceiroNew::BuildSecondPage()
     });
     connect(bRecibo2, &QPushButton::clicked, this,
             [this] { ShowDocument(kThirteenthReceiptCode, kThirteenthSecondReceiptTemplate);});
+    connect(bMemoria, &QPushButton::clicked, this,
+            [this] { ShowDocument(kThirteenthMemoryCode, kThirteenthMemoryTemplate); });
     connect(bGPS, &QPushButton::clicked, this, [this] {
         ShowDocument(kThirteenthGpsCode, ThirteenthGuideTemplate(thirteenth_.Rules(), true));
     });
@@ -370,6 +374,7 @@ void TfDecimoTerceiroNew::Render()
     bSalvar->setEnabled(v.editing);
     bRecibo1->setEnabled(v.firstReceiptEnabled);
     bRecibo2->setEnabled(v.secondReceiptEnabled);
+    bMemoria->setEnabled(v.secondReceiptEnabled);
     bGPS->setText(Q(v.inssGuideCaption));
     bGPS->setEnabled(v.inssGuideEnabled);
     bDARF->setText(Q(v.irrfGuideCaption));

@@ -74,6 +74,7 @@ private:
     QPushButton* bSalvar;
     QPushButton* bRecibo1;
     QPushButton* bRecibo2;
+    QPushButton* bMemoria;
     QPushButton* bGPS;
     QPushButton* bDARF;
     QPushButton* bFechar;

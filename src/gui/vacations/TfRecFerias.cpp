@@ -1,6 +1,8 @@
 #include "vacations/TfRecFerias.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,6 +24,7 @@
 #include "documents/TfCTPS1.h"
 #include "documents/WorkCardAnnotations.h"
 #include "vacations/VacationDocuments.h"
+#include "vacations/VacationMemory.h"
 
 namespace kelvora::gui {
 
@@ -102,6 +105,14 @@ TfRecFerias::TfRecFerias(AppContext& context, TfHCal& calendar, TfCTPS1& workCar
     periodGrid->addWidget(bAjudaFerias, 0, 4);
     periodGrid->addWidget(lbConcessao, 1, 1, 1, 2);
     periodGrid->addWidget(lbStatus, 1, 3, 1, 2);
+    // The days still due and, from 02/06/2015, the (up to two) periods of rest taken of them.
+    lbRestam = new QLabel(this);
+    lbRestam->setObjectName(QStringLiteral("lbRestam"));
+    cbPartes = new QComboBox(this);
+    cbPartes->setObjectName(QStringLiteral("cbPartes"));
+    cbPartes->setToolTip(QStringLiteral("Períodos de gozo destas férias"));
+    periodGrid->addWidget(lbRestam, 2, 1);
+    periodGrid->addWidget(cbPartes, 2, 2, 1, 3);
     periodGrid->setColumnStretch(2, 1);
     layout->addWidget(period);
 
@@ -143,6 +154,13 @@ TfRecFerias::TfRecFerias(AppContext& context, TfHCal& calendar, TfCTPS1& workCar
     grid->addWidget(dtInicio, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Término:"), pEdicao), 0, 2, Qt::AlignRight);
     grid->addWidget(edFim, 0, 3);
+    spDias = new QSpinBox(pEdicao);
+    spDias->setObjectName(QStringLiteral("spDias"));
+    spDias->setRange(1, 30);
+    spDias->setSuffix(QStringLiteral(" dias de descanso"));
+    spDias->setToolTip(QStringLiteral("Desde 02/06/2015 as férias podem ser divididas em dois períodos, "
+                                      "um deles com pelo menos 14 dias"));
+    grid->addWidget(spDias, 0, 4);
     grid->addWidget(lbSalRef, 1, 0, 1, 2);
     grid->addWidget(lbSalRefValor, 1, 2, 1, 2);
     grid->addWidget(cbAbono, 2, 0, 1, 3);
@@ -183,6 +201,8 @@ TfRecFerias::TfRecFerias(AppContext& context, TfHCal& calendar, TfCTPS1& workCar
     cover->addWidget(bMarcar, 0, Qt::AlignCenter);
     cover->addStretch();
     stack->addWidget(pMarcar);
+    // The stack shows every page and raises only its current one: the cover is the current page.
+    stack->setCurrentWidget(pMarcar);
     layout->addWidget(area);
 
     auto* buttons = new QHBoxLayout;
@@ -191,6 +211,8 @@ TfRecFerias::TfRecFerias(AppContext& context, TfHCal& calendar, TfCTPS1& workCar
         {&bDesfazer, {"bDesfazer", "Desfazer"}},
         {&bExcluir, {"bExcluir", "Excluir o registro destas férias"}},
         {&bRecibo, {"bRecibo", "Recibo"}},
+        {&bAviso, {"bAviso", "Aviso de férias"}},
+        {&bMemoria, {"bMemoria", "Memória de cálculo"}},
         {&bGuia, {"bGuia", "IRRF (DARF)"}},
         {&bCTPS, {"bCTPS", "Anotação na CTPS"}},
         {&bFechar, {"bFechar", "Fechar"}},
@@ -210,6 +232,17 @@ TfRecFerias::TfRecFerias(AppContext& context, TfHCal& calendar, TfCTPS1& workCar
     connect(bAnterior, &QToolButton::clicked, this, [this] { CommitStart(); session_.StepPeriod(-1); Render(); });
     connect(bProximo, &QToolButton::clicked, this, [this] { CommitStart(); session_.StepPeriod(1); Render(); });
     connect(bMarcar, &QPushButton::clicked, this, &TfRecFerias::Mark);
+    connect(cbPartes, &QComboBox::activated, this, [this](int index) {
+        CommitStart();
+        session_.ShowPart(index);
+        Render();
+    });
+    connect(spDias, &QSpinBox::valueChanged, this, [this](int days) {
+        if (rendering_) return;
+        CommitStart();
+        session_.SetRestDays(days);
+        Render();
+    });
     connect(dtInicio->lineEdit(), &QLineEdit::editingFinished, this, &TfRecFerias::CommitStart);
     connect(dtInicio, &DateFieldEdit::calendarRequested, this, &TfRecFerias::PickStart);
     connect(cbAbono, &QCheckBox::clicked, this, [this](bool on) { CommitStart(); session_.SetAbono(on); Render(); });
@@ -223,6 +256,12 @@ TfRecFerias::TfRecFerias(AppContext& context, TfHCal& calendar, TfCTPS1& workCar
     connect(bDesfazer, &QPushButton::clicked, this, &TfRecFerias::Undo);
     connect(bExcluir, &QPushButton::clicked, this, &TfRecFerias::Delete);
     connect(bRecibo, &QPushButton::clicked, this, &TfRecFerias::Receipt);
+    connect(bAviso, &QPushButton::clicked, this, [this] {
+        if (session_.State() == VacationRecordState::Browse) ShowDocument(kVacationNoticeCode, kVacationNoticeTemplate);
+    });
+    connect(bMemoria, &QPushButton::clicked, this, [this] {
+        if (session_.State() == VacationRecordState::Browse) ShowDocument(kVacationMemoryCode, kVacationMemoryTemplate);
+    });
     connect(bGuia, &QPushButton::clicked, this, &TfRecFerias::Guide);
     connect(bCTPS, &QPushButton::clicked, this, &TfRecFerias::WorkCard);
     connect(bFechar, &QPushButton::clicked, this, &TfRecFerias::reject);
@@ -299,7 +338,17 @@ void TfRecFerias::Render()
     bAnterior->setEnabled(v.previousEnabled);
     bProximo->setEnabled(v.nextEnabled);
     pMarcar->setVisible(v.coverShown);
+    // Above the disabled form, or the form takes the clicks meant for the cover's button.
+    if (v.coverShown) pMarcar->raise();
     bMarcar->setEnabled(!v.periodCaption.empty());
+    lbRestam->setText(Q(v.daysLeftText));
+    lbRestam->setVisible(!v.periodCaption.empty());
+    cbPartes->clear();
+    for (const std::string& choice : v.partChoices) cbPartes->addItem(Q(choice));
+    cbPartes->setCurrentIndex(v.partIndex);
+    cbPartes->setVisible(!v.partChoices.empty());
+    spDias->setValue(v.restDays > 0 ? v.restDays : 30);
+    spDias->setEnabled(v.restDaysEditable);
     pEdicao->setEnabled(!v.coverShown);
 
     if (!dtInicio->lineEdit()->hasFocus() || v.coverShown) dtInicio->lineEdit()->setText(Q(v.startText));
@@ -329,6 +378,8 @@ void TfRecFerias::Render()
     bSalvar->setEnabled(v.saveEnabled);
     bDesfazer->setEnabled(v.undoEnabled);
     bRecibo->setEnabled(v.receiptEnabled);
+    bMemoria->setEnabled(v.receiptEnabled);
+    bAviso->setEnabled(v.receiptEnabled);
     bCTPS->setEnabled(v.ctpsEnabled);
     // Until 2015-09 the vacation's IRRF had its own DARF; from 2015-10 its charges are in the
     // monthly single guide of the month paid, whose statement the button shows.

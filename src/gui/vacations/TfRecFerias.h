@@ -7,6 +7,8 @@
 #include "vacations/VacationSession.h"
 
 class QCheckBox;
+class QComboBox;
+class QSpinBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -75,6 +77,9 @@ private:
     QLabel* lbDatas;
     QLabel* lbConcessao;
     QLabel* lbStatus;
+    QLabel* lbRestam;
+    QComboBox* cbPartes;
+    QSpinBox* spDias;
     QToolButton* bAnterior;
     QToolButton* bProximo;
     QToolButton* bAjudaFerias;
@@ -103,6 +108,8 @@ private:
     QPushButton* bDesfazer;
     QPushButton* bExcluir;
     QPushButton* bRecibo;
+    QPushButton* bMemoria;
+    QPushButton* bAviso;
     QPushButton* bGuia;
     QPushButton* bCTPS;
     QPushButton* bFechar;

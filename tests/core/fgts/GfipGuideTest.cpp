@@ -194,7 +194,9 @@ TEST_F(GfipGuideTest, AVacationBeginningInTheMonthAddsItsInssAndTheGuideDeposits
     EXPECT_EQ(v.fgtsBase, M("2235,48"));
     EXPECT_EQ(v.fgtsBase, sheet.fgtsBase);
     EXPECT_EQ(v.employeeINSS, M("34,84"));
-    EXPECT_EQ(v.totalINSS, M("507,10"));
+    // March holds 22 of the vacation's days: its base part (1 466,67) joins the month's 435,48 and
+    // the table applies once: 34,84 + 136,35 for the employee, 52,26 + 176,00 for the employer.
+    EXPECT_EQ(v.totalINSS, M("399,45"));
     EXPECT_EQ(v.vacationINSS, M("0"));  // the fixture's vacation row has no INSS of its own
     EXPECT_EQ(v.thirteenth, M("750"));  // the advance paid with the vacation
     EXPECT_EQ(v.thirteenthEmployeeINSS, M("60"));
@@ -208,7 +210,7 @@ TEST_F(GfipGuideTest, AVacationBeginningInTheMonthAddsItsInssAndTheGuideDeposits
     const GfipGuide guide = Build("03/2011", "<tr>{RemunSal}|{Remun13}</tr>\n");
     EXPECT_TRUE(Contains(guide.block, "<tr>2.235,48|750,00</tr>"));
     EXPECT_EQ(guide.totals.deducted, M("274,84"));  // 34,84 + 60,00 on the thirteenth + 180,00 on the vacation
-    EXPECT_EQ(guide.totals.dueToINSS, M("597,10")); // 507,10 + 90,00
+    EXPECT_EQ(guide.totals.dueToINSS, M("489,45")); // 399,45 + 90,00
     EXPECT_EQ(guide.totals.fgts, sheet.fgtsDeposit);
     EXPECT_EQ(guide.totals.fgts, M("238,84"));
 }

@@ -11,7 +11,7 @@ struct OverlapCase {
     const char* name;
     DateTime start;
     DateTime end;
-    int excludedVacation;
+    std::optional<int> excludedVacation;  // none: no vacation excluded
     bool found;
     DateTime firstSharedDay;
     int type;

@@ -182,13 +182,14 @@ TEST_F(MonthlyPayTest, AProgressiveTableGivesTheContributionOnTheBaseOrItsShare)
     shared.Build();
     EXPECT_EQ(shared.Taxes().employeeINSS, M("80,64"));
 
-    // The vacation part is the progressive contribution on the vacation base too.
+    // The vacation's 21 days of April (base 1 400,00) join the 450,00 of salary: the progressive
+    // table once on 1 850,00 (80 + 76,50) less the 36,00 of the salary alone.
     AddVacation({.start = D(10, 4, 2011), .days = 30, .salario = M("1500"), .ferias = M("1500"),
                  .umTerco = M("500"), .baseInss = M("2000")});
     MonthlyPay& vacation = Pay(2011, 4);
     vacation.Build();
-    EXPECT_EQ(vacation.Taxes().vacationINSS, M("170"));  // 80 + 90
-    EXPECT_EQ(vacation.Taxes().vacationEmployerINSS, M("240"));
+    EXPECT_EQ(vacation.Taxes().vacationINSS, M("120,50"));
+    EXPECT_EQ(vacation.Taxes().vacationEmployerINSS, M("168"));  // 12 % × 1 850,00 − 12 % × 450,00
 }
 
 TEST_F(MonthlyPayTest, WithoutTheINSSDeductionTheLineGoesButTheTotalStays)
@@ -253,10 +254,12 @@ TEST_F(MonthlyPayTest, AVacationBeginningInTheMonthWithTheThirteenthAdvance)
     EXPECT_TRUE(t.vacationInMonth);
     EXPECT_EQ(t.employeeINSS, M("34,84"));
     EXPECT_EQ(t.employerINSS, M("52,26"));
-    EXPECT_EQ(t.vacationINSSBase, M("2000"));
-    EXPECT_EQ(t.vacationINSS, M("180"));
-    EXPECT_EQ(t.vacationEmployerINSS, M("240"));
-    EXPECT_EQ(t.totalINSS, M("507,10"));
+    // 22 of the vacation's days are in March (base 1 466,67): 9 % × 1 902,15 = 171,19 on the
+    // month's total, of which 34,84 on the salary and 136,35 on the vacation.
+    EXPECT_EQ(t.vacationINSSBase, M("1466,67"));
+    EXPECT_EQ(t.vacationINSS, M("136,35"));
+    EXPECT_EQ(t.vacationEmployerINSS, M("176"));  // 12 % × 1 902,15 − 52,26
+    EXPECT_EQ(t.totalINSS, M("399,45"));
     EXPECT_EQ(t.vacationFgtsPart, M("1800"));  // 1500 + 500 − 150 × 4 ÷ 3
     EXPECT_EQ(t.fgtsBase, M("2235,48"));
     EXPECT_EQ(t.thirteenthFirst, M("750"));    // once, from the vacation
@@ -273,7 +276,7 @@ TEST_F(MonthlyPayTest, AVacationBeginningInTheMonthWithTheThirteenthAdvance)
     const PaySheetView view = p.View();
     EXPECT_TRUE(view.vacationShown);
     EXPECT_TRUE(view.fgtsEnabled);
-    EXPECT_EQ(view.taxes.domFer, "180,00");
+    EXPECT_EQ(view.taxes.domFer, "136,35");
     EXPECT_EQ(view.taxes.domFerAliq, "9,00%");
 }
 

@@ -48,3 +48,12 @@ TEST(ThirteenthDatesTest, FirstInstalmentFromFebruaryToNovember)
     };
     for (const auto& c : cases) EXPECT_EQ(FirstInstalmentDateRefusals(c.date, 2011, admission), c.refusals) << DateText(c.date);
 }
+
+// The note "Data limite" of the second instalment: 20 December, or the working day before it.
+TEST(ThirteenthDatesTest, TheSecondInstalmentIsPaidByTheWorkingDayBeforeARestDay)
+{
+    EXPECT_EQ(DateText(SecondInstalmentPayBy(2011)), "20/12/2011");  // a Tuesday
+    EXPECT_EQ(DateText(SecondInstalmentPayBy(2025)), "20/12/2025");  // a Saturday
+    EXPECT_EQ(DateText(SecondInstalmentPayBy(2026)), "19/12/2026");  // 20/12 a Sunday
+    EXPECT_EQ(DateText(SecondInstalmentLimit(2026)), "20/12/2026");  // the check keeps the 20th
+}

@@ -46,7 +46,7 @@ TEST_F(ThirteenthAdvanceQueries, VacationWithAdvanceOfTheYearExceptTheExcludedOn
     EXPECT_EQ(found->id, withAdvance);
     EXPECT_EQ(found->adiant13, Money::FromReais(375));
     EXPECT_EQ(found->text, "Data: 02/05/2012  [Junto com férias]");
-    EXPECT_TRUE(VacationWithThirteenthAdvance(*context, 2012, kNewVacationId));
+    EXPECT_TRUE(VacationWithThirteenthAdvance(*context, 2012, std::nullopt));
     EXPECT_FALSE(VacationWithThirteenthAdvance(*context, 2012, withAdvance));
 }
 

@@ -115,27 +115,33 @@ TEST(CalculateVacationAmounts, AbonoLeavesTheIncomeTaxBaseFromMay2009)
     EXPECT_EQ(a.umTerco, M("444,44"));
     EXPECT_EQ(a.abono, M("888,89"));
     EXPECT_EQ(a.baseInss, M("1777,77"));
-    EXPECT_EQ(a.inss, M("160"));                    // 9 % (2011 table, flat)
+    // 20 days of March join its 11 salary days (2000 × 11 ÷ 31 = 709,68): 11 % × 2487,45 − 8 % × 709,68.
+    EXPECT_EQ(a.inss, M("216,85"));
     EXPECT_EQ(a.baseIrpf, M("1777,77"));            // was 2666,66 with the abono
-    EXPECT_EQ(a.incomeTax.base, M("1617,77"));
-    EXPECT_EQ(a.irpf, M("8,90"));                   // 7,5 % − 112,43 (2010 table in force)
-    EXPECT_EQ(a.liquido, M("2497,76"));             // 1333,33 + 444,44 + 888,89 − 160 − 8,90
+    EXPECT_EQ(a.incomeTax.base, M("1560,92"));
+    EXPECT_EQ(a.irpf, M("4,64"));                   // 7,5 % − 112,43 (2010 table in force)
+    EXPECT_EQ(a.liquido, M("2445,17"));             // 1333,33 + 444,44 + 888,89 − 216,85 − 4,64
 
     VacationInputs before = Inputs(D(1, 4, 2009), D(14, 3, 2010), "2000", true);
     before.abono = true;
     EXPECT_EQ(CalculateVacationAmounts(before).baseIrpf, M("2666,66"));
 }
 
-TEST(CalculateVacationAmounts, ThirtyDays2011WithTheVacationINSSApart)
+// In 2011 too the vacation joins the month of its days (RPS art. 214 §14): 30 days from 01/03
+// leave one day of March's salary outside, and the flat table applies once to the month's total.
+TEST(CalculateVacationAmounts, ThirtyDays2011JoinTheMonthsSalary)
 {
     const VacationAmounts a = CalculateVacationAmounts(Inputs(D(1, 3, 2011), D(14, 3, 2012), "2000", true));
     EXPECT_EQ(a.ferias, M("2000"));
     EXPECT_EQ(a.umTerco, M("666,67"));
     EXPECT_EQ(a.baseInss, M("2666,67"));
-    EXPECT_EQ(a.inss, M("293,33"));                 // 11 % of the vacation base alone
+    ASSERT_EQ(a.inssByMonth.size(), 1u);
+    EXPECT_EQ(a.inssByMonth[0].salaryPart, M("64,52"));  // 2000 ÷ 31
+    EXPECT_EQ(a.inssByMonth[0].onTotal, M("300,43"));    // 11 % × 2731,19
+    EXPECT_EQ(a.inssByMonth[0].onSalary, M("5,16"));     // 8 % × 64,52
+    EXPECT_EQ(a.inss, M("295,27"));                      // not 293,33, the vacation base alone
     EXPECT_EQ(a.baseIrpf, M("2666,67"));
-    EXPECT_EQ(a.irpf, M("75,06"));                  // 15 % × 2373,34 − 280,94
-    EXPECT_TRUE(a.inssByMonth.empty());
+    EXPECT_EQ(a.irpf, M("74,77"));                       // 15 % × 2371,40 − 280,94
 }
 
 // From 2026 the vacation's IRRF follows the monthly rule in force, with the reduction of
@@ -148,6 +154,27 @@ TEST(CalculateVacationAmounts, The2026ReductionAsInTheMonthlyRule)
     EXPECT_FALSE(a.incomeTax.reduction.IsZero());
     EXPECT_EQ(a.irpf, a.incomeTax.tableTax - a.incomeTax.reduction);
     EXPECT_LT(a.irpf, a.incomeTax.tableTax);
+}
+
+// A split's part and a part-time period: the days of rest and the sold days are the record's,
+// not 30 and 10.
+TEST(CalculateVacationAmounts, APartOfASplitAndAPartTimePeriod)
+{
+    VacationInputs part = Inputs(D(1, 6, 2016), D(14, 3, 2017), "900");
+    part.restDays = 14;
+    const VacationAmounts a = CalculateVacationAmounts(part);
+    EXPECT_EQ(a.dias, 14);
+    EXPECT_EQ(a.ferias, M("420"));  // 900 × 14 ÷ 30
+    EXPECT_EQ(a.umTerco, M("140"));
+
+    VacationInputs partTime = Inputs(D(1, 6, 2016), D(14, 3, 2017), "900");
+    partTime.dueDays = 18;  // 22 to 25 hours a week
+    partTime.abono = true;
+    const VacationAmounts b = CalculateVacationAmounts(partTime);
+    EXPECT_EQ(b.dias, 12);
+    EXPECT_EQ(b.soldDays, 6);
+    EXPECT_EQ(b.ferias, M("360"));  // 900 × 12 ÷ 30
+    EXPECT_EQ(b.abono, M("240"));   // 900 × 6 ÷ 30, with its third
 }
 
 }  // namespace

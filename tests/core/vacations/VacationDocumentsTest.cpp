@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "common/Encoding.h"
+#include "common/Formats.h"
 #include "documents/DocumentLines.h"
 #include "support/MoneyText.h"
 #include "support/TempFolder.h"
@@ -40,8 +41,44 @@ TEST(VacationReceipt, FillsEveryTokenAndDatesTwoDaysBefore)
     EXPECT_EQ(JoinLines(lines),
               JoinLines({"900,00|", "300,00|", "0,00|", "108,00|", "0,00|", "225,00|", "1.425,00|", "108,00|", "|",
                          "|", "1.317,00|", "R$ 1.317,00 (um mil trezentos e dezessete reais)|",
-                         "15/03/2010 a 14/03/2011|", "01/03/2011|", "30/03/2011|", "27 de fevereiro de 2011|",
-                         "1.317,00"}));
+                         "15/03/2010 a 14/03/2011|", "01/03/2011|", "30/03/2011|", "26 de fevereiro de 2011|",
+                         "1.317,00"}));  // 27/02/2011 is a Sunday: the Saturday before
+}
+
+// Paid two days before the start; a Sunday or a holiday moves the day back to a working day
+// (Saturdays are working days in household work).
+TEST(VacationPaymentDate, TwoDaysBeforeOrTheWorkingDayBefore)
+{
+    const struct {
+        DateTime start, paid;
+    } cases[] = {
+        {EncodeDate(2011, 6, 8), EncodeDate(2011, 6, 6)},  // a Monday
+        {EncodeDate(2011, 3, 1), EncodeDate(2011, 2, 26)},   // 27/02 a Sunday
+        {EncodeDate(2025, 9, 9), EncodeDate(2025, 9, 6)},    // 07/09 a Sunday and a holiday
+        {EncodeDate(2025, 4, 23), EncodeDate(2025, 4, 19)},  // Tiradentes (Monday 21/04), Easter Sunday, Good Friday 18/04
+        {EncodeDate(2026, 1, 2), EncodeDate(2025, 12, 31)},  // the year before
+    };
+    for (const auto& c : cases) EXPECT_EQ(DateText(VacationPaymentDate(c.start)), DateText(c.paid)) << DateText(c.start);
+}
+
+// Each period of rest has its notice, dated thirty days before it (a working day).
+TEST(VacationNotice, TheDaysOfThePeriodAndItsDates)
+{
+    VacationRecord r;
+    r.start = EncodeDate(2016, 8, 1);
+    r.dias = 16;
+    DocumentLines lines = {"{PerAq}|{DataIniFer}|{DataFimFer}|{DiasFer}|{DataRetorno}|{DataPagamento}|{Data}"};
+    FillVacationNotice(lines, r, "01/03/2015 a 29/02/2016");
+    // 02/07/2016 is a Saturday, a working day; payment on Saturday 30/07.
+    EXPECT_EQ(lines[0], "01/03/2015 a 29/02/2016|01/08/2016|16/08/2016|16|17/08/2016|30/07/2016|2 de julho de 2016");
+    r.start = EncodeDate(2016, 9, 6);  // thirty days before: Sunday 07/08/2016
+    lines = {"{Data}"};
+    FillVacationNotice(lines, r, "");
+    EXPECT_EQ(lines[0], "6 de agosto de 2016");
+    const std::string notice = Cp1252ToUtf8(ReadFileBytes(kInstall / "modelos/AvisoFerias.html"));
+    for (const char* token : {"{PerAq}", "{DataIniFer}", "{DataFimFer}", "{DiasFer}", "{DataRetorno}", "{DataPagamento}",
+                              "{Data}", "{E_CPF}"})
+        EXPECT_NE(notice.find(token), std::string::npos) << token;
 }
 
 TEST(VacationReceipt, TheEmployerBearingTheINSSRefundsItAsACredit)

@@ -2,6 +2,8 @@
 
 #include "core/vacations/VacationFixture.h"
 #include "documents/DocumentLines.h"
+#include "occurrences/OccurrenceTypes.h"
+#include "payroll/MonthlyPay.h"
 #include "payroll/PayStatements.h"
 #include "vacations/VacationDocuments.h"
 #include "vacations/VacationSession.h"
@@ -54,6 +56,21 @@ TEST_F(VacationGuide, From2015TheStatementOfTheMonthPaid)
     // July's FGTS: 8 % of the salary days (425,81) and the vacation (2 933,33).
     EXPECT_NE(text.find("268,73"), std::string::npos) << text;
     EXPECT_EQ(text.find("{LinhasDAE}"), std::string::npos);
+}
+
+// With July's pay sheet stored, the statement is the stored sheet's, not a fresh build: an
+// absence recorded after the sheet was saved does not change it until the sheet is redone.
+TEST_F(VacationGuide, TheStatementReadsTheMonthsStoredPaySheet)
+{
+    clock.Set(D(1, 12, 2025));
+    Save(D(1, 3, 2024), D(7, 7, 2025), "2200");
+    MonthlyPay& july = Pay(2025, 7);
+    july.Build();
+    ASSERT_EQ(july.Save().status, PaySaveStatus::Saved);
+    Add(D(2, 7, 2025), kUnjustifiedAbsence);
+    const std::string text = Guide();
+    EXPECT_NE(text.find("268,73"), std::string::npos) << text;  // the stored sheet's FGTS
+    EXPECT_EQ(text.find("263,05"), std::string::npos) << text;  // not a day less (2200 ÷ 31 × 8 %)
 }
 
 TEST_F(VacationGuide, In2011TheDarfOfItsIncomeTax)

@@ -82,15 +82,48 @@ TEST_F(VacationInThePay, InsideJuly2025)
 }
 
 // Before 2015-10 the vacation keeps its own INSS, in the month it begins.
-TEST_F(VacationInThePay, In2011TheVacationINSSStaysApart)
+// Before the single guide too, the vacation joins the months of its days: 27 days of April and
+// 3 of May 2011, each month's table applied once to its total (flat rates of 2011).
+TEST_F(VacationInThePay, In2011TheVacationJoinsTheMonthsOfItsDays)
 {
     clock.Set(D(20, 5, 2011));
     SaveVacation(D(15, 3, 2010), D(4, 4, 2011), "1500");
-    EXPECT_EQ(vacation.inss, M("220"));  // 11 % of 2000,00 alone (2011 table)
+    // April: 11 % × (150,00 + 1 800,00) − 8 % × 150,00; May: 9 % × 200,00 (1 354,84 + 200,00 stay at 9 %).
+    EXPECT_EQ(vacation.inss, M("220,50"));  // not 220,00, 11 % of 2 000,00 alone
     MonthlyPay& april = Pay(2011, 4);
     april.Build();
-    EXPECT_EQ(april.Taxes().vacationINSS, M("220"));
-    EXPECT_EQ(april.Taxes().vacationINSSBase, M("2000"));
+    EXPECT_EQ(april.Taxes().vacationINSS, M("202,50"));
+    EXPECT_EQ(april.Taxes().vacationINSSBase, M("1800"));
+    EXPECT_EQ(april.Taxes().employeeINSS + april.Taxes().vacationINSS, M("214,50"));
+    MonthlyPay& may = Pay(2011, 5);
+    may.Build();
+    EXPECT_EQ(may.Taxes().vacationINSS, M("18"));
+}
+
+// A salary above the ceiling: January's 21 salary days reach it alone, so the vacation adds
+// nothing there; in February it adds the ceiling less the INSS of 8 salary days.
+TEST_F(VacationInThePay, In2014TheCeilingOfEachMonth)
+{
+    clock.Set(D(10, 3, 2014));
+    SaveVacation(D(2, 1, 2013), D(22, 1, 2014), "9000");
+    EXPECT_EQ(vacation.inss, M("200,07"));  // 482,93 − 11 % × 2 571,43; not 482,93 on 12 000,00 alone
+    MonthlyPay& january = Pay(2014, 1);
+    january.Build();
+    EXPECT_EQ(january.Taxes().vacationINSS, Money());
+    EXPECT_EQ(january.Taxes().employeeINSS, M("482,93"));
+    MonthlyPay& february = Pay(2014, 2);
+    february.Build();
+    EXPECT_EQ(february.Taxes().vacationINSS, M("200,07"));
+    EXPECT_EQ(february.Taxes().employeeINSS, M("282,86"));
+}
+
+// The income tax of a vacation follows the month it is paid: beginning on 02/01/2026, it is paid
+// on 31/12/2025, by December 2025's table and rules, without the 2026 reduction.
+TEST_F(VacationInThePay, TheIncomeTaxOfTheMonthPaid)
+{
+    clock.Set(D(20, 12, 2025));
+    SaveVacation(D(1, 12, 2024), D(2, 1, 2026), "4500");
+    EXPECT_EQ(vacation.irpf, M("562,26"));  // not 382,51 with the reduction of January 2026
 }
 
 }  // namespace

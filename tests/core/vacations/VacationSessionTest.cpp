@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "common/Formats.h"
+#include "data/AtomicFileWriter.h"
+#include "support/TempFolder.h"
 #include "core/vacations/VacationFixture.h"
 #include "occurrences/OccurrenceTypes.h"
+#include "vacations/VacationDaysLeft.h"
 #include "vacations/VacationSession.h"
 
 namespace kelvora::test {
@@ -29,6 +32,24 @@ protected:
     }
 
     std::unique_ptr<VacationSession> session;
+};
+
+// A writer whose `failingWrite`-th file replacement fails (the rename is refused), every other
+// one going through: a failure in the middle of a change of several tables.
+class FailingNthWrite final : public AtomicFileWriter {
+public:
+    explicit FailingNthWrite(int failingWrite) : failingWrite_(failingWrite) {}
+
+protected:
+    int RenameFile(const std::filesystem::path& from, const std::filesystem::path& to) const override
+    {
+        if (++writes_ == failingWrite_) return EIO;
+        return AtomicFileWriter::RenameFile(from, to);
+    }
+
+private:
+    int failingWrite_;
+    mutable int writes_ = 0;
 };
 
 TEST_F(VacationSessionTest, PeriodsShownAndTheEarlierOpenPeriodRefusesMarking)
@@ -213,6 +234,105 @@ TEST_F(VacationSessionTest, NoAdmissionClosesTheWindow)
     VacationSession s(*context);
     EXPECT_FALSE(s.Activate());
     EXPECT_EQ(messages.Texts().back(), "Falta informar data de admissao");
+}
+
+// The vacation and its occurrence are one unit: the occurrences' write failing (the second)
+// leaves neither on disk nor in memory, the window unsaved, and the next "Salvar" stores one row.
+TEST_F(VacationSessionTest, AFailedSecondWriteLeavesNeitherAndTheRetryStoresOneRow)
+{
+    clock.Set(D(20, 5, 2011));
+    Employee(D(15, 3, 2010), M("900"));
+    VacationSession& s = Session();
+    const std::filesystem::path data = context->DM.DataFolder();
+    const auto rowsOnDisk = [&](const char* file) { return ReadFileBytes(data / file).find("<ROW ") != std::string::npos; };
+    ASSERT_TRUE(s.Mark());
+    s.SetStart(D(6, 6, 2011));
+
+    FailingNthWrite secondFails(2);
+    context->DM.SetFileWriter(&secondFails);
+    EXPECT_FALSE(s.Save());
+    context->DM.SetFileWriter(nullptr);
+    ASSERT_FALSE(messages.Texts().empty());  // the write failure was shown
+    EXPECT_FALSE(rowsOnDisk("Ferias.xml"));
+    EXPECT_FALSE(rowsOnDisk("Ocorrencias.xml"));
+    EXPECT_EQ(context->DM.tblFERIAS.RecordCount(), 0);
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_EQ(s.State(), VacationRecordState::Insert);
+    EXPECT_TRUE(s.View().saveEnabled);
+
+    ASSERT_TRUE(s.Save());
+    EXPECT_FALSE(s.Save());  // nothing left to save
+    EXPECT_EQ(context->DM.tblFERIAS.RecordCount(), 1);
+    EXPECT_EQ(Rows(), std::vector<std::string>{"91 06/06/2011 05/07/2011"});
+    EXPECT_TRUE(rowsOnDisk("Ferias.xml"));
+    EXPECT_TRUE(rowsOnDisk("Ocorrencias.xml"));
+}
+
+// From 02/06/2015 an acquisition period may be taken in two periods of rest, one of at least 14
+// days: 14 first, then the 16 left; a second period that leaves days or passes them is refused.
+TEST_F(VacationSessionTest, ASplitOf14And16)
+{
+    clock.Set(D(20, 5, 2017));
+    Employee(D(1, 3, 2015), M("1500"));
+    VacationSession& s = Session();
+    ASSERT_TRUE(s.Mark());
+    EXPECT_EQ(s.View().restDays, 30);
+    s.SetStart(D(2, 5, 2016));
+    s.SetRestDays(14);
+    EXPECT_EQ(s.View().ferias, "700,00");  // 1500 × 14 ÷ 30
+    ASSERT_TRUE(s.Save()) << messages.Texts().back();
+    VacationView v = s.View();
+    EXPECT_EQ(v.daysLeft, 16);
+    EXPECT_EQ(v.partChoices, (std::vector<std::string>{"02/05/2016 a 15/05/2016 (14 dias)",
+                                                        "Marcar outro período (restam 16 dias)"}));
+    EXPECT_EQ(v.statusText, "Férias em aberto");
+
+    ASSERT_TRUE(s.ShowPart(1));
+    ASSERT_TRUE(s.Mark());
+    EXPECT_EQ(s.View().restDays, 16);
+    s.SetStart(D(1, 8, 2016));
+    s.SetRestDays(10);
+    EXPECT_FALSE(s.Save());
+    EXPECT_EQ(messages.Texts().back(), "O segundo período de férias deve completar os 16 dias de descanso que "
+                                       "restam: a lei não permite um terceiro período.");
+    s.SetRestDays(17);
+    EXPECT_FALSE(s.Save());
+    EXPECT_EQ(messages.Texts().back(),
+              "Restam apenas 16 dia(s) de férias deste período aquisitivo; 17 dia(s) é mais do que o devido.");
+    s.SetRestDays(16);
+    ASSERT_TRUE(s.Save()) << messages.Texts().back();
+    v = s.View();
+    EXPECT_EQ(v.daysLeft, 0);
+    EXPECT_EQ(v.partChoices.size(), 2u);
+    EXPECT_EQ(v.endText, "16/08/2016");
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"91 02/05/2016 15/05/2016", "91 01/08/2016 16/08/2016"}));
+    EXPECT_EQ(VacationDaysLeft(*context, D(20, 5, 2017)).front().daysLeft, 0);
+}
+
+// The abono once per acquisition period, and no split without a period of 14 days.
+TEST_F(VacationSessionTest, ASplitRefusesASecondAbonoAndShortPeriods)
+{
+    clock.Set(D(20, 5, 2017));
+    Employee(D(1, 3, 2015), M("1500"));
+    VacationSession& s = Session();
+    ASSERT_TRUE(s.Mark());
+    s.SetStart(D(2, 5, 2016));
+    s.SetAbono(true);
+    EXPECT_EQ(s.View().restDays, 20);
+    s.SetRestDays(8);  // 8 now and 12 later: neither reaches 14
+    EXPECT_FALSE(s.Save());
+    EXPECT_EQ(messages.Texts().back(),
+              "Um dos dois períodos de férias deve ter pelo menos 14 dias corridos (LC 150/2015, art. 17, § 2º).");
+    s.SetRestDays(14);
+    ASSERT_TRUE(s.Save()) << messages.Texts().back();
+    EXPECT_EQ(s.View().daysLeft, 6);
+    ASSERT_TRUE(s.ShowPart(1));
+    ASSERT_TRUE(s.Mark());
+    s.SetStart(D(1, 8, 2016));
+    s.SetAbono(true);
+    EXPECT_FALSE(s.Save());
+    EXPECT_EQ(messages.Texts().back(),
+              "O abono pecuniário deste período aquisitivo já foi concedido com as férias iniciadas em 02/05/2016.");
 }
 
 }  // namespace
