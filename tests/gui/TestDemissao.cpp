@@ -108,7 +108,7 @@ private slots:
             const QStringList summary = f.Summary();
             QVERIFY2(summary.contains(QStringLiteral("  Aviso prévio indenizado (42 dias)|2.800,00 |")),
                      qPrintable(summary.join('\n')));
-            QVERIFY(summary.contains(QStringLiteral("  Saldo de salário|967,74 |")));
+            QVERIFY(summary.contains(QStringLiteral("  Saldo de salário|1.000,00 |")));
             QVERIFY(summary.contains(QStringLiteral("  Décimo terceiro salário indenizado|166,67 |")));
             QVERIFY(!summary.join('\n').contains(QStringLiteral("IRRF - Férias")));
             QCOMPARE(summary.back().section('|', 0, 0), QStringLiteral("  Total LÍQUIDO"));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,13 +38,21 @@ bool ReadCode(const std::string& text, int& code)
     return false;
 }
 
-// Months of the running acquisition period at `position` when no vacation record exists: the
-// period began on the last anniversary of the admission.
-int RunningPeriodMonths(DateTime admission, DateTime position)
+// Whole years of service from `admission` to `day` (an anniversary counts on its day).
+int FullYears(DateTime admission, DateTime day)
 {
-    int years = YearOf(position) - YearOf(admission);
-    while (years > 0 && IncMonth(admission, 12 * years) > position) --years;
-    return ProportionalMonths(IncMonth(admission, 12 * std::max(years, 0)), position);
+    int years = YearOf(day) - YearOf(admission);
+    while (years > 0 && IncMonth(admission, 12 * years) > day) --years;
+    return std::max(years, 0);
+}
+
+// The vacation owed at the position date when the last `duePeriods` periods complete at the
+// separation had no vacation: the periods the projected notice completes are owed in full too.
+PendingVacationResult VacationAtPosition(DateTime admission, DateTime separation, int duePeriods, DateTime position)
+{
+    std::set<int> taken;
+    for (int period = 1; period <= FullYears(admission, separation) - duePeriods; ++period) taken.insert(period);
+    return PendingVacationFrom(admission, taken, position);
 }
 
 void Print(const TerminationResult& r, bool csv)
@@ -121,14 +130,22 @@ int Rescisao(int argc, char** argv)
     if (in.record.code == termination_code::kAgreement && !in.law.agreement)
         return Fail("o acordo entre empregado e empregador só existe nas rescisões a partir de 11/11/2017");
     const TerminationDates dates = PlanTermination(in.record, in.contract.admission, in.law);
+    const int fullYears = FullYears(in.contract.admission, dates.separation);
+    if (in.history.completePeriods > fullYears)
+        return Fail("períodos vencidos demais: " + std::to_string(in.history.completePeriods) + " (de "
+                    + DateText(in.contract.admission) + " a " + DateText(dates.separation) + " há "
+                    + std::to_string(fullYears) + " período(s) aquisitivo(s) completo(s))");
     const int year = YearOf(dates.separation), month = MonthOf(dates.separation);
     const TaxTablesLoadResult load = LoadTaxTables(CompetenceKey(year, month), conf, in.tables, messages);
     problems.insert(problems.end(), load.problems.begin(), load.problems.end());
     for (const TaxTableProblem& problem : problems) messages.ShowMsg(problem.Text());
     in.monthRules = law.ForMonth(year, month, ConfiguredRates());
-    // No vacation records: the running acquisition period starts on the last anniversary of the
-    // admission before the position date.
-    in.history.proportionalMonths = RunningPeriodMonths(in.contract.admission, dates.vacationPosition);
+    // The typed periods are those complete at the separation; the projected notice may complete
+    // one more, and the running period's months are counted to its end.
+    const PendingVacationResult pending =
+        VacationAtPosition(in.contract.admission, dates.separation, in.history.completePeriods, dates.vacationPosition);
+    in.history.completePeriods = pending.completePeriods;
+    in.history.proportionalMonths = pending.proportionalMonths;
     in.today = in.record.date;
 
     const TerminationResult result = CalculateTermination(in);

@@ -7,6 +7,7 @@
 #include "termination/TerminationCodes.h"
 #include "termination/TerminationResult.h"
 #include "termination/TerminationSummary.h"
+#include "thirteenth/ThirteenthCalculation.h"
 
 namespace kelvora {
 
@@ -63,8 +64,7 @@ IndemnityFundTo FundRecipient(int code)
 DateTime PaymentDeadline(int code, DateTime separation, const TerminationLaw& law)
 {
     if (law.paymentDays > 0) return PreviousBusinessDay(separation + law.paymentDays);
-    if (code == kWorkedNotice || code == kResignationWorked || code == kExperienceEnd)
-        return NextBusinessDay(separation + 1);
+    if (IsWorkedNoticeCode(code) || code == kExperienceEnd) return NextBusinessDay(separation + 1);
     return PreviousBusinessDay(separation + 10);
 }
 
@@ -87,7 +87,9 @@ TerminationResult CalculateTermination(const TerminationInputs& in)
     r.salary = s;
     r.dates = PlanTermination(in.record, r.admission, in.law);
     const DateTime separation = r.dates.separation;
-    r.grfcEnabled = IsDismissalWithoutCause(code) || code == kExperienceBreakByEmployer || code == kAgreement;
+    // From competence 2015-10 every contract deposits FGTS, so every reason has its termination FGTS.
+    r.grfcEnabled = IsDismissalWithoutCause(code) || code == kExperienceBreakByEmployer || code == kAgreement
+                    || in.monthRules.fgtsMandatory;
 
     if (r.admission > separation) {
         r.error = "Condição de erro: Admissão posterior ao afastamento";
@@ -103,11 +105,13 @@ TerminationResult CalculateTermination(const TerminationInputs& in)
         r.noticePaid = CentRoundedQuotient(s * r.dates.paidNoticeDays, divisor);
     }
 
-    // Balance of salary.
+    // Balance of salary: the day's salary is the month's ÷ 30 whatever the month's length, and a
+    // whole month worked is the month's salary (30 days, in February too).
     const int monthDays = DaysInMonth(sep.year, sep.month);
     const bool admittedThisMonth = sep.year == adm.year && sep.month == adm.month;
-    r.balanceDays = std::min(admittedThisMonth ? sep.day - adm.day + 1 : sep.day, monthDays);
-    r.salaryBalance = CentRoundedQuotient(s * r.balanceDays, monthDays);
+    const int daysWorked = std::min(admittedThisMonth ? sep.day - adm.day + 1 : sep.day, monthDays);
+    r.balanceDays = daysWorked >= monthDays ? 30 : std::min(daysWorked, 30);
+    r.salaryBalance = r.balanceDays == 30 ? s : CentRoundedQuotient(s * r.balanceDays, 30);
 
     // Thirteenth salary: none on just cause.
     if (code != kJustCause) {
@@ -145,8 +149,20 @@ TerminationResult CalculateTermination(const TerminationInputs& in)
     TaxTables tables = in.tables;
     r.inssBase = AtLeastZero(r.salaryBalance - r.absenceDiscount);
     r.inssSalary = AtLeastZero(INSSValue(tables, r.inssBase));
-    r.inssThirteenthBase = r.thirteenth;
-    r.inssThirteenth = AtLeastZero(INSSValue(tables, r.inssThirteenthBase));
+    // The thirteenth's INSS and IRRF are of the whole thirteenth; what the second instalment
+    // already withheld is not withheld again, and the employer's parts run on what no
+    // instalment has carried yet.
+    const ThirteenthPaidBefore& paid = in.history.thirteenthPaid;
+    r.thirteenthAdvance = AtLeastZero(paid.first);
+    r.thirteenthSecondPaid = AtLeastZero(paid.second);
+    r.thirteenthFirstDate = r.thirteenthAdvance > Money() ? paid.firstDate : 0;
+    r.thirteenthSecondDate = r.thirteenthSecondPaid > Money() ? paid.secondDate : 0;
+    Money thirteenthWholeBase = r.thirteenth;
+    r.thirteenthInssWhole = AtLeastZero(INSSValue(tables, thirteenthWholeBase));
+    r.inssThirteenth = AtLeastZero(r.thirteenthInssWhole - paid.inssWithheld);
+    const bool secondPaid = r.thirteenthSecondPaid > Money();
+    r.inssThirteenthBase = secondPaid ? AtLeastZero(thirteenthWholeBase - r.thirteenthAdvance - r.thirteenthSecondPaid)
+                                      : thirteenthWholeBase;
     r.employerInssSalary = CentRoundedProduct(in.monthRules.employerINSS, r.inssBase);
     r.employerInssThirteenth = CentRoundedProduct(in.monthRules.employerINSS, r.inssThirteenthBase);
     r.gilratSalary = CentRoundedProduct(in.monthRules.gilrat, r.inssBase);
@@ -157,15 +173,20 @@ TerminationResult CalculateTermination(const TerminationInputs& in)
     const int dependants = in.contract.dependants;
     r.irrfSalaryTax = MonthlyIncomeTax(tables, in.monthRules, r.salaryBalance, r.inssSalary, dependants);
     r.irrfSalary = r.irrfSalaryTax.tax;
-    const Money thirteenthIncome = r.thirteenth + r.thirteenthNotice;
-    Money thirteenthBase = thirteenthIncome;
-    const Money thirteenthTableTax = IRPFValue(tables, thirteenthBase, dependants);
-    r.irrfThirteenth = AtLeastZero(thirteenthTableTax
-                                   - IncomeTaxReductionOf(in.monthRules.reduction, thirteenthIncome, thirteenthTableTax));
+    r.irrfThirteenthTax = ThirteenthIncomeTax(tables, in.monthRules, r.thirteenth + r.thirteenthNotice,
+                                              r.thirteenthInssWhole, dependants);
+    r.thirteenthIrrfWhole = r.irrfThirteenthTax.tax;
+    r.irrfThirteenth = AtLeastZero(r.thirteenthIrrfWhole - paid.irrfWithheld);
     r.irrfTotal = r.irrfSalary + r.irrfThirteenth + r.irrfVacation;
 
-    r.thirteenthAdvance = AtLeastZero(in.history.thirteenthAdvance);
     if (code == kResignationDiscounted) r.noticeDiscount = s;
+
+    // The FGTS of the termination: an instalment paid in an earlier month went in that month's
+    // guide (TerminationFgtsMonthBase leaves it out).
+    for (const auto& [value, date] : {std::pair{r.thirteenthAdvance, r.thirteenthFirstDate},
+                                      std::pair{r.thirteenthSecondPaid, r.thirteenthSecondDate}}) {
+        if (date > 0 && date < EncodeDate(sep.year, sep.month, 1)) r.thirteenthDeposited += value;
+    }
 
     BuildTerminationRows(r);
 

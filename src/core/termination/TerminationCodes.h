@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "common/DateTime.h"
+
 namespace kelvora {
 
 // The reasons offered by the termination window; the number is the reason box's tag. A reason is
@@ -57,6 +59,9 @@ TerminationReason ReasonOfCode(int code);
 
 // Codes whose notice is worked: the separation is the notice date + 30 days (11, 21, 91).
 bool IsWorkedNoticeCode(int code);
+// The last day of a worked notice given on `noticeDate`: the day it is given is left out and the
+// 30th day counted (TST Súmula 380), so 30 days from 16/03/2012 end on 15/04/2012.
+inline DateTime WorkedNoticeEnd(DateTime noticeDate) { return DateOnly(noticeDate) + 30; }
 // Codes whose notice is paid by the employer (12, 92, and the agreement's half notice).
 bool IsPaidNoticeCode(int code);
 // The employer dismisses without cause (11, 12, 91, 92): the notice grows with the years served.

@@ -112,7 +112,7 @@ void TerminationFlow::CheckResignationBox(int box)
 
 DateTime TerminationFlow::NoticeSeparationShown() const
 {
-    return record_.date > 0 ? IncMonth(record_.date, 1) - 1 : 0;
+    return record_.date > 0 ? WorkedNoticeEnd(record_.date) : 0;
 }
 
 FlowStep TerminationFlow::DateCheck() const

@@ -61,7 +61,7 @@ public:
     int ResignationBox() const { return resignationBox_; }
     // The date typed: the notice date when the worked box is checked, else the separation.
     void SetDate(DateTime date) { record_.date = DateOnly(date); }
-    // Shown beside a worked notice's date: one month less one day after it (0 without a date).
+    // Shown beside a worked notice's date: its last day, as the calculation counts it (0 without a date).
     DateTime NoticeSeparationShown() const;
     FlowStep AdvanceFromNotice();
     FlowStep AdvanceFromResignation();

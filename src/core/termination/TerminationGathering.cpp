@@ -4,7 +4,7 @@
 #include "app/MonthLaw.h"
 #include "payroll/SumAdvancesAndAbsences.h"
 #include "vacations/AcquisitionPeriods.h"
-#include "vacations/ThirteenthAdvanceQueries.h"
+#include "termination/TerminationRecordsMeet.h"
 
 namespace kelvora {
 
@@ -17,19 +17,6 @@ TerminationPeople TerminationPeopleOf(AppContext& context)
     people.admission = context.selection.AdmissionDate;
     return people;
 }
-
-namespace {
-
-// The first instalment of the year's thirteenth already paid: with a vacation, or recorded by
-// the thirteenth-salary window.
-Money ThirteenthAdvanceOf(AppContext& context, int year)
-{
-    if (const auto vacation = VacationWithThirteenthAdvance(context, year, kNoVacationExcluded)) return vacation->adiant13;
-    if (const auto paid = ThirteenthAdvancePaid(context, year)) return paid->value;
-    return Money();
-}
-
-}  // namespace
 
 TerminationInputs GatherTerminationInputs(AppContext& context, const TerminationRecord& record)
 {
@@ -53,14 +40,18 @@ TerminationInputs GatherTerminationInputs(AppContext& context, const Termination
 
     TerminationHistory& history = in.history;
     history.salary = selection.SalaryAtDate(dates.separation);
-    const PendingVacationResult pending = PendingVacation(context, dates.vacationPosition);
+    // A vacation booked to begin after the separation can no longer be taken: its period is paid
+    // here, whether the user cancels the booking or not.
+    std::set<int> registered = RegisteredVacationPeriods(context);
+    for (const int period : SettleVacationsAfter(context, dates.separation)) registered.erase(period);
+    const PendingVacationResult pending = PendingVacationFrom(in.contract.admission, registered, dates.vacationPosition);
     history.completePeriods = pending.completePeriods;
     history.proportionalMonths = pending.proportionalMonths;
     selection.FilterOccurrences(-1);
     const AdvancesAndAbsences sums = SumAdvancesAndAbsences(context, month, year);
     history.absences = sums.absences;
     history.advances = sums.advances;
-    history.thirteenthAdvance = ThirteenthAdvanceOf(context, year);
+    history.thirteenthPaid = SettleThirteenthInstalments(context, year, dates.separation);
     return in;
 }
 

@@ -23,10 +23,15 @@ Rate EffectiveRate(Money value, Money base)
     return Rate::FromScaled((value.Scaled() * kRateScale + base.Scaled() / 2) / base.Scaled());
 }
 
-// FGTS base of the separation month: balance and thirteenth (the paid notice goes apart).
-Money MonthFgtsBase(const TerminationResult& r) { return r.salaryBalance + r.thirteenthNotice + r.thirteenth; }
+Money MonthFgtsBase(const TerminationResult& r) { return TerminationFgtsMonthBase(r); }
 
 }  // namespace
+
+Money TerminationFgtsMonthBase(const TerminationResult& r)
+{
+    const Money thirteenth = r.thirteenth + r.thirteenthNotice - r.thirteenthDeposited;
+    return r.salaryBalance + (thirteenth > Money() ? thirteenth : Money());
+}
 
 Money TerminationGpsTotal(const TerminationResult& r)
 {

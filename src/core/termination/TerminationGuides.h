@@ -24,6 +24,11 @@ inline constexpr const char* kPreviousMonthFgtsQuestion =
     "Caso você ainda não tenha recolhido o FGTs do mês anterior, você gostaria de efetuar o "
     "recolhimento nesta GRFC?";
 
+// The FGTS base of the separation month in the termination's own guide: the balance and the
+// thirteenth (with the paid notice's twelfths) less the instalments an earlier month's guide
+// already carried; the paid notice goes apart.
+Money TerminationFgtsMonthBase(const TerminationResult& result);
+
 // The INSS of the termination: employee's on salary and thirteenth, employer's on each.
 Money TerminationGpsTotal(const TerminationResult& result);
 

@@ -22,7 +22,7 @@ bool WorkedNoticeChosen(const TerminationDocumentState& state)
 void FillNoticeLetter(DocumentLines& lines, TerminationDocumentState& state)
 {
     const DateTime n = DateOnly(state.record.date);
-    const DateTime e = IncMonth(n, 1) - 1;
+    const DateTime e = WorkedNoticeEnd(n);
     state.separationDate = WorkedNoticeChosen(state) ? e : n;
     const bool pregnant = state.reason == TerminationReason::PregnantDismissal;
 

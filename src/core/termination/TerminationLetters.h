@@ -26,7 +26,7 @@ inline constexpr const char* kPregnantPaidNoticeText =
 bool WorkedNoticeChosen(const TerminationDocumentState& state);
 
 // The notice and resignation letters ("AVP"): the notice date n is the record's date; the
-// separation is n + one month − 1 day with a worked notice, else n, and is stored in the state's
+// separation is the worked notice's last day (WorkedNoticeEnd) with a worked notice, else n, and is stored in the state's
 // `separationDate`. "{DataAfast}" the separation, "{Data}" n (short dates), "{MsgGestante}" and
 // "{MsgGestante2}" the pregnant employee's sentences (worked and paid notice; "." otherwise for
 // the second).

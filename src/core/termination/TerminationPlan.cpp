@@ -34,7 +34,7 @@ TerminationDates PlanTermination(const TerminationRecord& record, DateTime admis
     TerminationDates dates;
     const int code = record.code;
     dates.noticeDate = DateOnly(record.date);
-    dates.separation = dates.noticeDate + (IsWorkedNoticeCode(code) ? 30 : 0);
+    dates.separation = IsWorkedNoticeCode(code) ? WorkedNoticeEnd(dates.noticeDate) : dates.noticeDate;
     dates.noticeDays = NoticeDays(code, admission, dates.noticeDate, law);
     if (IsWorkedNoticeCode(code)) {
         dates.workedNoticeDays = 30;
@@ -43,12 +43,10 @@ TerminationDates PlanTermination(const TerminationRecord& record, DateTime admis
     } else if (IsPaidNoticeCode(code)) {
         dates.paidNoticeDays = dates.noticeDays;
     }
-    // The paid notice counts as service: a notice paid from the separation covers it and the
-    // following days (30 days reach separation + 29); the days paid after a worked notice follow it.
-    if (IsPaidNoticeCode(code) && dates.paidNoticeDays > 0)
-        dates.projectedEnd = dates.separation + dates.paidNoticeDays - 1;
-    else
-        dates.projectedEnd = dates.separation + dates.paidNoticeDays;
+    // The paid notice counts as service. A notice's days are counted leaving out the day it is
+    // given and counting its last (TST Súmula 380): 30 days paid from the 16/03 end on 15/04, and
+    // the days paid after a worked notice follow its last day.
+    dates.projectedEnd = dates.separation + dates.paidNoticeDays;
     dates.vacationPosition = dates.projectedEnd;
     return dates;
 }

@@ -43,6 +43,18 @@ struct TerminationDates {
     DateTime vacationPosition = 0; // the date PendingVacation is asked about
 };
 
+// The thirteenth-salary instalments of the separation's year paid before the termination (money
+// in reais). An instalment the user said was not paid is not here.
+struct ThirteenthPaidBefore {
+    Money first;                   // first instalment (VALOR_PARC1, or the vacation's ADIANT13); zero when none
+    DateTime firstDate = 0;        // its date (the vacation's start when paid with one); 0 when none
+    bool firstWithVacation = false;
+    Money second;                  // second instalment before its deductions (VALOR_PARC2); zero when none
+    DateTime secondDate = 0;       // DATA_PARC2; 0 when none
+    Money inssWithheld;            // the thirteenth's INSS recorded with the second instalment
+    Money irrfWithheld;            // the thirteenth's IRRF recorded with it
+};
+
 // The facts of the history at those dates (the gathering flow reads them from the tables).
 struct TerminationHistory {
     Money salary;                  // S: SalaryAtDate(separation), reais
@@ -50,7 +62,7 @@ struct TerminationHistory {
     int proportionalMonths = 0;    // M: months of the running period (PendingVacation)
     int absences = 0;              // F: unjustified absences (60) in the separation month
     Money advances;                // A: salary advances (80) in the separation month, reais
-    Money thirteenthAdvance;       // first instalment of the separation year's thirteenth already paid
+    ThirteenthPaidBefore thirteenthPaid;  // instalments of the separation year's thirteenth already paid
 };
 
 // Everything the pure calculation reads.
@@ -97,7 +109,7 @@ struct TerminationResult {
     Money salary;                  // S
 
     Money noticePaid;              // "Aviso prévio indenizado" (12, 92: S × days ÷ 30; AC: half; 11, 91: the days beyond 30)
-    int balanceDays = 0;
+    int balanceDays = 0;           // days of the balance, of a 30-day month (a whole month is 30)
     Money salaryBalance;           // "Saldo de salário"
     int thirteenthMonths = 0;      // a of "Décimo terceiro salário (a/12)"
     Money thirteenth;              // proportional thirteenth
@@ -126,10 +138,18 @@ struct TerminationResult {
     Money gilratThirteenth;
     IncomeTaxResult irrfSalaryTax; // the salary's tax, step by step (base = balance − its INSS)
     Money irrfSalary;              // "IRRF - Salário"
+    IncomeTaxResult irrfThirteenthTax;  // the thirteenth's tax, step by step (as the thirteenth window's)
     Money irrfThirteenth;          // "IRRF - Décimo terceiro"
     Money irrfVacation;            // always zero: vacations paid at termination are indemnities
     Money irrfTotal;
-    Money thirteenthAdvance;       // "Desconto adiantamento décimo terceiro"
+    Money thirteenthAdvance;       // "Desconto adiantamento décimo terceiro": the first instalment paid
+    Money thirteenthSecondPaid;    // "Desconto 2ª parcela do décimo terceiro": the second instalment paid
+    DateTime thirteenthFirstDate = 0;   // their dates (0 when not paid)
+    DateTime thirteenthSecondDate = 0;
+    Money thirteenthInssWhole;     // the INSS of the whole thirteenth, before the part already withheld
+    Money thirteenthIrrfWhole;     // its IRRF, before the part already withheld
+    Money thirteenthDeposited;     // of the instalments paid, what a monthly guide before the
+                                   // separation's month already carried to the FGTS
     Money noticeDiscount;          // 22: "Desconto do aviso prévio indenizado" := S
     Money totalCredits;
     Money totalDebits;
@@ -141,7 +161,8 @@ struct TerminationResult {
 
     bool gpsEnabled = false;       // INSS parts sum above 0
     bool darfEnabled = false;      // total IRRF above 0
-    bool grfcEnabled = false;      // FGTS termination guide: 11, 12, 60, 91, 92 (and AC)
+    bool grfcEnabled = false;      // FGTS termination guide: 11, 12, 60, 91, 92 and AC; every reason
+                                   // from competence 2015-10, when the FGTS is owed in every case
     bool singleGuide = false;      // separation month is in the single-guide (DAE) era: the INSS and
                                    // IRRF go in the month's DAE and FGTS in the termination DAE
     IndemnityFundTo indemnityFund = IndemnityFundTo::None;  // None before competence 2015-10

@@ -85,6 +85,7 @@ void BuildTerminationRows(TerminationResult& r)
     rows.Debit("IRRF - Décimo terceiro", r.irrfThirteenth);
     rows.Debit("IRRF - Férias", r.irrfVacation);
     rows.Debit("Desconto adiantamento décimo terceiro", r.thirteenthAdvance);
+    rows.Debit("Desconto 2ª parcela do décimo terceiro", r.thirteenthSecondPaid);
     rows.Debit("Desconto do aviso prévio indenizado", r.noticeDiscount);
     rows.Close();
 }

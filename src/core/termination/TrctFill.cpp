@@ -64,6 +64,15 @@ std::string TrctFgtsText(const TerminationResult& r)
     return "Sem multa rescisória do FGTS para este motivo de afastamento.";
 }
 
+std::string TrctThirteenthPaidText(const TerminationResult& r)
+{
+    std::string parts;
+    if (r.thirteenthAdvance > Money()) parts = "1ª parcela em " + DateText(r.thirteenthFirstDate);
+    if (r.thirteenthSecondPaid > Money())
+        parts += (parts.empty() ? "" : "; ") + std::string("2ª parcela em ") + DateText(r.thirteenthSecondDate);
+    return parts.empty() ? "" : "(" + parts + ")";
+}
+
 void FillTrct(DocumentLines& lines, TerminationDocumentState& state)
 {
     const TerminationResult& r = state.result;
@@ -99,7 +108,8 @@ void FillTrct(DocumentLines& lines, TerminationDocumentState& state)
     ReplacePlaceholder(text, "{rdADNT}", money(r.advances));
     ReplacePlaceholder(text, "{rdIRRF}", money(r.irrfTotal));
     ReplacePlaceholder(text, "{rdFLT}", money(r.absenceDiscount));
-    ReplacePlaceholder(text, "{rdDESC13}", money(r.thirteenthAdvance));
+    ReplacePlaceholder(text, "{rdDESC13}", money(r.thirteenthAdvance + r.thirteenthSecondPaid));
+    ReplacePlaceholder(text, "{txtDESC13}", PV::Data(TrctThirteenthPaidText(r)));
     ReplacePlaceholder(text, "{rdTBRT}", money(r.totalCredits));
     ReplacePlaceholder(text, "{rdTDEB}", money(r.totalDebits));
     ReplacePlaceholder(text, "{rdTLQD}", money(r.totalCredits - r.totalDebits));

@@ -23,6 +23,10 @@ std::string TrctSeparationCode(int code);
 // "{TextoFGTS}" what happens to the FGTS for the reason chosen.
 void FillTrct(DocumentLines& lines, TerminationDocumentState& state);
 
+// "{txtDESC13}": the thirteenth instalments deducted, with their dates ("(1ª parcela em
+// 20/11/2026; 2ª parcela em 18/12/2026)"); empty when none was paid.
+std::string TrctThirteenthPaidText(const TerminationResult& result);
+
 // The FGTS sentence of the form for a calculation.
 std::string TrctFgtsText(const TerminationResult& result);
 

@@ -41,8 +41,9 @@ TerminationDocumentState State(int code, DateTime date, DateTime separation)
 
 }  // namespace
 
-// The notice letters: the separation is one month less one day after the notice date while the
-// worked-notice box of the page shown is checked, else the date itself; the fill stores it.
+// The notice letters: the separation is the worked notice's last day, 30 days after the notice
+// date, while the worked-notice box of the page shown is checked, else the date itself; the fill
+// stores it.
 TEST(NoticeLetter, SeparationByTheBoxOfThePageShown)
 {
     struct Case {
@@ -53,9 +54,9 @@ TEST(NoticeLetter, SeparationByTheBoxOfThePageShown)
         const char* separation;
     } cases[] = {
         {TerminationPage::Notice, true, false, 0, D(10, 5, 2011), "09/06/2011"},
-        {TerminationPage::Notice, true, false, 0, D(1, 2, 2011), "28/02/2011"},
+        {TerminationPage::Notice, true, false, 0, D(1, 2, 2011), "03/03/2011"},
         {TerminationPage::Notice, false, true, 0, D(10, 5, 2011), "10/05/2011"},
-        {TerminationPage::Resignation, false, false, 1, D(31, 1, 2024), "28/02/2024"},  // 29/02 less a day
+        {TerminationPage::Resignation, false, false, 1, D(31, 1, 2024), "01/03/2024"},  // 30 days in a leap year
         {TerminationPage::Resignation, false, false, 2, D(31, 1, 2024), "31/01/2024"},
         {TerminationPage::Resignation, false, false, 3, D(31, 1, 2024), "31/01/2024"},
         // The box of a page not shown does not count.

@@ -102,11 +102,11 @@ TEST(TerminationFlow, TheNoticeDateChecks)
     EXPECT_EQ(step.message, "Data inválida! Anterior à admissão [01/03/2011]");
     EXPECT_EQ(flow.Page(), P::Notice);
 
-    // Code 11 with DATA 01/02: the page shows 28/02 (one month less one day).
+    // Code 11 with DATA 01/02: the page shows the notice's 30th day, as the calculation counts it.
     flow.SetDate(Day(1, 2, 2012));
-    EXPECT_EQ(DateText(flow.NoticeSeparationShown()), "29/02/2012");
+    EXPECT_EQ(DateText(flow.NoticeSeparationShown()), "02/03/2012");
     flow.SetDate(Day(1, 2, 2013));
-    EXPECT_EQ(DateText(flow.NoticeSeparationShown()), "28/02/2013");
+    EXPECT_EQ(DateText(flow.NoticeSeparationShown()), "03/03/2013");
     step = flow.AdvanceFromNotice();
     EXPECT_TRUE(step.moved);
     EXPECT_EQ(flow.Record().code, 11);
