@@ -15,6 +15,7 @@
 #include "common/Messages.h"
 #include "common/TaxTablesLoader.h"
 #include "termination/TerminationCodes.h"
+#include "termination/TerminationGuides.h"
 #include "termination/TerminationResult.h"
 #include "vacations/AcquisitionPeriods.h"
 
@@ -30,7 +31,7 @@ bool ReadCode(const std::string& text, int& code)
     using namespace termination_code;
     for (int known : {kWorkedNotice, kPaidNotice, kResignationWorked, kResignationDiscounted, kResignationWaived, kDeath,
                       kExperienceEnd, kExperienceBreakByEmployee, kExperienceBreakByEmployer, kRetirement, kJustCause,
-                      kPregnantWorked, kPregnantPaid, kAgreement})
+                      kPregnantWorked, kPregnantPaid, kAgreement, kIndirect, kMutualFault})
         if (*parsed == known) {
             code = known;
             return true;
@@ -55,7 +56,7 @@ PendingVacationResult VacationAtPosition(DateTime admission, DateTime separation
     return PendingVacationFrom(admission, taken, position);
 }
 
-void Print(const TerminationResult& r, bool csv)
+void Print(const TerminationResult& r, Money oldDepositsBalance, bool csv)
 {
     struct Row { const char* field; const char* label; std::string value; };
     const auto amount = [csv](Money m) { return csv ? FormatMoneyF(m) : FormatMoneyN(m); };
@@ -72,6 +73,12 @@ void Print(const TerminationResult& r, bool csv)
         {"ferias_avos", "Férias proporcionais (avos)", std::to_string(r.vacationMonths)},
         {"ferias_proporcionais", "Férias proporcionais", amount(r.vacationProportional)},
         {"um_terco", "Um terço sobre férias", amount(r.vacationThird)},
+        {"estabilidade_ate", "Estabilidade da gestante até", r.stabilityEnd > 0 ? DateText(r.stabilityEnd) : ""},
+        {"indenizacao_estabilidade", "Indenização da estabilidade da gestante", amount(r.pregnancyIndemnity)},
+        {"decimo_estabilidade", "13º salário da estabilidade", amount(r.pregnancyThirteenth)},
+        {"ferias_estabilidade", "Férias da estabilidade com 1/3",
+         amount(r.pregnancyVacation + r.pregnancyVacationThird)},
+        {"desconto_decimo", "Décimo terceiro já pago", amount(r.thirteenthAdvance + r.thirteenthSecondPaid)},
         {"inss", "INSS sobre salário", amount(r.inssSalary)},
         {"inss_decimo", "INSS sobre décimo terceiro", amount(r.inssThirteenth)},
         {"irrf", "IRRF", amount(r.irrfTotal)},
@@ -80,6 +87,8 @@ void Print(const TerminationResult& r, bool csv)
         {"liquido", "Líquido", amount(r.net)},
         {"prazo_pagamento", "Prazo para o pagamento", DateText(r.paymentDeadline)},
         {"fundo_3_2", "Fundo de 3,2 % fica com", IndemnityFundKey(r.indemnityFund)},
+        {"guia_fgts", "Guia do FGTS da rescisão", r.grfcEnabled ? "sim" : "não"},
+        {"multa_fgts_2015", "Multa sobre os depósitos do FGTS até 09/2015", amount(OldDepositsFine(r, oldDepositsBalance))},
     };
     for (const Row& row : rows) {
         if (csv) std::cout << row.field << ";" << row.value << "\n";
@@ -94,8 +103,9 @@ int Rescisao(int argc, char** argv)
     CalcArguments args;
     std::string error;
     if (!args.Parse(argc, argv, 2,
-                    {"--admissao", "--data", "--codigo", "--salario", "--periodos-vencidos", "--dependentes", "--conf"},
-                    {"--csv"}, error))
+                    {"--admissao", "--data", "--codigo", "--salario", "--periodos-vencidos", "--dependentes", "--parto",
+                     "--saldo-fgts-2015", "--conf"},
+                    {"--csv", "--sem-opcao-fgts"}, error))
         return Fail(error);
     for (const char* required : {"--admissao", "--data", "--codigo", "--salario"})
         if (!args.Has(required)) return Fail(std::string("falta ") + required);
@@ -107,7 +117,8 @@ int Rescisao(int argc, char** argv)
         return Fail("data inválida: \"" + args.Text("--data") + "\" (use AAAA-MM-DD)");
     if (!ReadCode(args.Text("--codigo"), in.record.code))
         return Fail("código de rescisão inválido: \"" + args.Text("--codigo")
-                    + "\" (use 11, 12, 21, 22, 23, 30, 40, 50, 60, 70, 80, 91, 92 ou AC)");
+                    + "\" (use 11, 12, 21, 22, 23, 30, 40, 50, 60, 70, 80, 91, 92, AC (acordo), RI (rescisão "
+                    "indireta) ou CR (culpa recíproca))");
     in.record.paidNotice = in.record.code == termination_code::kPaidNotice
                            || in.record.code == termination_code::kResignationDiscounted
                            || in.record.code == termination_code::kPregnantPaid;
@@ -115,10 +126,21 @@ int Rescisao(int argc, char** argv)
         return Fail("salário inválido: \"" + args.Text("--salario") + "\" (use por exemplo 2000,00)");
     if (args.Has("--periodos-vencidos") && !ReadCount(args.Text("--periodos-vencidos"), 60, in.history.completePeriods))
         return Fail("número de períodos vencidos inválido: \"" + args.Text("--periodos-vencidos") + "\"");
+    // Before 2015-10 FGTS was optional; by default the contract opted into it at the admission.
+    if (args.Has("--sem-opcao-fgts")) in.contract.comFgts = "N";
+    Money oldDepositsBalance;
+    if (args.Has("--saldo-fgts-2015") && !ReadSalary(args.Text("--saldo-fgts-2015"), oldDepositsBalance))
+        return Fail("saldo do FGTS inválido: \"" + args.Text("--saldo-fgts-2015") + "\" (use por exemplo 5000,00)");
     if (args.Has("--dependentes") && !ReadCount(args.Text("--dependentes"), 99, in.contract.dependants))
         return Fail("número de dependentes inválido: \"" + args.Text("--dependentes") + "\"");
     if (in.contract.admission > in.record.date)
         return Fail("a admissão é posterior à data da rescisão");
+    const bool pregnant = in.record.code == termination_code::kPregnantWorked
+                          || in.record.code == termination_code::kPregnantPaid;
+    if (pregnant && !args.Has("--parto"))
+        return Fail("falta --parto: a data do parto, prevista ou real (AAAA-MM-DD), fixa a estabilidade da gestante");
+    if (args.Has("--parto") && (!pregnant || !ReadDate(args.Text("--parto"), in.record.childBirth)))
+        return Fail("data do parto inválida: \"" + args.Text("--parto") + "\" (use AAAA-MM-DD, só nos códigos 91 e 92)");
 
     const std::filesystem::path conf =
         args.Has("--conf") ? std::filesystem::path(args.Text("--conf")) : AppPaths::ForExecutable(argv[0]).ConfDir();
@@ -150,7 +172,7 @@ int Rescisao(int argc, char** argv)
 
     const TerminationResult result = CalculateTermination(in);
     if (!result.ok) return Fail(result.error);
-    Print(result, args.Has("--csv"));
+    Print(result, oldDepositsBalance, args.Has("--csv"));
     return kOk;
 }
 

@@ -55,9 +55,34 @@ expect "--admissao 2020-02-10 --data 2024-07-19 --codigo 30 --salario 3100,00" "
 expect "--admissao 2003-08-01 --data 2024-07-15 --codigo 12 --salario 2000,00" \
   "aviso_dias;90" "ferias_vencidas;2000,00" "ferias_avos;2" "ferias_proporcionais;333,33"
 # Before 11/11/2017 a worked notice, the pregnant employee's too, is paid on the next business day.
-expect "--admissao 2009-01-01 --data 2011-02-01 --codigo 91 --salario 1000,00" \
+expect "--admissao 2009-01-01 --data 2011-02-01 --codigo 91 --salario 1000,00 --parto 2011-04-01" \
   "afastamento;03/03/2011" "prazo_pagamento;04/03/2011"
 
+# The pregnant employee: the stability runs to five months after the childbirth; the 42 days of
+# notice paid reach 26/08/2024, the stability 10/02/2025 (5 months and 15 days).
+expect "--admissao 2020-02-10 --data 2024-07-15 --codigo 92 --salario 2000,00 --parto 2024-09-10" \
+  "estabilidade_ate;10/02/2025" "indenizacao_estabilidade;11000,00" "decimo_estabilidade;1000,00" \
+  "ferias_estabilidade;1333,33"
+# Before 2015-10 FGTS was optional: without the option there is no FGTS guide and no fine. From
+# 2015-10 the fine on the optional deposits up to 09/2015 is worked from the balance typed.
+expect "--admissao 2009-02-10 --data 2011-05-10 --codigo 12 --salario 3000,00 --sem-opcao-fgts" "guia_fgts;não"
+expect "--admissao 2009-02-10 --data 2011-05-10 --codigo 12 --salario 3000,00" "guia_fgts;sim"
+expect "--admissao 2012-02-10 --data 2024-07-15 --codigo 12 --salario 2000,00 --saldo-fgts-2015 5000,00" \
+  "guia_fgts;sim" "multa_fgts_2015;2000,00"
+expect "--admissao 2012-02-10 --data 2024-07-15 --codigo AC --salario 2000,00 --saldo-fgts-2015 5000,00" \
+  "multa_fgts_2015;1000,00"
+expect "--admissao 2012-02-10 --data 2024-07-15 --codigo 12 --salario 2000,00 --saldo-fgts-2015 5000,00 --sem-opcao-fgts" \
+  "guia_fgts;sim" "multa_fgts_2015;0,00"
+expect "--admissao 2012-02-10 --data 2024-07-15 --codigo 21 --salario 2000,00 --saldo-fgts-2015 5000,00" \
+  "guia_fgts;sim" "multa_fgts_2015;0,00"
+# Rescisão indireta: as a dismissal without cause; culpa recíproca: half the notice, thirteenth and
+# proportional vacation, the fund half each.
+expect "--admissao 2020-02-10 --data 2024-07-15 --codigo RI --salario 2000,00" \
+  "aviso_previo;2800,00" "decimo;1166,67" "decimo_aviso;166,67" "liquido;6526,40" "fundo_3_2;empregado"
+expect "--admissao 2020-02-10 --data 2024-07-15 --codigo CR --salario 2000,00" \
+  "aviso_previo;1400,00" "decimo;583,33" "decimo_aviso;83,33" "ferias_proporcionais;583,33" "fundo_3_2;metade"
+refuse --admissao 2020-02-10 --data 2024-07-15 --codigo 92 --salario 2000,00
+refuse --admissao 2020-02-10 --data 2024-07-15 --codigo 12 --salario 2000,00 --parto 2024-09-10
 refuse --admissao 2020-02-10 --data 2024-07-15 --salario 2000,00
 refuse --admissao 2020-02-10 --data 2024-07-15 --codigo 13 --salario 2000,00
 refuse --admissao 2020-02-10 --data 2024-02-30 --codigo 12 --salario 2000,00

@@ -45,7 +45,8 @@ int Usage()
                  "  kelvora-calc decimo --ano AAAA --salario VALOR [--admissao AAAA-MM-DD]\n"
                  "                      [--parcela1 AAAA-MM-DD] [--dependentes N] [--csv]\n"
                  "  kelvora-calc rescisao --admissao AAAA-MM-DD --data AAAA-MM-DD --codigo NN --salario VALOR\n"
-                 "                        [--periodos-vencidos N] [--dependentes N] [--csv]\n"
+                 "                        [--periodos-vencidos N] [--dependentes N] [--parto AAAA-MM-DD]\n"
+                 "                        [--sem-opcao-fgts] [--saldo-fgts-2015 VALOR] [--csv]\n"
                  "Opções comuns: --conf PASTA (tabelas e legislação; padrão: a pasta conf da instalação)\n";
     return kBadInput;
 }

@@ -4,10 +4,12 @@
 #include "common/Formats.h"
 #include "common/Rounding.h"
 #include "common/TaxCalculations.h"
+#include "fgts/FgtsOption.h"
 #include "termination/TerminationCodes.h"
 #include "termination/TerminationResult.h"
 #include "termination/TerminationSummary.h"
 #include "thirteenth/ThirteenthCalculation.h"
+#include "vacations/AcquisitionPeriods.h"
 
 namespace kelvora {
 
@@ -33,7 +35,7 @@ int ThirteenthMonthsAt(DateTime day, DateTime admission)
 int ThirteenthNoticeMonths(const TerminationDates& dates, DateTime admission, int monthsAtSeparation,
                            int code, const TerminationLaw& law)
 {
-    if (law.noticeDaysPerYear == 0) return (code == kPaidNotice || code == kPregnantPaid) ? 1 : 0;
+    if (law.noticeDaysPerYear == 0) return IsPaidNoticeCode(code) ? 1 : 0;
     if (dates.projectedEnd <= dates.separation) return 0;
     const int atEnd = ThirteenthMonthsAt(dates.projectedEnd, admission);
     if (YearOf(dates.projectedEnd) == YearOf(dates.separation)) return std::max(atEnd - monthsAtSeparation, 0);
@@ -54,10 +56,29 @@ int ContractBreakDays(DateTime admission, const ExperienceTerm& term, DateTime s
 
 Money AtLeastZero(Money amount) { return amount < Money() ? Money() : amount; }
 
+// The pregnant employee's stability lasts to five months after the childbirth (ADCT art. 10 II
+// b; LC 150 art. 25). The days the notice already pays are not paid again: the indemnity runs
+// from the notice's last day to the stability's, whole months at S and the rest at S ÷ 30 a day.
+void IndemnifyStability(TerminationResult& r, DateTime childBirth, Money s)
+{
+    r.stabilityEnd = IncMonth(childBirth, 5);
+    const DateTime from = r.dates.projectedEnd;
+    if (r.stabilityEnd <= from) return;
+    int months = 0;
+    while (IncMonth(from, months + 1) <= r.stabilityEnd) ++months;
+    const int days = static_cast<int>(r.stabilityEnd - IncMonth(from, months));
+    r.pregnancyIndemnity = s * months + CentRoundedQuotient(s * days, 30);
+    r.stabilityMonths = ProportionalMonths(from, r.stabilityEnd);
+    r.pregnancyThirteenth = CentRoundedQuotient(s * r.stabilityMonths, 12);
+    r.pregnancyVacation = CentRoundedQuotient(s * r.stabilityMonths, 12);
+    r.pregnancyVacationThird = CentRoundedQuotient(r.pregnancyVacation, 3);
+}
+
 IndemnityFundTo FundRecipient(int code)
 {
-    if (IsDismissalWithoutCause(code) || code == kExperienceBreakByEmployer) return IndemnityFundTo::Employee;
-    if (code == kAgreement) return IndemnityFundTo::HalfEach;
+    if (IsDismissalWithoutCause(code) || code == kExperienceBreakByEmployer || code == kIndirect)
+        return IndemnityFundTo::Employee;
+    if (IsHalfNoticeCode(code)) return IndemnityFundTo::HalfEach;
     return IndemnityFundTo::Employer;
 }
 
@@ -88,7 +109,7 @@ TerminationResult CalculateTermination(const TerminationInputs& in)
     r.dates = PlanTermination(in.record, r.admission, in.law);
     const DateTime separation = r.dates.separation;
     // From competence 2015-10 every contract deposits FGTS, so every reason has its termination FGTS.
-    r.grfcEnabled = IsDismissalWithoutCause(code) || code == kExperienceBreakByEmployer || code == kAgreement
+    r.grfcEnabled = IsDismissalWithoutCause(code) || code == kExperienceBreakByEmployer || IsPaidNoticeCode(code)
                     || in.monthRules.fgtsMandatory;
 
     if (r.admission > separation) {
@@ -101,7 +122,7 @@ TerminationResult CalculateTermination(const TerminationInputs& in)
 
     // Notice paid: S × days ÷ 30; the agreement pays half of it.
     if (r.dates.paidNoticeDays > 0) {
-        const long divisor = code == kAgreement ? 60 : 30;
+        const long divisor = IsHalfNoticeCode(code) ? 60 : 30;
         r.noticePaid = CentRoundedQuotient(s * r.dates.paidNoticeDays, divisor);
     }
 
@@ -115,10 +136,12 @@ TerminationResult CalculateTermination(const TerminationInputs& in)
 
     // Thirteenth salary: none on just cause.
     if (code != kJustCause) {
+        // Culpa recíproca pays half the thirteenth (TST Súmula 14).
+        const long twelfths = code == kMutualFault ? 24 : 12;
         r.thirteenthMonths = ThirteenthMonthsAt(separation, r.admission);
-        r.thirteenth = CentRoundedQuotient(s * r.thirteenthMonths, 12);
+        r.thirteenth = CentRoundedQuotient(s * r.thirteenthMonths, twelfths);
         r.thirteenthNoticeMonths = ThirteenthNoticeMonths(r.dates, r.admission, r.thirteenthMonths, code, in.law);
-        r.thirteenthNotice = CentRoundedQuotient(s * r.thirteenthNoticeMonths, 12);
+        r.thirteenthNotice = CentRoundedQuotient(s * r.thirteenthNoticeMonths, twelfths);
     }
 
     // Vacations at the position date.
@@ -129,11 +152,14 @@ TerminationResult CalculateTermination(const TerminationInputs& in)
     }
     const bool proportionalDue = code != kJustCause || in.law.justCauseProportionalVacation;
     r.vacationMonths = proportionalDue ? in.history.proportionalMonths : 0;
-    if (r.vacationMonths > 0) r.vacationProportional = CentRoundedQuotient(s * r.vacationMonths, 12);
+    // Culpa recíproca pays half the proportional vacation (TST Súmula 14).
+    if (r.vacationMonths > 0)
+        r.vacationProportional = CentRoundedQuotient(s * r.vacationMonths, code == kMutualFault ? 24 : 12);
     const Money vacations = r.vacationDue + r.vacationDouble + r.vacationProportional;
     if (vacations > Money()) r.vacationThird = CentRoundedQuotient(vacations, 3);
 
-    if (code == kPregnantWorked || code == kPregnantPaid) r.pregnancyIndemnity = s * 4;
+    if ((code == kPregnantWorked || code == kPregnantPaid) && in.record.childBirth > 0)
+        IndemnifyStability(r, DateOnly(in.record.childBirth), s);
 
     if (code == kExperienceBreakByEmployee || code == kExperienceBreakByEmployer) {
         r.contractBreakDays = ContractBreakDays(r.admission, in.contract.experience, separation);
@@ -199,12 +225,19 @@ TerminationResult CalculateTermination(const TerminationInputs& in)
     r.darfEnabled = r.irrfTotal > Money();
     r.singleGuide = in.monthRules.SingleGuide();
     if (!in.monthRules.fgtsIndemnity.IsZero()) r.indemnityFund = FundRecipient(code);
-    if (IsDismissalWithoutCause(code) || code == kExperienceBreakByEmployer)
+    if (IsDismissalWithoutCause(code) || code == kExperienceBreakByEmployer || code == kIndirect)
         r.fgtsFineRate = in.fgtsFineRate;
-    else if (code == kAgreement)
+    else if (IsHalfNoticeCode(code))
         r.fgtsFineRate = Rate::FromScaled(in.fgtsFineRate.Scaled() / 2);
     r.fineOnlyOnDepositsBefore201510 = r.singleGuide;
-    r.unemploymentInsurance = IsDismissalWithoutCause(code);
+    // Before 2015-10 FGTS was optional: a contract without the option has no FGTS guide and no fine.
+    r.fgtsDue = FgtsCoversMonth(in.contract.comFgts, in.contract.dataFgts, sep.year, sep.month,
+                                in.monthRules.fgtsMandatory);
+    r.optionalDepositsBefore201510 = r.admission < EncodeDate(2015, 10, 1)
+                                     && FgtsCoversMonth(in.contract.comFgts, in.contract.dataFgts, 2015, 9, false);
+    if (!r.fgtsDue) r.grfcEnabled = false;
+    if (!r.fgtsDue) r.fgtsFineRate = Rate();
+    r.unemploymentInsurance = IsDismissalWithoutCause(code) || code == kIndirect;
     return r;
 }
 

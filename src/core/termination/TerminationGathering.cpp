@@ -26,6 +26,11 @@ TerminationInputs GatherTerminationInputs(AppContext& context, const Termination
     in.contract.admission = selection.AdmissionDate;
     in.contract.experience = selection.Experience;
     in.contract.dependants = context.DM.tblDOM.IsEmpty() ? 0 : context.DM.tblDOM.AsInteger("NUM_DEP");
+    const Cursor& contract = context.DM.tblCONTRATO;
+    if (!contract.IsEmpty()) {
+        in.contract.comFgts = contract.AsText("COM_FGTS");
+        in.contract.dataFgts = contract.IsNull("DATA_FGTS") ? 0 : contract.AsDate("DATA_FGTS");
+    }
     in.fgtsFineRate = context.rates.fgtsFine;
     in.today = context.clock.Today();
     // Without a date there is nothing to read: the calculation stops on it.

@@ -16,13 +16,16 @@ int FullYears(DateTime admission, DateTime day)
     return years;
 }
 
-// The whole notice in days. Only a dismissal without cause (and the agreement, whose paid half is
-// of the same notice) grows with the years served; a resigning employee owes 30 days.
+// The whole notice in days. Only a dismissal without cause (and the kinds that pay it or half of
+// it: the indirect termination, the agreement, the mutual fault) grows with the years served; a
+// resigning employee owes 30 days.
 int NoticeDays(int code, DateTime admission, DateTime noticeDate, const TerminationLaw& law)
 {
     using namespace termination_code;
     if (code == kResignationWorked || code == kResignationDiscounted) return 30;
-    if (!IsDismissalWithoutCause(code) && code != kAgreement) return 0;
+    // The indirect termination is a dismissal by the employer's fault; the agreement and the mutual
+    // fault pay half of the same notice.
+    if (!IsDismissalWithoutCause(code) && !IsPaidNoticeCode(code)) return 0;
     const int extra = law.noticeDaysPerYear * FullYears(admission, noticeDate);
     return std::clamp(30 + extra, 30, std::max(30, law.noticeMaximumDays));
 }

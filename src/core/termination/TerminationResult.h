@@ -19,6 +19,7 @@ struct TerminationRecord {
     int code = 0;             // final code (termination_code); 0 while no final code is chosen
     DateTime date = 0;        // DATA, date only: the notice date for 11, 21, 91, else the separation; 0 = unset
     bool paidNotice = false;  // COM_AVPREV "S" (12, 22, 92)
+    DateTime childBirth = 0;  // 91, 92: the childbirth, expected or real (MOTIVO as dd/mm/yyyy); 0 = not told
 };
 
 // What the calculation needs of the contract.
@@ -26,6 +27,10 @@ struct TerminationContract {
     DateTime admission = 0;   // date part of ADMISSAO
     ExperienceTerm experience;  // P and Q of PRAZO; all zero without an experience contract
     int dependants = 0;       // IRRF dependants of the employee
+    // The FGTS option of the contract (COM_FGTS, DATA_FGTS): before competence 2015-10 FGTS was
+    // optional for a household employee. The default is an option taken at the admission.
+    std::string comFgts = "S";
+    DateTime dataFgts = 0;    // 0 when empty
 };
 
 // The dates fixed by the record and the law of the dismissal date, before anything is read from
@@ -121,7 +126,15 @@ struct TerminationResult {
     int vacationMonths = 0;        // M (0 when not due, e.g. just cause from 02/06/2015)
     Money vacationProportional;    // "Férias proporcionais (M/12)"
     Money vacationThird;           // "Um terço constitucional s/ férias": V ÷ 3
-    Money pregnancyIndemnity;      // 91, 92: 4 × S
+    // 91, 92: the pregnant employee's stability runs to five months after the childbirth; what
+    // the notice does not cover is indemnified: the salaries, and the thirteenth and vacation
+    // twelfths of those months (with the third).
+    DateTime stabilityEnd = 0;     // childbirth + 5 months; 0 without a childbirth date
+    int stabilityMonths = 0;       // twelfths of the indemnified stretch (a month from its 15th day)
+    Money pregnancyIndemnity;      // the salaries from the end of the notice to stabilityEnd
+    Money pregnancyThirteenth;     // S × stabilityMonths ÷ 12
+    Money pregnancyVacation;       // S × stabilityMonths ÷ 12
+    Money pregnancyVacationThird;  // pregnancyVacation ÷ 3
     int contractBreakDays = 0;     // b of the broken experience contract
     Money contractBreakCredit;     // 60: b × S ÷ 60
     Money contractBreakDebit;      // 50: b × S ÷ 60
@@ -170,6 +183,10 @@ struct TerminationResult {
                                    // only on deposits before 2015-10; zero when the reason owes none
     bool fineOnlyOnDepositsBefore201510 = false;  // single-guide era: the fine covers only the
                                    // optional deposits up to competence 2015-09
+    bool fgtsDue = true;           // the contract deposits FGTS in the separation's month (its option
+                                   // before 2015-10, always from then)
+    bool optionalDepositsBefore201510 = false;  // the contract had opted into FGTS before 2015-10:
+                                   // in the single-guide era the fine on those deposits is still owed
     bool unemploymentInsurance = false;  // the reason lets the employee claim it (not the agreement)
 
     std::vector<TerminationRow> rows;  // the summary list, totals and net last

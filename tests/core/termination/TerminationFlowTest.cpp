@@ -38,6 +38,7 @@ TerminationFlow NewToCalculation(TR reason, DateTime date, TerminationPeople peo
     if (flow.Page() == P::Notice) flow.CheckPaidNotice();
     if (flow.Page() == P::Resignation) flow.CheckResignationBox(1);
     if (reason != TR::ExperienceEnd) flow.SetDate(date);
+    if (reason == TR::PregnantDismissal) flow.SetChildBirth(date + 60);  // the notice page asks it
     FlowStep step;
     if (flow.Page() == P::Notice) step = flow.AdvanceFromNotice();
     else if (flow.Page() == P::Resignation) step = flow.AdvanceFromResignation();
@@ -180,7 +181,8 @@ TEST(TerminationFlow, BackFromTheCalculation)
     for (const Case& c : {Case{TR::DismissalWithoutCause, P::Notice}, Case{TR::Resignation, P::Resignation},
                           Case{TR::Death, P::OtherReasons}, Case{TR::ExperienceBreakByEmployee, P::OtherReasons},
                           Case{TR::Retirement, P::Reason}, Case{TR::JustCause, P::Reason},
-                          Case{TR::PregnantDismissal, P::Notice}, Case{TR::Agreement, P::OtherReasons}}) {
+                          Case{TR::PregnantDismissal, P::Notice}, Case{TR::Agreement, P::OtherReasons},
+                          Case{TR::IndirectTermination, P::OtherReasons}, Case{TR::MutualFault, P::OtherReasons}}) {
         const bool experience = c.reason == TR::ExperienceBreakByEmployee;
         TerminationFlow flow = NewToCalculation(c.reason, experience ? Day(20, 5, 2011) : Day(20, 5, 2018), Woman(true));
         flow.Back();
