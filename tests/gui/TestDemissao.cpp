@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,15 +26,16 @@ struct Fixture : test::WindowFixture {
     int id = 0;
 
     explicit Fixture(const std::string& sexo = "Feminino", const std::string& prazo = {},
-                     DateTime admission = EncodeDate(2020, 2, 10))
-        : WindowFixture(EncodeDate(2024, 7, 20) + 0.5)
+                     DateTime admission = EncodeDate(2020, 2, 10), DateTime now = EncodeDate(2024, 7, 20) + 0.5,
+                     Money salary = Money::FromReais(2000))
+        : WindowFixture(now)
     {
-        for (const char* table : {"Tabela_INSS.dat", "Tabela_IRPF.dat"})
+        for (const char* table : {"Tabela_INSS.dat", "Tabela_IRPF.dat", "Legislacao.dat"})
             std::filesystem::copy_file(std::filesystem::path(KELVORA_SOURCE_DIR) / "install/conf" / table,
                                        paths.ConfDir() / table, std::filesystem::copy_options::overwrite_existing);
         AddEmployer("ANA PAULA DE SOUZA");
         id = AddEmployee("MARIA DAS DORES", sexo);
-        AddContract(id, admission, Money::FromReais(2000), prazo);
+        AddContract(id, admission, salary, prazo);
         SelectEmployee(id);
     }
 
@@ -108,7 +110,7 @@ private slots:
             const QStringList summary = f.Summary();
             QVERIFY2(summary.contains(QStringLiteral("  Aviso prévio indenizado (42 dias)|2.800,00 |")),
                      qPrintable(summary.join('\n')));
-            QVERIFY(summary.contains(QStringLiteral("  Saldo de salário|967,74 |")));
+            QVERIFY(summary.contains(QStringLiteral("  Saldo de salário|1.000,00 |")));
             QVERIFY(summary.contains(QStringLiteral("  Décimo terceiro salário indenizado|166,67 |")));
             QVERIFY(!summary.join('\n').contains(QStringLiteral("IRRF - Férias")));
             QCOMPARE(summary.back().section('|', 0, 0), QStringLiteral("  Total LÍQUIDO"));
@@ -160,18 +162,27 @@ private slots:
             QCOMPARE(f.Page(), QStringLiteral("OutrosMot"));
             test::TypeText(f.Date("dtOutros"), QStringLiteral("15/07/2024"));
             const std::size_t shownBefore = f.pages.pages.size();
+            f.Button("bDocJustaCausa")->click();  // no cause chosen: refused
+            QCOMPARE(f.messages.Texts(), std::vector<std::string>{"Escolha a causa da justa causa (LC 150/2015, art. 27)."});
+            f.Find<QComboBox>(QStringLiteral("cbCausa"))->setCurrentIndex(8);  // abandonment, item IX
             f.Button("bDocJustaCausa")->click();  // the dialog abandoned: nothing shown
             QCOMPARE(f.pages.pages.size(), shownBefore);
             QVERIFY(!f.fDemissao.DocumentState().letterShown);
 
             justCauseAnswer = FormParameters{};
-            justCauseAnswer->text = "Abandono de emprego";
             justCauseAnswer->local = "Campinas - SP";
             justCauseAnswer->date = "16/07/2024";
+            f.Button("bDocJustaCausa")->click();  // no facts: refused
+            QCOMPARE(f.pages.pages.size(), shownBefore);
+            QCOMPARE(f.messages.Texts().back(),
+                     std::string("Descreva os fatos que motivam a justa causa: o comunicado não pode sair sem eles."));
+            justCauseAnswer->text = "Faltou de 01/06 a 14/07 sem justificar";
             f.Button("bDocJustaCausa")->click();
             QCOMPARE(f.pages.pages.back(), std::string("modelos\\ComunicadoJustaCausa.html"));
             QCOMPARE(f.fDemissao.DocumentState().justCausePlace, std::string("Campinas - SP"));
-            QCOMPARE(f.fDemissao.DocumentState().justCauseReason, std::string("Abandono de emprego"));
+            QCOMPARE(f.fDemissao.DocumentState().justCauseReason,
+                     std::string("Abandono de emprego: faltas sem justificativa por 30 dias corridos ou mais (inciso IX). "
+                                 "Fatos: Faltou de 01/06 a 14/07 sem justificar"));
             QCOMPARE(f.fDemissao.DocumentState().justCauseDate, EncodeDate(2024, 7, 16));
 
             f.Button("bAvancarOutros")->click();
@@ -189,11 +200,73 @@ private slots:
         f.fDemissao.Execute();
     }
 
+    // Where the records meet: a vacation booked for after the dismissal and both instalments of
+    // the year's thirteenth (the second dated after it) recorded, then a dismissal on 15/12/2026
+    // with the notice paid. The booking is cancelled and its period paid, both instalments are
+    // deducted, the thirteenth's INSS the second withheld is not withheld again; the records the
+    // answers do not touch stay as they were.
+    void aDismissalMeetsABookedVacationAndBothInstalments()
+    {
+        Fixture f("Feminino", {}, EncodeDate(2025, 12, 1), EncodeDate(2026, 12, 10) + 0.5, Money::FromCents(162100));
+        Cursor& vacation = f.DM().tblFERIAS;
+        QVERIFY(vacation.Insert() && vacation.SetInteger("ID_DOM", f.id) && vacation.SetInteger("PER_AQUIS", 1)
+                && vacation.SetDate("DATAINI", EncodeDate(2027, 1, 5)) && vacation.SetInteger("DIAS", 30)
+                && vacation.SetText("COM_AD13", "N") && vacation.Post() && f.DM().SaveTable(vacation));
+        Cursor& thirteenth = f.DM().tblDECTERC;
+        QVERIFY(thirteenth.Insert() && thirteenth.SetInteger("ID_DOM", f.id) && thirteenth.SetInteger("ANO", 2026)
+                && thirteenth.SetDate("DATA_PARC1", EncodeDate(2026, 11, 20))
+                && thirteenth.SetMoney("VALOR_PARC1", Money::FromCents(81050))
+                && thirteenth.SetDate("DATA_PARC2", EncodeDate(2026, 12, 18))
+                && thirteenth.SetMoney("VALOR_PARC2", Money::FromCents(81050))
+                && thirteenth.SetMoney("BRUTO", Money::FromCents(162100)) && thirteenth.SetMoney("INSS", Money::FromCents(12158))
+                && thirteenth.SetMoney("IRRF", Money()) && thirteenth.Post() && f.DM().SaveTable(thirteenth));
+        f.SelectEmployee(f.id);
+        test::WhenShown(QStringLiteral("fDemissao"), [&](QWidget*) {
+            f.Box("cbMotivo1")->click();
+            f.Button("bAvancarMotivo")->click();
+            f.Box("cbAvisoIndenizado")->click();
+            test::TypeText(f.Date("dtAviso"), QStringLiteral("15/12/2026"));
+            f.messages.QueueAnswer(kAnswerYes);  // cancel the booked vacation
+            f.messages.QueueAnswer(kAnswerYes);  // the second instalment was paid
+            f.Button("bAvancarAviso")->click();
+            QCOMPARE(f.Page(), QStringLiteral("calc"));
+            const QStringList summary = f.Summary();
+            const QString all = summary.join('\n');
+            QVERIFY2(summary.contains(QStringLiteral("  Férias vencidas|1.621,00 |")), qPrintable(all));
+            QVERIFY2(summary.contains(QStringLiteral("  Décimo terceiro salário (12/12)|1.621,00 |")), qPrintable(all));
+            QVERIFY2(summary.contains(QStringLiteral("  Desconto adiantamento décimo terceiro||810,50 ")), qPrintable(all));
+            QVERIFY2(summary.contains(QStringLiteral("  Desconto 2ª parcela do décimo terceiro||810,50 ")), qPrintable(all));
+            QVERIFY2(!all.contains(QStringLiteral("INSS sobre décimo terceiro")), qPrintable(all));
+            f.messages.QueueAnswer(kAnswerYes);  // keep the record
+            f.Button("bFechar")->click();
+        });
+        f.fDemissao.Execute();
+        const std::vector<std::string> texts = f.messages.Texts();
+        QCOMPARE(texts.size(), std::size_t(3));
+        QVERIFY(texts[0].rfind("As férias do 1º período aquisitivo estão marcadas para 05/01/2027", 0) == 0);
+        QVERIFY(texts[1].rfind("A segunda parcela do décimo terceiro salário de 2026", 0) == 0);
+        QCOMPARE(f.messages.Unanswered(), 0);
+        // The cancelled booking is gone from the file; the thirteenth's record is as it was.
+        Cursor vacations("tblFERIAS");
+        vacations.SetFileName(f.paths.DataDir() / "Ferias.xml");
+        QVERIFY(vacations.Open());
+        QCOMPARE(vacations.RecordCount(), 0);
+        Cursor instalments("tblDECTERC");
+        instalments.SetFileName(f.paths.DataDir() / "DecimoTerceiro.xml");
+        QVERIFY(instalments.Open());
+        QCOMPARE(instalments.RecordCount(), 1);
+        QCOMPARE(instalments.AsMoney("VALOR_PARC2"), Money::FromCents(81050));
+        QCOMPARE(f.Reread()->AsText("CODMOTIVO"), std::string("12"));
+    }
+
     // Reopened, a stored record shows page "JaIniciado"; its calculation and the way back.
     void anExistingRecord()
     {
         Fixture f;
         QVERIFY(f.AddTermination(f.id, EncodeDate(2024, 7, 1), "92"));
+        // The childbirth of a pregnant employee's dismissal is kept in MOTIVO.
+        QVERIFY(f.DM().tblRESCISAO.Edit() && f.DM().tblRESCISAO.SetText("MOTIVO", "10/09/2024")
+                && f.DM().tblRESCISAO.Post() && f.DM().SaveTable(f.DM().tblRESCISAO));
         f.SelectEmployee(f.id);
         test::WhenShown(QStringLiteral("fDemissao"), [&](QWidget* window) {
             QCOMPARE(f.Page(), QStringLiteral("JaIniciado"));
@@ -203,7 +276,10 @@ private slots:
             f.Picture(window, "fDemissao-JaIniciado");
             f.Button("bCalculos")->click();
             QCOMPARE(f.Page(), QStringLiteral("calc"));
-            QVERIFY(f.Summary().join('\n').contains(QStringLiteral("Indenização dispensa gestante (120 dias)|8.000,00")));
+            // The 42 days of notice reach 12/08/2024; the stability, 10/02/2025: 5 months and 29 days.
+            QVERIFY2(f.Summary().join('\n').contains(
+                         QStringLiteral("Indenização da estabilidade da gestante (até 10/02/2025)|11.933,33")),
+                     qPrintable(f.Summary().join('\n')));
             f.Button("bVoltarCalc")->click();
             QCOMPARE(f.Page(), QStringLiteral("JaIniciado"));
             f.Button("bFechar")->click();

@@ -15,6 +15,7 @@
 #include "termination/TerminationDocuments.h"
 #include "termination/TerminationGathering.h"
 #include "termination/TerminationGuides.h"
+#include "termination/TerminationMemory.h"
 #include "termination/TrctFill.h"
 
 using namespace kelvora;
@@ -159,6 +160,19 @@ private slots:
         for (const char* expected : {"DAE MENSAL", "07/2024", "DAE RESCISÓRIO (FGTS)", "férias indenizadas"})
             QVERIFY2(guides.contains(QString::fromUtf8(expected)), expected);
         QCOMPARE(statement->pageCount(), 1);
+
+        // The separation code in force with its name; the memory explains the same figures.
+        QVERIFY(text.contains(QString::fromUtf8("02 - Rescisão sem justa causa, por iniciativa do empregador")));
+        const auto memory = d.Render(kTerminationMemoryCode, kTerminationMemoryTemplate, "MemoriaRescisao-2024-07");
+        const QString explained = memory->toPlainText();
+        QVERIFY2(!explained.contains(QLatin1Char('{')), qPrintable(explained));
+        for (const char* expected : {"MEMÓRIA DE CÁLCULO - RESCISÃO DO CONTRATO", "50 Saldo de salário",
+                                     "S ÷ 30 × dias trabalhados no mês; mês inteiro = S", "69 Aviso prévio indenizado",
+                                     "15/07/2024 a 26/08/2024", "VALOR LÍQUIDO"})
+            QVERIFY2(explained.contains(QString::fromUtf8(expected)), expected);
+        for (const Money amount : {r.salaryBalance, r.noticePaid, r.thirteenth, r.totalCredits, r.net})
+            QVERIFY(explained.contains(QString::fromStdString(FormatMoneyN(amount))));
+        QCOMPARE(memory->pageCount(), 1);
     }
 };
 

@@ -51,6 +51,8 @@ bool ReadSalary(const std::string& text, Money& salary)
     Money value;
     if (!plain || plain->find('.') != std::string::npos || !Money::FromText(*plain, value)) return false;
     if (value <= Money() || value >= Money::FromReais(100'000'000)) return false;
+    // A salary is paid in cents: "2000,005" is a typing slip, not a salary.
+    if (value.Scaled() % 100 != 0) return false;
     salary = value;
     return true;
 }

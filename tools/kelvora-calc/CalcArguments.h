@@ -27,7 +27,8 @@ private:
 
 // "2026-03" → year and month; false for anything else ("2026-13", "26-03").
 bool ReadMonth(const std::string& text, int& year, int& month);
-// "3000,00", "3.000,00", "3000" → money above zero; false for anything else.
+// "3000,00", "3.000,00", "3000" → money above zero, in whole cents; false for anything else
+// ("2000,005").
 bool ReadSalary(const std::string& text, Money& salary);
 // A whole number from 0 to `max`.
 bool ReadCount(const std::string& text, int max, int& count);

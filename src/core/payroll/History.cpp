@@ -19,7 +19,7 @@ constexpr int kNoticeDays = 30;
 int ReasonCode(const std::string& text)
 {
     const std::string trimmed = Trim(text);
-    if (trimmed == kAgreementCodeText) return termination_code::kAgreement;
+    if (const std::optional<int> lettered = ParseTerminationCode(trimmed); lettered && *lettered >= 100) return *lettered;
     int code = 0;
     const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), code);
     return error == std::errc() && end == trimmed.data() + trimmed.size() ? code : 0;
@@ -70,7 +70,8 @@ std::string TerminationReasonText(int code)
     case 50: case 60: return "Rescisão antecipada do contrato";
     case 70: return "Aposentadoria";
     case 80: return "Demissão por justa causa";
-    case termination_code::kAgreement: return ReasonCaption(TerminationReason::Agreement);
+    case termination_code::kAgreement: case termination_code::kIndirect: case termination_code::kMutualFault:
+        return ReasonCaption(ReasonOfCode(code));
     default: return "";
     }
 }

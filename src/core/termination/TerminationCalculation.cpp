@@ -4,9 +4,12 @@
 #include "common/Formats.h"
 #include "common/Rounding.h"
 #include "common/TaxCalculations.h"
+#include "fgts/FgtsOption.h"
 #include "termination/TerminationCodes.h"
 #include "termination/TerminationResult.h"
 #include "termination/TerminationSummary.h"
+#include "thirteenth/ThirteenthCalculation.h"
+#include "vacations/AcquisitionPeriods.h"
 
 namespace kelvora {
 
@@ -32,7 +35,7 @@ int ThirteenthMonthsAt(DateTime day, DateTime admission)
 int ThirteenthNoticeMonths(const TerminationDates& dates, DateTime admission, int monthsAtSeparation,
                            int code, const TerminationLaw& law)
 {
-    if (law.noticeDaysPerYear == 0) return (code == kPaidNotice || code == kPregnantPaid) ? 1 : 0;
+    if (law.noticeDaysPerYear == 0) return IsPaidNoticeCode(code) ? 1 : 0;
     if (dates.projectedEnd <= dates.separation) return 0;
     const int atEnd = ThirteenthMonthsAt(dates.projectedEnd, admission);
     if (YearOf(dates.projectedEnd) == YearOf(dates.separation)) return std::max(atEnd - monthsAtSeparation, 0);
@@ -53,18 +56,36 @@ int ContractBreakDays(DateTime admission, const ExperienceTerm& term, DateTime s
 
 Money AtLeastZero(Money amount) { return amount < Money() ? Money() : amount; }
 
+// The pregnant employee's stability lasts to five months after the childbirth (ADCT art. 10 II
+// b; LC 150 art. 25). The days the notice already pays are not paid again: the indemnity runs
+// from the notice's last day to the stability's, whole months at S and the rest at S ÷ 30 a day.
+void IndemnifyStability(TerminationResult& r, DateTime childBirth, Money s)
+{
+    r.stabilityEnd = IncMonth(childBirth, 5);
+    const DateTime from = r.dates.projectedEnd;
+    if (r.stabilityEnd <= from) return;
+    int months = 0;
+    while (IncMonth(from, months + 1) <= r.stabilityEnd) ++months;
+    const int days = static_cast<int>(r.stabilityEnd - IncMonth(from, months));
+    r.pregnancyIndemnity = s * months + CentRoundedQuotient(s * days, 30);
+    r.stabilityMonths = ProportionalMonths(from, r.stabilityEnd);
+    r.pregnancyThirteenth = CentRoundedQuotient(s * r.stabilityMonths, 12);
+    r.pregnancyVacation = CentRoundedQuotient(s * r.stabilityMonths, 12);
+    r.pregnancyVacationThird = CentRoundedQuotient(r.pregnancyVacation, 3);
+}
+
 IndemnityFundTo FundRecipient(int code)
 {
-    if (IsDismissalWithoutCause(code) || code == kExperienceBreakByEmployer) return IndemnityFundTo::Employee;
-    if (code == kAgreement) return IndemnityFundTo::HalfEach;
+    if (IsDismissalWithoutCause(code) || code == kExperienceBreakByEmployer || code == kIndirect)
+        return IndemnityFundTo::Employee;
+    if (IsHalfNoticeCode(code)) return IndemnityFundTo::HalfEach;
     return IndemnityFundTo::Employer;
 }
 
 DateTime PaymentDeadline(int code, DateTime separation, const TerminationLaw& law)
 {
     if (law.paymentDays > 0) return PreviousBusinessDay(separation + law.paymentDays);
-    if (code == kWorkedNotice || code == kResignationWorked || code == kExperienceEnd)
-        return NextBusinessDay(separation + 1);
+    if (IsWorkedNoticeCode(code) || code == kExperienceEnd) return NextBusinessDay(separation + 1);
     return PreviousBusinessDay(separation + 10);
 }
 
@@ -87,7 +108,9 @@ TerminationResult CalculateTermination(const TerminationInputs& in)
     r.salary = s;
     r.dates = PlanTermination(in.record, r.admission, in.law);
     const DateTime separation = r.dates.separation;
-    r.grfcEnabled = IsDismissalWithoutCause(code) || code == kExperienceBreakByEmployer || code == kAgreement;
+    // From competence 2015-10 every contract deposits FGTS, so every reason has its termination FGTS.
+    r.grfcEnabled = IsDismissalWithoutCause(code) || code == kExperienceBreakByEmployer || IsPaidNoticeCode(code)
+                    || in.monthRules.fgtsMandatory;
 
     if (r.admission > separation) {
         r.error = "Condição de erro: Admissão posterior ao afastamento";
@@ -99,22 +122,26 @@ TerminationResult CalculateTermination(const TerminationInputs& in)
 
     // Notice paid: S × days ÷ 30; the agreement pays half of it.
     if (r.dates.paidNoticeDays > 0) {
-        const long divisor = code == kAgreement ? 60 : 30;
+        const long divisor = IsHalfNoticeCode(code) ? 60 : 30;
         r.noticePaid = CentRoundedQuotient(s * r.dates.paidNoticeDays, divisor);
     }
 
-    // Balance of salary.
+    // Balance of salary: the day's salary is the month's ÷ 30 whatever the month's length, and a
+    // whole month worked is the month's salary (30 days, in February too).
     const int monthDays = DaysInMonth(sep.year, sep.month);
     const bool admittedThisMonth = sep.year == adm.year && sep.month == adm.month;
-    r.balanceDays = std::min(admittedThisMonth ? sep.day - adm.day + 1 : sep.day, monthDays);
-    r.salaryBalance = CentRoundedQuotient(s * r.balanceDays, monthDays);
+    const int daysWorked = std::min(admittedThisMonth ? sep.day - adm.day + 1 : sep.day, monthDays);
+    r.balanceDays = daysWorked >= monthDays ? 30 : std::min(daysWorked, 30);
+    r.salaryBalance = r.balanceDays == 30 ? s : CentRoundedQuotient(s * r.balanceDays, 30);
 
     // Thirteenth salary: none on just cause.
     if (code != kJustCause) {
+        // Culpa recíproca pays half the thirteenth (TST Súmula 14).
+        const long twelfths = code == kMutualFault ? 24 : 12;
         r.thirteenthMonths = ThirteenthMonthsAt(separation, r.admission);
-        r.thirteenth = CentRoundedQuotient(s * r.thirteenthMonths, 12);
+        r.thirteenth = CentRoundedQuotient(s * r.thirteenthMonths, twelfths);
         r.thirteenthNoticeMonths = ThirteenthNoticeMonths(r.dates, r.admission, r.thirteenthMonths, code, in.law);
-        r.thirteenthNotice = CentRoundedQuotient(s * r.thirteenthNoticeMonths, 12);
+        r.thirteenthNotice = CentRoundedQuotient(s * r.thirteenthNoticeMonths, twelfths);
     }
 
     // Vacations at the position date.
@@ -125,11 +152,14 @@ TerminationResult CalculateTermination(const TerminationInputs& in)
     }
     const bool proportionalDue = code != kJustCause || in.law.justCauseProportionalVacation;
     r.vacationMonths = proportionalDue ? in.history.proportionalMonths : 0;
-    if (r.vacationMonths > 0) r.vacationProportional = CentRoundedQuotient(s * r.vacationMonths, 12);
+    // Culpa recíproca pays half the proportional vacation (TST Súmula 14).
+    if (r.vacationMonths > 0)
+        r.vacationProportional = CentRoundedQuotient(s * r.vacationMonths, code == kMutualFault ? 24 : 12);
     const Money vacations = r.vacationDue + r.vacationDouble + r.vacationProportional;
     if (vacations > Money()) r.vacationThird = CentRoundedQuotient(vacations, 3);
 
-    if (code == kPregnantWorked || code == kPregnantPaid) r.pregnancyIndemnity = s * 4;
+    if ((code == kPregnantWorked || code == kPregnantPaid) && in.record.childBirth > 0)
+        IndemnifyStability(r, DateOnly(in.record.childBirth), s);
 
     if (code == kExperienceBreakByEmployee || code == kExperienceBreakByEmployer) {
         r.contractBreakDays = ContractBreakDays(r.admission, in.contract.experience, separation);
@@ -145,8 +175,20 @@ TerminationResult CalculateTermination(const TerminationInputs& in)
     TaxTables tables = in.tables;
     r.inssBase = AtLeastZero(r.salaryBalance - r.absenceDiscount);
     r.inssSalary = AtLeastZero(INSSValue(tables, r.inssBase));
-    r.inssThirteenthBase = r.thirteenth;
-    r.inssThirteenth = AtLeastZero(INSSValue(tables, r.inssThirteenthBase));
+    // The thirteenth's INSS and IRRF are of the whole thirteenth; what the second instalment
+    // already withheld is not withheld again, and the employer's parts run on what no
+    // instalment has carried yet.
+    const ThirteenthPaidBefore& paid = in.history.thirteenthPaid;
+    r.thirteenthAdvance = AtLeastZero(paid.first);
+    r.thirteenthSecondPaid = AtLeastZero(paid.second);
+    r.thirteenthFirstDate = r.thirteenthAdvance > Money() ? paid.firstDate : 0;
+    r.thirteenthSecondDate = r.thirteenthSecondPaid > Money() ? paid.secondDate : 0;
+    Money thirteenthWholeBase = r.thirteenth;
+    r.thirteenthInssWhole = AtLeastZero(INSSValue(tables, thirteenthWholeBase));
+    r.inssThirteenth = AtLeastZero(r.thirteenthInssWhole - paid.inssWithheld);
+    const bool secondPaid = r.thirteenthSecondPaid > Money();
+    r.inssThirteenthBase = secondPaid ? AtLeastZero(thirteenthWholeBase - r.thirteenthAdvance - r.thirteenthSecondPaid)
+                                      : thirteenthWholeBase;
     r.employerInssSalary = CentRoundedProduct(in.monthRules.employerINSS, r.inssBase);
     r.employerInssThirteenth = CentRoundedProduct(in.monthRules.employerINSS, r.inssThirteenthBase);
     r.gilratSalary = CentRoundedProduct(in.monthRules.gilrat, r.inssBase);
@@ -157,15 +199,20 @@ TerminationResult CalculateTermination(const TerminationInputs& in)
     const int dependants = in.contract.dependants;
     r.irrfSalaryTax = MonthlyIncomeTax(tables, in.monthRules, r.salaryBalance, r.inssSalary, dependants);
     r.irrfSalary = r.irrfSalaryTax.tax;
-    const Money thirteenthIncome = r.thirteenth + r.thirteenthNotice;
-    Money thirteenthBase = thirteenthIncome;
-    const Money thirteenthTableTax = IRPFValue(tables, thirteenthBase, dependants);
-    r.irrfThirteenth = AtLeastZero(thirteenthTableTax
-                                   - IncomeTaxReductionOf(in.monthRules.reduction, thirteenthIncome, thirteenthTableTax));
+    r.irrfThirteenthTax = ThirteenthIncomeTax(tables, in.monthRules, r.thirteenth + r.thirteenthNotice,
+                                              r.thirteenthInssWhole, dependants);
+    r.thirteenthIrrfWhole = r.irrfThirteenthTax.tax;
+    r.irrfThirteenth = AtLeastZero(r.thirteenthIrrfWhole - paid.irrfWithheld);
     r.irrfTotal = r.irrfSalary + r.irrfThirteenth + r.irrfVacation;
 
-    r.thirteenthAdvance = AtLeastZero(in.history.thirteenthAdvance);
     if (code == kResignationDiscounted) r.noticeDiscount = s;
+
+    // The FGTS of the termination: an instalment paid in an earlier month went in that month's
+    // guide (TerminationFgtsMonthBase leaves it out).
+    for (const auto& [value, date] : {std::pair{r.thirteenthAdvance, r.thirteenthFirstDate},
+                                      std::pair{r.thirteenthSecondPaid, r.thirteenthSecondDate}}) {
+        if (date > 0 && date < EncodeDate(sep.year, sep.month, 1)) r.thirteenthDeposited += value;
+    }
 
     BuildTerminationRows(r);
 
@@ -178,12 +225,19 @@ TerminationResult CalculateTermination(const TerminationInputs& in)
     r.darfEnabled = r.irrfTotal > Money();
     r.singleGuide = in.monthRules.SingleGuide();
     if (!in.monthRules.fgtsIndemnity.IsZero()) r.indemnityFund = FundRecipient(code);
-    if (IsDismissalWithoutCause(code) || code == kExperienceBreakByEmployer)
+    if (IsDismissalWithoutCause(code) || code == kExperienceBreakByEmployer || code == kIndirect)
         r.fgtsFineRate = in.fgtsFineRate;
-    else if (code == kAgreement)
+    else if (IsHalfNoticeCode(code))
         r.fgtsFineRate = Rate::FromScaled(in.fgtsFineRate.Scaled() / 2);
     r.fineOnlyOnDepositsBefore201510 = r.singleGuide;
-    r.unemploymentInsurance = IsDismissalWithoutCause(code);
+    // Before 2015-10 FGTS was optional: a contract without the option has no FGTS guide and no fine.
+    r.fgtsDue = FgtsCoversMonth(in.contract.comFgts, in.contract.dataFgts, sep.year, sep.month,
+                                in.monthRules.fgtsMandatory);
+    r.optionalDepositsBefore201510 = r.admission < EncodeDate(2015, 10, 1)
+                                     && FgtsCoversMonth(in.contract.comFgts, in.contract.dataFgts, 2015, 9, false);
+    if (!r.fgtsDue) r.grfcEnabled = false;
+    if (!r.fgtsDue) r.fgtsFineRate = Rate();
+    r.unemploymentInsurance = IsDismissalWithoutCause(code) || code == kIndirect;
     return r;
 }
 

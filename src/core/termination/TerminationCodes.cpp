@@ -6,7 +6,7 @@ namespace kelvora {
 
 std::string ReasonCaption(TerminationReason reason)
 {
-    static const std::array<const char*, 11> captions = {
+    static const std::array<const char*, 13> captions = {
         "",
         "Demissão sem justa causa",
         "A pedido do empregado",
@@ -18,6 +18,8 @@ std::string ReasonCaption(TerminationReason reason)
         "Demissão por justa causa",
         "Dispensa da empregada gestante sem justa causa",
         "Acordo entre empregado e empregador",
+        "Rescisão indireta (falta grave do empregador)",
+        "Culpa recíproca",
     };
     const auto index = static_cast<std::size_t>(reason);
     return index < captions.size() ? captions[index] : "";
@@ -26,6 +28,8 @@ std::string ReasonCaption(TerminationReason reason)
 std::optional<int> ParseTerminationCode(const std::string& codMotivo)
 {
     if (codMotivo == kAgreementCodeText) return termination_code::kAgreement;
+    if (codMotivo == kIndirectCodeText) return termination_code::kIndirect;
+    if (codMotivo == kMutualFaultCodeText) return termination_code::kMutualFault;
     if (codMotivo.empty() || codMotivo.size() > 2) return std::nullopt;
     int value = 0;
     for (char c : codMotivo) {
@@ -38,12 +42,16 @@ std::optional<int> ParseTerminationCode(const std::string& codMotivo)
 std::string TerminationCodeText(int code)
 {
     if (code == termination_code::kAgreement) return kAgreementCodeText;
+    if (code == termination_code::kIndirect) return kIndirectCodeText;
+    if (code == termination_code::kMutualFault) return kMutualFaultCodeText;
     return std::to_string(code);
 }
 
 TerminationReason ReasonOfCode(int code)
 {
     if (code == termination_code::kAgreement) return TerminationReason::Agreement;
+    if (code == termination_code::kIndirect) return TerminationReason::IndirectTermination;
+    if (code == termination_code::kMutualFault) return TerminationReason::MutualFault;
     const int reason = code / 10;
     if (code < 10 || reason > 9) return TerminationReason::None;
     return static_cast<TerminationReason>(reason);
@@ -58,7 +66,12 @@ bool IsWorkedNoticeCode(int code)
 bool IsPaidNoticeCode(int code)
 {
     using namespace termination_code;
-    return code == kPaidNotice || code == kPregnantPaid || code == kAgreement;
+    return code == kPaidNotice || code == kPregnantPaid || code == kIndirect || IsHalfNoticeCode(code);
+}
+
+bool IsHalfNoticeCode(int code)
+{
+    return code == termination_code::kAgreement || code == termination_code::kMutualFault;
 }
 
 bool IsDismissalWithoutCause(int code)

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "common/DateTime.h"
+
 namespace kelvora {
 
 // The reasons offered by the termination window; the number is the reason box's tag. A reason is
@@ -22,6 +24,8 @@ enum class TerminationReason {
     JustCause = 8,               // "Demissão por justa causa"
     PregnantDismissal = 9,       // "Dispensa da empregada gestante sem justa causa"
     Agreement = 10,              // "Acordo entre empregado e empregador" (from 11/11/2017)
+    IndirectTermination = 11,    // "Rescisão indireta (falta grave do empregador)"
+    MutualFault = 12,            // "Culpa recíproca"
 };
 
 // Final codes (CODMOTIVO) as numbers; the agreement's stored text is kAgreementCodeText.
@@ -40,9 +44,15 @@ inline constexpr int kJustCause = 80;
 inline constexpr int kPregnantWorked = 91;
 inline constexpr int kPregnantPaid = 92;
 inline constexpr int kAgreement = 100;            // in memory only; stored as kAgreementCodeText
+inline constexpr int kIndirect = 110;             // rescisão indireta; stored as kIndirectCodeText
+inline constexpr int kMutualFault = 120;          // culpa recíproca; stored as kMutualFaultCodeText
 }  // namespace termination_code
 
+// The kinds without a notice page are stored as two letters, which fit CODMOTIVO and which no
+// reader that takes the code as a number mistakes for a numbered reason.
 inline constexpr const char* kAgreementCodeText = "AC";
+inline constexpr const char* kIndirectCodeText = "RI";
+inline constexpr const char* kMutualFaultCodeText = "CR";
 
 // The check box caption of a reason ("" for None).
 std::string ReasonCaption(TerminationReason reason);
@@ -57,8 +67,14 @@ TerminationReason ReasonOfCode(int code);
 
 // Codes whose notice is worked: the separation is the notice date + 30 days (11, 21, 91).
 bool IsWorkedNoticeCode(int code);
-// Codes whose notice is paid by the employer (12, 92, and the agreement's half notice).
+// The last day of a worked notice given on `noticeDate`: the day it is given is left out and the
+// 30th day counted (TST Súmula 380), so 30 days from 16/03/2012 end on 15/04/2012.
+inline DateTime WorkedNoticeEnd(DateTime noticeDate) { return DateOnly(noticeDate) + 30; }
+// Codes whose notice is paid by the employer (12, 92, the indirect termination, and the half
+// notice of the agreement and of the mutual fault).
 bool IsPaidNoticeCode(int code);
+// Codes that pay half the notice (the agreement, the mutual fault).
+bool IsHalfNoticeCode(int code);
 // The employer dismisses without cause (11, 12, 91, 92): the notice grows with the years served.
 bool IsDismissalWithoutCause(int code);
 

@@ -30,7 +30,8 @@ struct TerminationDocumentState {
     DateTime separationDate = 0;
 
     // The just-cause communication's dialog answers (TfParam, just-cause mode).
-    std::string justCauseReason;       // "Motivo da demissão:" memo
+    int justCauseCause = -1;           // the cause chosen (index in JustCauseCauses); -1 none
+    std::string justCauseReason;       // the cause and the facts typed in the "Motivo da demissão:" memo
     std::string justCausePlace;        // the place typed ("{FLocal}")
     DateTime justCauseDate = 0;        // 0 when the typed date is not valid (the filler uses today)
 

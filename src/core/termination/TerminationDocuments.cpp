@@ -4,6 +4,7 @@
 #include "app/MonthLaw.h"
 #include "termination/TerminationGuides.h"
 #include "termination/TerminationLetters.h"
+#include "termination/TerminationMemory.h"
 #include "termination/TrctFill.h"
 
 namespace kelvora {
@@ -42,17 +43,21 @@ GrfcInputs ReadGrfcInputs(AppContext& context, const TerminationDocumentState& s
 void RegisterTerminationDocumentFillers(AppContext& context, TerminationDocumentState& state)
 {
     DocumentService& documents = context.documents;
-    documents.RegisterFiller(kNoticeLetterCode, [&state](DocumentLines& lines) { FillNoticeLetter(lines, state); });
+    // The letters follow the law of the dismissal date.
+    documents.RegisterFiller(kNoticeLetterCode, [&context, &state](DocumentLines& lines) {
+        FillNoticeLetter(lines, state, LoadLawAt(context, state.record.date).termination);
+    });
     documents.RegisterFiller(kJustCauseLetterCode, [&context, &state](DocumentLines& lines) {
-        FillJustCauseLetter(lines, state, context.clock.Today());
+        FillJustCauseLetter(lines, state, context.clock.Today(), LoadLawAt(context, state.record.date).termination);
     });
     documents.RegisterFiller(kTrctCode, [&state](DocumentLines& lines) { FillTrct(lines, state); });
+    documents.RegisterFiller(kTerminationMemoryCode, [&state](DocumentLines& lines) { FillTerminationMemory(lines, state); });
     // From 2015-10 there is no GPS nor GRFC: their buttons show the statement of the guides that
     // apply, the month's DAE and the termination DAE ("DemonstrativoDAE.html" shows the first,
     // "DemonstrativoDAERescisao.html" both).
     documents.RegisterFiller(kTerminationGpsCode, [&context, &state](DocumentLines& lines) {
         if (state.result.singleGuide)
-            FillTerminationStatement(lines, state.result, SeparationMonthLaw(context, state));
+            FillTerminationStatement(lines, state.result, SeparationMonthLaw(context, state), state.fgtsBalance);
         else
             FillTerminationGps(lines, state.result, SeparationMonthLaw(context, state));
     });
@@ -61,12 +66,12 @@ void RegisterTerminationDocumentFillers(AppContext& context, TerminationDocument
     });
     documents.RegisterFiller(kTerminationGrfcCode, [&context, &state](DocumentLines& lines) {
         if (state.result.singleGuide)
-            FillTerminationStatement(lines, state.result, SeparationMonthLaw(context, state));
+            FillTerminationStatement(lines, state.result, SeparationMonthLaw(context, state), state.fgtsBalance);
         else
             FillTerminationGrfc(lines, state.result, ReadGrfcInputs(context, state));
     });
     documents.RegisterFiller(kTerminationStatementCode, [&context, &state](DocumentLines& lines) {
-        FillTerminationStatement(lines, state.result, SeparationMonthLaw(context, state));
+        FillTerminationStatement(lines, state.result, SeparationMonthLaw(context, state), state.fgtsBalance);
     });
 }
 

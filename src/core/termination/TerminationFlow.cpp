@@ -10,7 +10,10 @@ using namespace termination_code;
 
 constexpr const char* kInvalidDate = "Data inválida";
 
-bool KnownStoredCode(int code) { return (code >= 10 && code <= 92) || code == kAgreement; }
+bool KnownStoredCode(int code)
+{
+    return (code >= 10 && code <= 92) || code == kAgreement || code == kIndirect || code == kMutualFault;
+}
 
 }  // namespace
 
@@ -66,7 +69,12 @@ FlowStep TerminationFlow::AdvanceFromReason()
         return step;
     }
     const int r = static_cast<int>(reason_);
-    record_.code = reason_ == TerminationReason::Agreement ? kAgreement : r * 10;
+    switch (reason_) {
+    case TerminationReason::Agreement: record_.code = kAgreement; break;
+    case TerminationReason::IndirectTermination: record_.code = kIndirect; break;
+    case TerminationReason::MutualFault: record_.code = kMutualFault; break;
+    default: record_.code = r * 10; break;
+    }
     record_.paidNotice = false;
     codeChosen_ = true;
     step.moved = true;
@@ -112,7 +120,7 @@ void TerminationFlow::CheckResignationBox(int box)
 
 DateTime TerminationFlow::NoticeSeparationShown() const
 {
-    return record_.date > 0 ? IncMonth(record_.date, 1) - 1 : 0;
+    return record_.date > 0 ? WorkedNoticeEnd(record_.date) : 0;
 }
 
 FlowStep TerminationFlow::DateCheck() const
@@ -143,6 +151,12 @@ FlowStep TerminationFlow::AdvanceFromNotice()
     const FlowStep check = DateCheck();
     if (!check.moved) return check;
     const int pregnant = reason_ == TerminationReason::PregnantDismissal ? 80 : 0;
+    if (pregnant > 0 && record_.childBirth <= 0) {
+        FlowStep step;
+        step.message = kChildBirthMissing;
+        return step;
+    }
+    if (pregnant == 0) record_.childBirth = 0;
     StoreCode((paidBox_ ? kPaidNotice : kWorkedNotice) + pregnant, paidBox_);
     return ToCalculation();
 }
@@ -284,7 +298,7 @@ bool TerminationFlow::Close(Messages& messages)
         case kWorkedNotice: case kResignationWorked:
         case kPaidNotice: case kResignationDiscounted: case kResignationWaived:
         case kDeath: case kExperienceEnd: case kExperienceBreakByEmployee: case kExperienceBreakByEmployer:
-        case kAgreement:
+        case kAgreement: case kIndirect: case kMutualFault:
             keep = hasDate;
             break;
         default:

@@ -61,7 +61,9 @@ public:
     int ResignationBox() const { return resignationBox_; }
     // The date typed: the notice date when the worked box is checked, else the separation.
     void SetDate(DateTime date) { record_.date = DateOnly(date); }
-    // Shown beside a worked notice's date: one month less one day after it (0 without a date).
+    // Reason 9: the childbirth, expected or real (0 when not typed); the notice page asks it.
+    void SetChildBirth(DateTime date) { record_.childBirth = date > 0 ? DateOnly(date) : 0; }
+    // Shown beside a worked notice's date: its last day, as the calculation counts it (0 without a date).
     DateTime NoticeSeparationShown() const;
     FlowStep AdvanceFromNotice();
     FlowStep AdvanceFromResignation();
@@ -114,6 +116,15 @@ private:
     // The final code of the notice pages, stored with COM_AVPREV when it changed.
     void StoreCode(int code, bool paidNotice);
 };
+
+// Reason 9 without the childbirth's date.
+inline constexpr const char* kChildBirthMissing =
+    "Informe a data do parto (prevista ou real): a estabilidade da gestante vai até cinco meses depois dele.";
+// The warning of page "aviso" for reason 9 (the help page says the same).
+inline constexpr const char* kPregnantWarning =
+    "[ATENÇÃO: a empregada gestante tem estabilidade desde a confirmação da gravidez até cinco meses após o "
+    "parto. A dispensa sem justa causa indeniza os salários até o fim da estabilidade, com o 13º salário e as "
+    "férias (com 1/3) desse período.]";
 
 // The notice box captions of pages "aviso" and "APedido".
 inline constexpr const char* kWorkedNoticeCaption = "O empregado vai cumprir 30 dias de aviso prévio";

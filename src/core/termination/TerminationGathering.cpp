@@ -4,7 +4,7 @@
 #include "app/MonthLaw.h"
 #include "payroll/SumAdvancesAndAbsences.h"
 #include "vacations/AcquisitionPeriods.h"
-#include "vacations/ThirteenthAdvanceQueries.h"
+#include "termination/TerminationRecordsMeet.h"
 
 namespace kelvora {
 
@@ -18,19 +18,6 @@ TerminationPeople TerminationPeopleOf(AppContext& context)
     return people;
 }
 
-namespace {
-
-// The first instalment of the year's thirteenth already paid: with a vacation, or recorded by
-// the thirteenth-salary window.
-Money ThirteenthAdvanceOf(AppContext& context, int year)
-{
-    if (const auto vacation = VacationWithThirteenthAdvance(context, year, kNoVacationExcluded)) return vacation->adiant13;
-    if (const auto paid = ThirteenthAdvancePaid(context, year)) return paid->value;
-    return Money();
-}
-
-}  // namespace
-
 TerminationInputs GatherTerminationInputs(AppContext& context, const TerminationRecord& record)
 {
     TerminationInputs in;
@@ -39,6 +26,11 @@ TerminationInputs GatherTerminationInputs(AppContext& context, const Termination
     in.contract.admission = selection.AdmissionDate;
     in.contract.experience = selection.Experience;
     in.contract.dependants = context.DM.tblDOM.IsEmpty() ? 0 : context.DM.tblDOM.AsInteger("NUM_DEP");
+    const Cursor& contract = context.DM.tblCONTRATO;
+    if (!contract.IsEmpty()) {
+        in.contract.comFgts = contract.AsText("COM_FGTS");
+        in.contract.dataFgts = contract.IsNull("DATA_FGTS") ? 0 : contract.AsDate("DATA_FGTS");
+    }
     in.fgtsFineRate = context.rates.fgtsFine;
     in.today = context.clock.Today();
     // Without a date there is nothing to read: the calculation stops on it.
@@ -53,14 +45,18 @@ TerminationInputs GatherTerminationInputs(AppContext& context, const Termination
 
     TerminationHistory& history = in.history;
     history.salary = selection.SalaryAtDate(dates.separation);
-    const PendingVacationResult pending = PendingVacation(context, dates.vacationPosition);
+    // A vacation booked to begin after the separation can no longer be taken: its period is paid
+    // here, whether the user cancels the booking or not.
+    std::set<int> registered = RegisteredVacationPeriods(context);
+    for (const int period : SettleVacationsAfter(context, dates.separation)) registered.erase(period);
+    const PendingVacationResult pending = PendingVacationFrom(in.contract.admission, registered, dates.vacationPosition);
     history.completePeriods = pending.completePeriods;
     history.proportionalMonths = pending.proportionalMonths;
     selection.FilterOccurrences(-1);
     const AdvancesAndAbsences sums = SumAdvancesAndAbsences(context, month, year);
     history.absences = sums.absences;
     history.advances = sums.advances;
-    history.thirteenthAdvance = ThirteenthAdvanceOf(context, year);
+    history.thirteenthPaid = SettleThirteenthInstalments(context, year, dates.separation);
     return in;
 }
 

@@ -15,7 +15,9 @@ TerminationPeople TerminationPeopleOf(AppContext& context);
 // the contract, the salary at the separation, the vacation periods at the position date, the
 // absences and advances of the separation month, the thirteenth advance already paid; loads the
 // tax tables and the law of the separation's month and the termination law of the dismissal date
-// (their problems are shown once).
+// (their problems are shown once). Where the records meet it asks (through the message
+// interface): whether to cancel a vacation booked to begin after the separation (its period is
+// paid either way), and whether a thirteenth instalment dated after the separation was paid.
 TerminationInputs GatherTerminationInputs(AppContext& context, const TerminationRecord& record);
 
 // Gathers and calculates; shows the calculation's error message when it stops.

@@ -23,10 +23,15 @@ Rate EffectiveRate(Money value, Money base)
     return Rate::FromScaled((value.Scaled() * kRateScale + base.Scaled() / 2) / base.Scaled());
 }
 
-// FGTS base of the separation month: balance and thirteenth (the paid notice goes apart).
-Money MonthFgtsBase(const TerminationResult& r) { return r.salaryBalance + r.thirteenthNotice + r.thirteenth; }
+Money MonthFgtsBase(const TerminationResult& r) { return TerminationFgtsMonthBase(r); }
 
 }  // namespace
+
+Money TerminationFgtsMonthBase(const TerminationResult& r)
+{
+    const Money thirteenth = r.thirteenth + r.thirteenthNotice - r.thirteenthDeposited;
+    return r.salaryBalance + (thirteenth > Money() ? thirteenth : Money());
+}
 
 Money TerminationGpsTotal(const TerminationResult& r)
 {
@@ -76,7 +81,7 @@ GrfcFigures ComputeGrfc(const TerminationResult& r, const GrfcInputs& in)
 void FillTerminationGrfc(DocumentLines& lines, const TerminationResult& r, const GrfcInputs& in)
 {
     const GrfcFigures f = ComputeGrfc(r, in);
-    const bool paid = r.code == tc::kPaidNotice || r.code == tc::kPregnantPaid;
+    const bool paid = IsPaidNoticeCode(r.code);
     std::string text = JoinLines(lines);
     ReplacePlaceholder(text, "{DtAfast}", PV::Data(DateText(r.dates.separation)));
     ReplacePlaceholder(text, "{CR}", PV::Data(r.code == tc::kExperienceBreakByEmployer ? "I1" : "I4"));
@@ -122,7 +127,18 @@ std::vector<GuidePart> TerminationFgtsDaeParts(const TerminationResult& r, const
     return parts;
 }
 
-void FillTerminationStatement(DocumentLines& lines, const TerminationResult& r, const LawRules& rules)
+bool OldDepositsFineOwed(const TerminationResult& r)
+{
+    return r.singleGuide && r.optionalDepositsBefore201510 && !r.fgtsFineRate.IsZero();
+}
+
+Money OldDepositsFine(const TerminationResult& r, Money balance)
+{
+    return OldDepositsFineOwed(r) && balance > Money() ? CentRoundedProduct(r.fgtsFineRate, balance) : Money();
+}
+
+void FillTerminationStatement(DocumentLines& lines, const TerminationResult& r, const LawRules& rules,
+                              Money oldDepositsBalance)
 {
     const int year = YearOf(r.dates.separation);
     const int month = MonthOf(r.dates.separation);
@@ -137,6 +153,12 @@ void FillTerminationStatement(DocumentLines& lines, const TerminationResult& r, 
     ReplacePlaceholder(text, "{LinhasDAERescisorio}", PV::Html(GuidePartRows(fgtsParts)));
     ReplacePlaceholder(text, "{TotalDAERescisorio}", PV::Data(FormatMoneyN(GuidePartsTotal(fgtsParts))));
     ReplacePlaceholder(text, "{FundoIndenizacao}", PV::Data(IndemnityFundText(r.indemnityFund)));
+    std::string fine;
+    if (OldDepositsFineOwed(r))
+        fine = "3. MULTA RESCISÓRIA DO FGTS (guia GRRF da CAIXA, fora do DAE): " + FormatPercent(r.fgtsFineRate)
+               + " sobre o saldo dos depósitos até a competência 09/2015 (" + FormatMoneyN(oldDepositsBalance) + ") = "
+               + FormatMoneyN(OldDepositsFine(r, oldDepositsBalance)) + ".";
+    ReplacePlaceholder(text, "{MultaFGTS}", PV::Data(fine));
     lines = SplitLines(text);
 }
 

@@ -24,6 +24,11 @@ inline constexpr const char* kPreviousMonthFgtsQuestion =
     "Caso você ainda não tenha recolhido o FGTs do mês anterior, você gostaria de efetuar o "
     "recolhimento nesta GRFC?";
 
+// The FGTS base of the separation month in the termination's own guide: the balance and the
+// thirteenth (with the paid notice's twelfths) less the instalments an earlier month's guide
+// already carried; the paid notice goes apart.
+Money TerminationFgtsMonthBase(const TerminationResult& result);
+
 // The INSS of the termination: employee's on salary and thirteenth, employer's on each.
 Money TerminationGpsTotal(const TerminationResult& result);
 
@@ -64,6 +69,13 @@ bool GrfcAsksPreviousMonth(DateTime separation);
 // "{AVP}" ("1" for a paid notice, else "2"), "{FDtOp}", then the money texts of the figures.
 void FillTerminationGrfc(DocumentLines& lines, const TerminationResult& result, const GrfcInputs& inputs);
 
+// From competence 2015-10 the 40 % fine (half in the agreement) is still owed on the optional
+// deposits made up to competence 2015-09, paid apart from the DAE: the fine on `balance`, the
+// balance of those deposits the user types; zero when the contract had no such deposits or the
+// reason owes no fine.
+bool OldDepositsFineOwed(const TerminationResult& result);
+Money OldDepositsFine(const TerminationResult& result, Money balance);
+
 // The parts of the month's DAE that come from the termination (employee's INSS on salary and on
 // the thirteenth, the employer's, GILRAT, IRRF) and of the termination DAE (FGTS and the 3,2 %
 // fund on the month's remuneration and on the paid notice), with `rules` the law of the
@@ -74,6 +86,8 @@ std::vector<GuidePart> TerminationFgtsDaeParts(const TerminationResult& result, 
 // The statement of the guides ("CB_DAE_RESCISAO"): "{Compet}", "{Vencimento}" (the month's DAE),
 // "{LinhasDAE}", "{TotalDAE}", "{VencimentoRescisorio}" (the payment deadline),
 // "{LinhasDAERescisorio}", "{TotalDAERescisorio}", "{FundoIndenizacao}" who receives the 3,2 % fund.
-void FillTerminationStatement(DocumentLines& lines, const TerminationResult& result, const LawRules& rules);
+// "{MultaFGTS}": the fine on the deposits up to 2015-09 on `oldDepositsBalance` (empty when none is owed).
+void FillTerminationStatement(DocumentLines& lines, const TerminationResult& result, const LawRules& rules,
+                              Money oldDepositsBalance = Money());
 
 }  // namespace kelvora

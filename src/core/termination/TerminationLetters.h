@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "common/DateTime.h"
 #include "documents/DocumentLines.h"
 #include "documents/FormParameters.h"
@@ -15,22 +19,42 @@ inline constexpr const char* kResignationDiscountedTemplate = "modelos\\PedeDemi
 inline constexpr const char* kResignationWaivedTemplate = "modelos\\PedeDemissao_dispAVP.html";
 inline constexpr const char* kJustCauseTemplate = "modelos\\ComunicadoJustaCausa.html";
 
-// The sentences of the pregnant employee's notice letters.
-inline constexpr const char* kPregnantWorkedNoticeText =
-    "Informamo-lhe ainda que você será indenizada pelos 120 dias do período de licença maternidade.";
-inline constexpr const char* kPregnantPaidNoticeText =
-    " e também pelos 120 dias do período de licença maternidade.";
+// The sentences of the pregnant employee's notice letters ("{MsgGestante}" with the worked
+// notice, "{MsgGestante2}" with the paid one): the stability lasts to five months after the
+// childbirth (`childBirth`; 0 when unknown, then the sentence names no date).
+std::string PregnantNoticeText(DateTime childBirth, bool worked);
 
 // True when the worked-notice box of the page shown is checked: "aviso" (reasons 1 and 9) or
 // "APedido" (reason 2, its first box).
 bool WorkedNoticeChosen(const TerminationDocumentState& state);
 
 // The notice and resignation letters ("AVP"): the notice date n is the record's date; the
-// separation is n + one month − 1 day with a worked notice, else n, and is stored in the state's
+// separation is the worked notice's last day (WorkedNoticeEnd) with a worked notice, else n, and is stored in the state's
 // `separationDate`. "{DataAfast}" the separation, "{Data}" n (short dates), "{MsgGestante}" and
 // "{MsgGestante2}" the pregnant employee's sentences (worked and paid notice; "." otherwise for
 // the second).
-void FillNoticeLetter(DocumentLines& lines, TerminationDocumentState& state);
+// The sentences that follow the law of the dismissal date `law`: "{TextoAvisoProporcional}"
+// (worked notice: the extra days of the proportional notice, from 13/10/2011),
+// "{TextoAvisoIndenizado}" (paid notice: its length), "{TextoPrazo}" (when the termination is
+// paid: 10 days from the end of the contract from 11/11/2017; before, the next business day after
+// a worked notice, else the tenth day from the notice).
+void FillNoticeLetter(DocumentLines& lines, TerminationDocumentState& state, const TerminationLaw& law = {});
+
+// The same sentences, one by one.
+std::string ProportionalNoticeText(const TerminationLaw& law);
+std::string PaidNoticeLengthText(const TerminationLaw& law);
+std::string PaymentDeadlineText(const TerminationLaw& law, bool workedNotice);
+
+// The causes of a dismissal for just cause (LC 150 art. 27, its items in plain words; item VII was
+// vetoed), in the order the window lists them.
+const std::vector<std::string>& JustCauseCauses();
+
+// Why a just-cause letter cannot be made: no cause chosen (`cause` outside JustCauseCauses) or no
+// facts typed; nothing when both are there.
+std::optional<std::string> JustCauseRefusal(int cause, const std::string& facts);
+
+// "{MotivoJustaCausa}": the cause chosen and the facts typed.
+std::string JustCauseReasonText(int cause, const std::string& facts);
 
 // The answers of the parameters dialog in its just-cause mode, as the just-cause letter reads
 // them: the reason and the place as typed, the date typed (0 when it is not a valid date; `today`
@@ -38,7 +62,10 @@ void FillNoticeLetter(DocumentLines& lines, TerminationDocumentState& state);
 void TakeJustCauseAnswers(TerminationDocumentState& state, const FormParameters& answers, DateTime today);
 
 // The just-cause communication ("CB_JustaCausa"): "{MotivoJustaCausa}" the reason typed,
-// "{FLocal}" the place typed, "{Data}" the long date typed (today when it was not a valid date).
-void FillJustCauseLetter(DocumentLines& lines, const TerminationDocumentState& state, DateTime today);
+// "{FLocal}" the place typed, "{Data}" the long date typed (today when it was not a valid date),
+// "{DataAfast}" the dismissal date (the record's, which ends the contract whatever the letter's
+// date), "{TextoPrazo}" the payment deadline of the law of that date.
+void FillJustCauseLetter(DocumentLines& lines, const TerminationDocumentState& state, DateTime today,
+                         const TerminationLaw& law = {});
 
 }  // namespace kelvora

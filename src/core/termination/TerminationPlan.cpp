@@ -16,13 +16,16 @@ int FullYears(DateTime admission, DateTime day)
     return years;
 }
 
-// The whole notice in days. Only a dismissal without cause (and the agreement, whose paid half is
-// of the same notice) grows with the years served; a resigning employee owes 30 days.
+// The whole notice in days. Only a dismissal without cause (and the kinds that pay it or half of
+// it: the indirect termination, the agreement, the mutual fault) grows with the years served; a
+// resigning employee owes 30 days.
 int NoticeDays(int code, DateTime admission, DateTime noticeDate, const TerminationLaw& law)
 {
     using namespace termination_code;
     if (code == kResignationWorked || code == kResignationDiscounted) return 30;
-    if (!IsDismissalWithoutCause(code) && code != kAgreement) return 0;
+    // The indirect termination is a dismissal by the employer's fault; the agreement and the mutual
+    // fault pay half of the same notice.
+    if (!IsDismissalWithoutCause(code) && !IsPaidNoticeCode(code)) return 0;
     const int extra = law.noticeDaysPerYear * FullYears(admission, noticeDate);
     return std::clamp(30 + extra, 30, std::max(30, law.noticeMaximumDays));
 }
@@ -34,7 +37,7 @@ TerminationDates PlanTermination(const TerminationRecord& record, DateTime admis
     TerminationDates dates;
     const int code = record.code;
     dates.noticeDate = DateOnly(record.date);
-    dates.separation = dates.noticeDate + (IsWorkedNoticeCode(code) ? 30 : 0);
+    dates.separation = IsWorkedNoticeCode(code) ? WorkedNoticeEnd(dates.noticeDate) : dates.noticeDate;
     dates.noticeDays = NoticeDays(code, admission, dates.noticeDate, law);
     if (IsWorkedNoticeCode(code)) {
         dates.workedNoticeDays = 30;
@@ -43,12 +46,10 @@ TerminationDates PlanTermination(const TerminationRecord& record, DateTime admis
     } else if (IsPaidNoticeCode(code)) {
         dates.paidNoticeDays = dates.noticeDays;
     }
-    // The paid notice counts as service: a notice paid from the separation covers it and the
-    // following days (30 days reach separation + 29); the days paid after a worked notice follow it.
-    if (IsPaidNoticeCode(code) && dates.paidNoticeDays > 0)
-        dates.projectedEnd = dates.separation + dates.paidNoticeDays - 1;
-    else
-        dates.projectedEnd = dates.separation + dates.paidNoticeDays;
+    // The paid notice counts as service. A notice's days are counted leaving out the day it is
+    // given and counting its last (TST Súmula 380): 30 days paid from the 16/03 end on 15/04, and
+    // the days paid after a worked notice follow its last day.
+    dates.projectedEnd = dates.separation + dates.paidNoticeDays;
     dates.vacationPosition = dates.projectedEnd;
     return dates;
 }

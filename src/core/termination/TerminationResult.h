@@ -19,6 +19,7 @@ struct TerminationRecord {
     int code = 0;             // final code (termination_code); 0 while no final code is chosen
     DateTime date = 0;        // DATA, date only: the notice date for 11, 21, 91, else the separation; 0 = unset
     bool paidNotice = false;  // COM_AVPREV "S" (12, 22, 92)
+    DateTime childBirth = 0;  // 91, 92: the childbirth, expected or real (MOTIVO as dd/mm/yyyy); 0 = not told
 };
 
 // What the calculation needs of the contract.
@@ -26,6 +27,10 @@ struct TerminationContract {
     DateTime admission = 0;   // date part of ADMISSAO
     ExperienceTerm experience;  // P and Q of PRAZO; all zero without an experience contract
     int dependants = 0;       // IRRF dependants of the employee
+    // The FGTS option of the contract (COM_FGTS, DATA_FGTS): before competence 2015-10 FGTS was
+    // optional for a household employee. The default is an option taken at the admission.
+    std::string comFgts = "S";
+    DateTime dataFgts = 0;    // 0 when empty
 };
 
 // The dates fixed by the record and the law of the dismissal date, before anything is read from
@@ -43,6 +48,18 @@ struct TerminationDates {
     DateTime vacationPosition = 0; // the date PendingVacation is asked about
 };
 
+// The thirteenth-salary instalments of the separation's year paid before the termination (money
+// in reais). An instalment the user said was not paid is not here.
+struct ThirteenthPaidBefore {
+    Money first;                   // first instalment (VALOR_PARC1, or the vacation's ADIANT13); zero when none
+    DateTime firstDate = 0;        // its date (the vacation's start when paid with one); 0 when none
+    bool firstWithVacation = false;
+    Money second;                  // second instalment before its deductions (VALOR_PARC2); zero when none
+    DateTime secondDate = 0;       // DATA_PARC2; 0 when none
+    Money inssWithheld;            // the thirteenth's INSS recorded with the second instalment
+    Money irrfWithheld;            // the thirteenth's IRRF recorded with it
+};
+
 // The facts of the history at those dates (the gathering flow reads them from the tables).
 struct TerminationHistory {
     Money salary;                  // S: SalaryAtDate(separation), reais
@@ -50,7 +67,7 @@ struct TerminationHistory {
     int proportionalMonths = 0;    // M: months of the running period (PendingVacation)
     int absences = 0;              // F: unjustified absences (60) in the separation month
     Money advances;                // A: salary advances (80) in the separation month, reais
-    Money thirteenthAdvance;       // first instalment of the separation year's thirteenth already paid
+    ThirteenthPaidBefore thirteenthPaid;  // instalments of the separation year's thirteenth already paid
 };
 
 // Everything the pure calculation reads.
@@ -97,7 +114,7 @@ struct TerminationResult {
     Money salary;                  // S
 
     Money noticePaid;              // "Aviso prévio indenizado" (12, 92: S × days ÷ 30; AC: half; 11, 91: the days beyond 30)
-    int balanceDays = 0;
+    int balanceDays = 0;           // days of the balance, of a 30-day month (a whole month is 30)
     Money salaryBalance;           // "Saldo de salário"
     int thirteenthMonths = 0;      // a of "Décimo terceiro salário (a/12)"
     Money thirteenth;              // proportional thirteenth
@@ -109,7 +126,15 @@ struct TerminationResult {
     int vacationMonths = 0;        // M (0 when not due, e.g. just cause from 02/06/2015)
     Money vacationProportional;    // "Férias proporcionais (M/12)"
     Money vacationThird;           // "Um terço constitucional s/ férias": V ÷ 3
-    Money pregnancyIndemnity;      // 91, 92: 4 × S
+    // 91, 92: the pregnant employee's stability runs to five months after the childbirth; what
+    // the notice does not cover is indemnified: the salaries, and the thirteenth and vacation
+    // twelfths of those months (with the third).
+    DateTime stabilityEnd = 0;     // childbirth + 5 months; 0 without a childbirth date
+    int stabilityMonths = 0;       // twelfths of the indemnified stretch (a month from its 15th day)
+    Money pregnancyIndemnity;      // the salaries from the end of the notice to stabilityEnd
+    Money pregnancyThirteenth;     // S × stabilityMonths ÷ 12
+    Money pregnancyVacation;       // S × stabilityMonths ÷ 12
+    Money pregnancyVacationThird;  // pregnancyVacation ÷ 3
     int contractBreakDays = 0;     // b of the broken experience contract
     Money contractBreakCredit;     // 60: b × S ÷ 60
     Money contractBreakDebit;      // 50: b × S ÷ 60
@@ -126,10 +151,18 @@ struct TerminationResult {
     Money gilratThirteenth;
     IncomeTaxResult irrfSalaryTax; // the salary's tax, step by step (base = balance − its INSS)
     Money irrfSalary;              // "IRRF - Salário"
+    IncomeTaxResult irrfThirteenthTax;  // the thirteenth's tax, step by step (as the thirteenth window's)
     Money irrfThirteenth;          // "IRRF - Décimo terceiro"
     Money irrfVacation;            // always zero: vacations paid at termination are indemnities
     Money irrfTotal;
-    Money thirteenthAdvance;       // "Desconto adiantamento décimo terceiro"
+    Money thirteenthAdvance;       // "Desconto adiantamento décimo terceiro": the first instalment paid
+    Money thirteenthSecondPaid;    // "Desconto 2ª parcela do décimo terceiro": the second instalment paid
+    DateTime thirteenthFirstDate = 0;   // their dates (0 when not paid)
+    DateTime thirteenthSecondDate = 0;
+    Money thirteenthInssWhole;     // the INSS of the whole thirteenth, before the part already withheld
+    Money thirteenthIrrfWhole;     // its IRRF, before the part already withheld
+    Money thirteenthDeposited;     // of the instalments paid, what a monthly guide before the
+                                   // separation's month already carried to the FGTS
     Money noticeDiscount;          // 22: "Desconto do aviso prévio indenizado" := S
     Money totalCredits;
     Money totalDebits;
@@ -141,7 +174,8 @@ struct TerminationResult {
 
     bool gpsEnabled = false;       // INSS parts sum above 0
     bool darfEnabled = false;      // total IRRF above 0
-    bool grfcEnabled = false;      // FGTS termination guide: 11, 12, 60, 91, 92 (and AC)
+    bool grfcEnabled = false;      // FGTS termination guide: 11, 12, 60, 91, 92 and AC; every reason
+                                   // from competence 2015-10, when the FGTS is owed in every case
     bool singleGuide = false;      // separation month is in the single-guide (DAE) era: the INSS and
                                    // IRRF go in the month's DAE and FGTS in the termination DAE
     IndemnityFundTo indemnityFund = IndemnityFundTo::None;  // None before competence 2015-10
@@ -149,6 +183,10 @@ struct TerminationResult {
                                    // only on deposits before 2015-10; zero when the reason owes none
     bool fineOnlyOnDepositsBefore201510 = false;  // single-guide era: the fine covers only the
                                    // optional deposits up to competence 2015-09
+    bool fgtsDue = true;           // the contract deposits FGTS in the separation's month (its option
+                                   // before 2015-10, always from then)
+    bool optionalDepositsBefore201510 = false;  // the contract had opted into FGTS before 2015-10:
+                                   // in the single-guide era the fine on those deposits is still owed
     bool unemploymentInsurance = false;  // the reason lets the employee claim it (not the agreement)
 
     std::vector<TerminationRow> rows;  // the summary list, totals and net last

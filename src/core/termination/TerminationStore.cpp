@@ -1,5 +1,7 @@
 #include "termination/TerminationStore.h"
 
+#include "common/DateInput.h"
+#include "common/Formats.h"
 #include "data/TDM.h"
 #include "termination/TerminationCodes.h"
 
@@ -23,6 +25,10 @@ std::optional<TerminationRecord> ReadTerminationRecord(const Cursor& rescisao)
     record.code = ParseTerminationCode(rescisao.AsText("CODMOTIVO")).value_or(0);
     record.date = rescisao.IsNull("DATA") ? 0 : DateOnly(rescisao.AsDate("DATA"));
     record.paidNotice = rescisao.AsText("COM_AVPREV") == "S";
+    // MOTIVO holds the childbirth of a pregnant employee's dismissal; anything else there is not a date.
+    const DateReading birth = ReadFullDate(rescisao.AsText("MOTIVO"));
+    if (birth.ok && (record.code == termination_code::kPregnantWorked || record.code == termination_code::kPregnantPaid))
+        record.childBirth = birth.date;
     return record;
 }
 
@@ -45,7 +51,9 @@ bool WriteTerminationRecord(TDM& dm, const TerminationRecord& record, std::strin
     const CursorResult code = row.SetText("CODMOTIVO", record.code > 0 ? TerminationCodeText(record.code) : "");
     const CursorResult date = record.date > 0 ? row.SetDate("DATA", record.date) : row.SetNull("DATA");
     const CursorResult notice = row.SetText("COM_AVPREV", record.paidNotice ? "S" : "N");
-    if (Failed(code, message) || Failed(date, message) || Failed(notice, message) || Failed(row.Post(), message)) {
+    const CursorResult birth = row.SetText("MOTIVO", record.childBirth > 0 ? DateText(record.childBirth) : "");
+    if (Failed(code, message) || Failed(date, message) || Failed(notice, message) || Failed(birth, message)
+        || Failed(row.Post(), message)) {
         row.Cancel();
         return false;
     }

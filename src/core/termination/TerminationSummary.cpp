@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/Formats.h"
 #include "termination/TerminationCodes.h"
 
 namespace kelvora {
@@ -51,7 +52,7 @@ std::string NoticeLabel(const TerminationResult& r)
 {
     const std::string label = "Aviso prévio indenizado";
     const int days = r.dates.paidNoticeDays;
-    if (r.code == termination_code::kAgreement) return label + " (metade de " + std::to_string(days) + " dias)";
+    if (IsHalfNoticeCode(r.code)) return label + " (metade de " + std::to_string(days) + " dias)";
     return days == 30 ? label : label + " (" + std::to_string(days) + " dias)";
 }
 
@@ -65,16 +66,21 @@ void BuildTerminationRows(TerminationResult& r)
     RowList rows(r);
     rows.Credit(NoticeLabel(r), r.noticePaid);
     rows.Credit("Saldo de salário", r.salaryBalance);
-    rows.Credit("Décimo terceiro salário " + Twelfths(r.thirteenthMonths), r.thirteenth);
+    const std::string half = r.code == termination_code::kMutualFault ? ", metade" : "";
+    rows.Credit("Décimo terceiro salário " + Twelfths(r.thirteenthMonths) + half, r.thirteenth);
     rows.Credit(r.thirteenthNoticeMonths == 1 ? std::string("Décimo terceiro salário indenizado")
                                               : "Décimo terceiro salário indenizado " + Twelfths(r.thirteenthNoticeMonths),
                 r.thirteenthNotice);
     if (r.duePeriods > 1)
         rows.Credit("Férias vencidas em dobro (" + std::to_string(r.duePeriods - 1) + ")", r.vacationDouble);
     rows.Credit("Férias vencidas", r.vacationDue);
-    rows.Credit("Férias proporcionais " + Twelfths(r.vacationMonths), r.vacationProportional);
+    rows.Credit("Férias proporcionais " + Twelfths(r.vacationMonths) + half, r.vacationProportional);
     rows.Credit("Um terço constitucional s/ férias", r.vacationThird);
-    rows.Credit("Indenização dispensa gestante (120 dias)", r.pregnancyIndemnity);
+    const std::string stability = r.stabilityEnd > 0 ? " (até " + DateText(r.stabilityEnd) + ")" : "";
+    rows.Credit("Indenização da estabilidade da gestante" + stability, r.pregnancyIndemnity);
+    rows.Credit("13º salário da estabilidade " + Twelfths(r.stabilityMonths), r.pregnancyThirteenth);
+    rows.Credit("Férias da estabilidade " + Twelfths(r.stabilityMonths), r.pregnancyVacation);
+    rows.Credit("1/3 s/ férias da estabilidade", r.pregnancyVacationThird);
     rows.Credit("Indenização por quebra de contrato", r.contractBreakCredit);
     rows.Debit("Indenização por quebra de contrato", r.contractBreakDebit);
     rows.Debit("Faltas no mês (" + std::to_string(r.absences) + ")", r.absenceDiscount);
@@ -85,6 +91,7 @@ void BuildTerminationRows(TerminationResult& r)
     rows.Debit("IRRF - Décimo terceiro", r.irrfThirteenth);
     rows.Debit("IRRF - Férias", r.irrfVacation);
     rows.Debit("Desconto adiantamento décimo terceiro", r.thirteenthAdvance);
+    rows.Debit("Desconto 2ª parcela do décimo terceiro", r.thirteenthSecondPaid);
     rows.Debit("Desconto do aviso prévio indenizado", r.noticeDiscount);
     rows.Close();
 }

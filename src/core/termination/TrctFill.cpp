@@ -29,8 +29,49 @@ std::string TrctSeparationType(int code)
     case tc::kRetirement: return "Aposentadoria";
     case tc::kJustCause: return "Demissão por justa causa";
     case tc::kAgreement: return "Acordo entre empregado e empregador";
+    case tc::kIndirect: return "Rescisão indireta (falta grave do empregador)";
+    case tc::kMutualFault: return "Culpa recíproca";
     default: return "";
     }
+}
+
+SeparationCode ESocialSeparationCode(int code, DateTime dismissal)
+{
+    // eSocial, Tabela 19 "Motivos de Desligamento" (the codes and names as the table gives them).
+    switch (code) {
+    case tc::kWorkedNotice: case tc::kPaidNotice: case 90: case tc::kPregnantWorked: case tc::kPregnantPaid:
+        return {"02", "Rescisão sem justa causa, por iniciativa do empregador"};
+    case tc::kResignationWorked: case tc::kResignationDiscounted: case tc::kResignationWaived:
+        return {"07", "Rescisão do contrato de trabalho por iniciativa do empregado"};
+    case tc::kDeath: return {"10", "Rescisão por falecimento do empregado"};
+    case tc::kExperienceEnd: return {"06", "Rescisão por término do contrato a termo"};
+    case tc::kExperienceBreakByEmployee:
+        return {"04", "Rescisão antecipada do contrato a termo por iniciativa do empregado"};
+    case tc::kExperienceBreakByEmployer:
+        return {"03", "Rescisão antecipada do contrato a termo por iniciativa do empregador"};
+    case tc::kRetirement:
+        // Code 38 from 10/05/2021; before, the table had one code per kind of retirement.
+        if (dismissal >= EncodeDate(2021, 5, 10)) return {"38", "Aposentadoria, exceto por invalidez"};
+        return {"18, 19 ou 20", "Aposentadoria compulsória, por idade, ou por idade e tempo de contribuição"};
+    case tc::kJustCause: return {"01", "Rescisão com justa causa, por iniciativa do empregador"};
+    case tc::kAgreement: return {"33", "Rescisão por acordo entre as partes (art. 484-A da CLT)"};
+    case tc::kIndirect: return {"17", "Rescisão indireta do contrato de trabalho"};
+    case tc::kMutualFault: return {"05", "Rescisão por culpa recíproca"};
+    default: return {};
+    }
+}
+
+std::string TrctSeparationCodeText(int code, DateTime dismissal)
+{
+    SeparationCode separation;
+    if (DateOnly(dismissal) >= kESocialSeparationCodesFrom) {
+        separation = ESocialSeparationCode(code, DateOnly(dismissal));
+    } else {
+        separation.code = TrctSeparationCode(code);
+        separation.name = TrctSeparationType(code);
+    }
+    if (separation.code.empty()) return separation.name;
+    return separation.code + " - " + separation.name;
 }
 
 std::string TrctSeparationCode(int code)
@@ -50,7 +91,7 @@ std::string TrctFgtsText(const TerminationResult& r)
     if (r.singleGuide) {
         std::string text = IndemnityFundText(r.indemnityFund);
         // Only a contract with optional deposits from before the fund has anything under the fine.
-        if (!r.fgtsFineRate.IsZero() && r.admission < EncodeDate(2015, 10, 1))
+        if (!r.fgtsFineRate.IsZero() && r.optionalDepositsBefore201510)
             text += " A multa rescisória de " + FormatPercent(r.fgtsFineRate)
                     + " incide só sobre os depósitos do FGTS anteriores à competência 10/2015.";
         text += " O FGTS do mês da rescisão e do aviso prévio indenizado é recolhido no DAE rescisório do eSocial;"
@@ -62,6 +103,15 @@ std::string TrctFgtsText(const TerminationResult& r)
                + (r.fgtsFineRate.IsZero() ? std::string() : ", com a multa rescisória de " + FormatPercent(r.fgtsFineRate))
                + ", pela guia de recolhimento rescisório (GRFC).";
     return "Sem multa rescisória do FGTS para este motivo de afastamento.";
+}
+
+std::string TrctThirteenthPaidText(const TerminationResult& r)
+{
+    std::string parts;
+    if (r.thirteenthAdvance > Money()) parts = "1ª parcela em " + DateText(r.thirteenthFirstDate);
+    if (r.thirteenthSecondPaid > Money())
+        parts += (parts.empty() ? "" : "; ") + std::string("2ª parcela em ") + DateText(r.thirteenthSecondDate);
+    return parts.empty() ? "" : "(" + parts + ")";
 }
 
 void FillTrct(DocumentLines& lines, TerminationDocumentState& state)
@@ -78,9 +128,11 @@ void FillTrct(DocumentLines& lines, TerminationDocumentState& state)
 
     std::string text = JoinLines(lines);
     ReplacePlaceholder(text, "{Demissao_Tipo}", PV::Data(TrctSeparationType(code)));
-    ReplacePlaceholder(text, "{CodAfast}", PV::Data(TrctSeparationCode(code)));
-    ReplacePlaceholder(text, "{DtAvPrev}",
-                       PV::Data(IsWorkedNoticeCode(code) ? DateText(DateOnly(state.record.date)) : ""));
+    ReplacePlaceholder(text, "{CodAfast}", PV::Data(TrctSeparationCodeText(code, state.record.date)));
+    // Field 25: the day the notice was given, worked or paid, by either side.
+    const bool notice = r.dates.noticeDays > 0 || IsWorkedNoticeCode(code) || IsPaidNoticeCode(code)
+                        || code == tc::kResignationDiscounted;
+    ReplacePlaceholder(text, "{DtAvPrev}", PV::Data(notice ? DateText(DateOnly(state.record.date)) : ""));
     ReplacePlaceholder(text, "{DtAfast}", PV::Data(DateText(state.separationDate)));
     ReplacePlaceholder(text, "{rdAVP}", money(r.noticePaid));
     ReplacePlaceholder(text, "{rdSSS}", money(r.salaryBalance));
@@ -99,7 +151,8 @@ void FillTrct(DocumentLines& lines, TerminationDocumentState& state)
     ReplacePlaceholder(text, "{rdADNT}", money(r.advances));
     ReplacePlaceholder(text, "{rdIRRF}", money(r.irrfTotal));
     ReplacePlaceholder(text, "{rdFLT}", money(r.absenceDiscount));
-    ReplacePlaceholder(text, "{rdDESC13}", money(r.thirteenthAdvance));
+    ReplacePlaceholder(text, "{rdDESC13}", money(r.thirteenthAdvance + r.thirteenthSecondPaid));
+    ReplacePlaceholder(text, "{txtDESC13}", PV::Data(TrctThirteenthPaidText(r)));
     ReplacePlaceholder(text, "{rdTBRT}", money(r.totalCredits));
     ReplacePlaceholder(text, "{rdTDEB}", money(r.totalDebits));
     ReplacePlaceholder(text, "{rdTLQD}", money(r.totalCredits - r.totalDebits));
@@ -107,8 +160,8 @@ void FillTrct(DocumentLines& lines, TerminationDocumentState& state)
     pair(text, "{txtIndQCD}", "{rdIQCD}", employeeDebit, "Indeniz. por quebra de contrato", r.contractBreakDebit);
     pair(text, "{txtIndQCE}", "{rdIQCE}", !employeeDebit && r.contractBreakCredit > Money(),
          "Indeniz. por quebra de contrato", r.contractBreakCredit);
-    pair(text, "{txtGestante}", "{rdGest}", r.pregnancyIndemnity > Money(), "Indeniz. dispensa de gestante",
-         r.pregnancyIndemnity);
+    const Money stability = r.pregnancyIndemnity + r.pregnancyThirteenth + r.pregnancyVacation + r.pregnancyVacationThird;
+    pair(text, "{txtGestante}", "{rdGest}", stability > Money(), "Indeniz. estabilidade da gestante", stability);
     pair(text, "{txtDescAVP}", "{rdDAVP}", code == tc::kResignationDiscounted, "Indenização aviso prévio", r.salary);
 
     ReplacePlaceholder(text, "{rdSalario}", money(r.salary));

@@ -5,6 +5,14 @@
 
 namespace kelvora {
 
+IncomeTaxResult ThirteenthIncomeTax(const TaxTables& tables, const LawRules& rules, Money income, Money inss,
+                                    int dependants)
+{
+    LawRules thirteenthRules = rules;
+    thirteenthRules.simplifiedDiscount = Money();
+    return MonthlyIncomeTax(tables, thirteenthRules, income, inss, dependants);
+}
+
 ThirteenthAmounts CalculateThirteenth(const ThirteenthInputs& in, const TaxTables& tables, const LawRules& rules)
 {
     ThirteenthAmounts a;
@@ -36,9 +44,7 @@ ThirteenthAmounts CalculateThirteenth(const ThirteenthInputs& in, const TaxTable
     a.employerINSS = CentRoundedProduct(rules.employerINSS, base);
     a.gilrat = CentRoundedProduct(rules.gilrat, base);
 
-    LawRules thirteenthRules = rules;
-    thirteenthRules.simplifiedDiscount = Money();
-    a.incomeTax = MonthlyIncomeTax(tables, thirteenthRules, whole, inss, in.dependants);
+    a.incomeTax = ThirteenthIncomeTax(tables, rules, whole, inss, in.dependants);
     a.irrf = a.incomeTax.tax;
 
     a.net = whole - *a.irrf - first - (in.withoutINSS ? Money() : inss);

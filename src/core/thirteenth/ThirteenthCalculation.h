@@ -48,6 +48,12 @@ struct ThirteenthAmounts {
     IncomeTaxResult incomeTax;           // every step of the IRRF
 };
 
+// The income tax withheld on a thirteenth salary `income`, taxed alone: the legal deductions are
+// its INSS `inss` and the dependants, the simplified monthly discount is not used, the 2026
+// reduction is. The thirteenth window and the termination both tax the thirteenth through it.
+IncomeTaxResult ThirteenthIncomeTax(const TaxTables& tables, const LawRules& rules, Money income, Money inss,
+                                    int dependants);
+
 // The thirteenth salary from its inputs, with the tables and the law of December of the year:
 // the first instalment (the vacation's advance, or salary × m ÷ 24 at its date), the second (the
 // year's thirteenth T = December's salary × m ÷ 12, less the first), the INSS on the base with the

@@ -1,6 +1,7 @@
 #include "termination/TfDemissao.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -26,6 +27,7 @@
 #include "documents/TfCTPS1.h"
 #include "termination/TerminationDocuments.h"
 #include "termination/TerminationGuides.h"
+#include "termination/TerminationMemory.h"
 #include "termination/TerminationLetters.h"
 #include "termination/TerminationGathering.h"
 #include "termination/TerminationStore.h"
@@ -117,7 +119,7 @@ QWidget* TfDemissao::BuildReasonPage()
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(PageHeader("  ESTABELECIMENTO DO MOTIVO DA RESCISÃO", page));
     layout->addWidget(new QLabel(QStringLiteral("Qual o tipo da rescisão?"), page));
-    for (int r = 1; r <= 10; ++r) {
+    for (int r = 1; r <= 12; ++r) {
         cbMotivo[r] = new QCheckBox(Q(ReasonCaption(static_cast<TerminationReason>(r))), page);
         cbMotivo[r]->setObjectName(QStringLiteral("cbMotivo%1").arg(r));
         layout->addWidget(cbMotivo[r]);
@@ -146,9 +148,8 @@ QWidget* TfDemissao::BuildNoticePage()
     cbAvisoIndenizado->setObjectName(QStringLiteral("cbAvisoIndenizado"));
     layout->addWidget(cbAvisoTrabalhado);
     layout->addWidget(cbAvisoIndenizado);
-    lbGestante = Named(new QLabel(QStringLiteral(
-                           "[ATENÇÃO: A empregada  será indenizada pelos 120 dias da licença maternidade]"), page),
-                       "lbGestante");
+    lbGestante = Named(new QLabel(QString::fromUtf8(kPregnantWarning), page), "lbGestante");
+    lbGestante->setWordWrap(true);
     PaintControl(lbGestante, colours::kWhite, colours::kMaroon);
     layout->addWidget(lbGestante);
 
@@ -166,6 +167,12 @@ QWidget* TfDemissao::BuildNoticePage()
     dates->addWidget(dtAviso, 0, 1);
     dates->addWidget(lbAfastAviso, 1, 0);
     dates->addWidget(edAfastAviso, 1, 1);
+    lbParto = Named(new QLabel(QStringLiteral("Data do parto (prevista ou real):"), page), "lbParto");
+    dtParto = new DateFieldEdit(page);
+    dtParto->setObjectName(QStringLiteral("dtParto"));
+    dtParto->setMaximumWidth(150);
+    dates->addWidget(lbParto, 2, 0);
+    dates->addWidget(dtParto, 2, 1);
     dates->setColumnStretch(2, 1);
     layout->addLayout(dates);
     layout->addStretch();
@@ -184,6 +191,17 @@ QWidget* TfDemissao::BuildNoticePage()
     connect(cbAvisoIndenizado, &QCheckBox::clicked, this, [this] { NoticeBoxClicked(false); });
     connect(dtAviso->lineEdit(), &QLineEdit::textEdited, this, [this] { DateTyped(dtAviso); });
     connect(dtAviso, &DateFieldEdit::calendarRequested, this, [this] { PickDate(dtAviso); });
+    connect(dtParto->lineEdit(), &QLineEdit::textEdited, this, [this] {
+        const DateReading reading = ReadTypedDate(dtParto->lineEdit()->text().trimmed().toStdString(), context_.clock.Today());
+        flow_.SetChildBirth(reading.ok ? reading.date : 0);
+    });
+    connect(dtParto, &DateFieldEdit::calendarRequested, this, [this] {
+        const DateTime shown = flow_.Record().childBirth > 0 ? flow_.Record().childBirth : context_.clock.Today();
+        const DateTime chosen = PickDateBelow(calendar_, dtParto, 0, shown);
+        if (chosen == 0) return;
+        dtParto->lineEdit()->setText(Q(DateText(chosen)));
+        flow_.SetChildBirth(chosen);
+    });
     connect(bDocAviso, &QPushButton::clicked, this, &TfDemissao::ShowLetter);
     connect(bAjudaAviso, &QPushButton::clicked, this, [this] { pages_.ShowPage("help\\RescisaoSemJustaCausa.html"); });
     connect(bVoltarAviso, &QPushButton::clicked, this, &TfDemissao::Back);
@@ -268,6 +286,16 @@ QWidget* TfDemissao::BuildOtherPage()
     layout->addWidget(lbObs);
     layout->addStretch();
 
+    lbCausa = Named(new QLabel(QStringLiteral("Causa da justa causa (LC 150/2015, art. 27):"), page), "lbCausa");
+    cbCausa = new QComboBox(page);
+    cbCausa->setObjectName(QStringLiteral("cbCausa"));
+    cbCausa->addItem(QStringLiteral("(escolha a causa)"));
+    for (const std::string& cause : JustCauseCauses()) cbCausa->addItem(Q(cause));
+    cbCausa->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbCausa->setMinimumContentsLength(40);
+    layout->insertWidget(layout->count() - 1, lbCausa);
+    layout->insertWidget(layout->count() - 1, cbCausa);
+    connect(cbCausa, &QComboBox::currentIndexChanged, this, [this](int index) { state_.justCauseCause = index - 1; });
     bDocJustaCausa = Button("bDocJustaCausa", QStringLiteral("Gerar o comunicado de demissão"), page);
     bAjudaOutros = Button("bAjudaOutros", QStringLiteral("Ajuda sobre este motivo"), page);
     bVoltarOutros = Button("bVoltarOutros", QStringLiteral("Voltar"), page);
@@ -346,6 +374,7 @@ QWidget* TfDemissao::BuildCalculationPage()
     bDARF = Button("bDARF", QStringLiteral("IRRF (DARF)"), page);
     bGRFC = Button("bGRFC", QStringLiteral("FGTS (GRFC)"), page);
     bCTPS = Button("bCTPS", QStringLiteral("Anotação CTPS"), page);
+    bMemoria = Button("bMemoria", QStringLiteral("Memória de cálculo"), page);
     bVoltarCalc = Button("bVoltarCalc", QStringLiteral("Voltar"), page);
     // Two rows: the captions grow from the single guide on ("FGTS (DAE rescisório)").
     auto* rows = new QGridLayout;
@@ -354,6 +383,7 @@ QWidget* TfDemissao::BuildCalculationPage()
     rows->addWidget(bDARF, 0, 2);
     rows->addWidget(bGRFC, 1, 0);
     rows->addWidget(bCTPS, 1, 1);
+    rows->addWidget(bMemoria, 1, 2);
     rows->addWidget(bVoltarCalc, 1, 4);
     rows->setColumnStretch(3, 1);
     layout->addLayout(rows);
@@ -366,6 +396,8 @@ QWidget* TfDemissao::BuildCalculationPage()
     connect(bDARF, &QPushButton::clicked, this, [this] { ShowDocument(kTerminationDarfCode, "modelos\\darf.html"); });
     connect(bGRFC, &QPushButton::clicked, this, &TfDemissao::ShowFgtsGuide);
     connect(bCTPS, &QPushButton::clicked, this, &TfDemissao::ShowWorkCard);
+    connect(bMemoria, &QPushButton::clicked, this,
+            [this] { ShowDocument(kTerminationMemoryCode, kTerminationMemoryTemplate); });
     connect(bVoltarCalc, &QPushButton::clicked, this, &TfDemissao::Back);
     return page;
 }
@@ -390,13 +422,14 @@ void TfDemissao::Prepare()
     flow_.Activate(stored, TerminationPeopleOf(context_));
     state_ = TerminationDocumentState();
     state_.record = flow_.Record();
-    for (int r = 1; r <= 10; ++r) {
+    for (int r = 1; r <= 12; ++r) {
         cbMotivo[r]->setChecked(false);
         cbMotivo[r]->setEnabled(flow_.ReasonEnabled(static_cast<TerminationReason>(r)));
     }
     for (QCheckBox* box : {cbAvisoTrabalhado, cbAvisoIndenizado, cbPedido[1], cbPedido[2], cbPedido[3]})
         box->setChecked(false);
     for (DateFieldEdit* field : {dtAviso, dtPedido, dtOutros}) field->lineEdit()->clear();
+    cbCausa->setCurrentIndex(0);
     ShowFlowPage();
 }
 
@@ -412,13 +445,16 @@ void TfDemissao::ShowFlowPage()
     const QString dateText = date > 0 ? Q(DateText(date)) : QString();
     switch (page) {
     case TerminationPage::Reason:
-        for (int r = 1; r <= 10; ++r) cbMotivo[r]->setChecked(r == static_cast<int>(reason));
+        for (int r = 1; r <= 12; ++r) cbMotivo[r]->setChecked(r == static_cast<int>(reason));
         bAvancarMotivo->setEnabled(flow_.CanAdvanceFromReason());
         break;
     case TerminationPage::Notice:
         cbAvisoTrabalhado->setChecked(flow_.WorkedNoticeChecked());
         cbAvisoIndenizado->setChecked(flow_.PaidNoticeChecked());
         lbGestante->setVisible(reason == TerminationReason::PregnantDismissal);
+        for (QWidget* w : std::initializer_list<QWidget*>{lbParto, dtParto})
+            w->setVisible(reason == TerminationReason::PregnantDismissal);
+        dtParto->lineEdit()->setText(flow_.Record().childBirth > 0 ? Q(DateText(flow_.Record().childBirth)) : QString());
         dtAviso->lineEdit()->setText(dateText);
         RefreshNoticeDates();
         break;
@@ -436,6 +472,7 @@ void TfDemissao::ShowFlowPage()
         lbObs->setText(notes.empty() ? QString() : QStringLiteral("Obs:\n") + Q(notes));
         lbObs->setVisible(!notes.empty());
         bDocJustaCausa->setVisible(reason == TerminationReason::JustCause);
+        for (QWidget* w : std::initializer_list<QWidget*>{lbCausa, cbCausa}) w->setVisible(reason == TerminationReason::JustCause);
         bAjudaOutros->setVisible(reason == TerminationReason::Death || reason == TerminationReason::Retirement);
         break;
     }
@@ -591,6 +628,7 @@ void TfDemissao::DeleteRecord()
     for (QCheckBox* box : {cbAvisoTrabalhado, cbAvisoIndenizado, cbPedido[1], cbPedido[2], cbPedido[3]})
         box->setChecked(false);
     for (DateFieldEdit* field : {dtAviso, dtPedido, dtOutros}) field->lineEdit()->clear();
+    cbCausa->setCurrentIndex(0);
     ShowFlowPage();
 }
 
@@ -625,7 +663,8 @@ void TfDemissao::ShowCalculation()
     bGRFC->setText(result.singleGuide ? QStringLiteral("FGTS (DAE rescisório)") : QStringLiteral("FGTS (GRFC)"));
     bGRFC->setEnabled(result.ok && result.grfcEnabled);
     bTRCT->setEnabled(result.ok);
-    PaintButtonRow({bTRCT, bGPS, bDARF, bGRFC, bCTPS, bVoltarCalc});
+    bMemoria->setEnabled(result.ok);
+    PaintButtonRow({bTRCT, bGPS, bDARF, bGRFC, bCTPS, bMemoria, bVoltarCalc});
     for (QLayout* laidOut : {pcPaginas->currentWidget()->layout(), layout()}) {
         laidOut->invalidate();
         laidOut->activate();
@@ -654,10 +693,22 @@ void TfDemissao::ShowLetter()
     state_.reason = flow_.Reason();
     state_.page = flow_.Page();
     RefreshNoticeDates();
-    if (flow_.Page() == TerminationPage::OtherReasons && askJustCause_) {
-        const std::optional<FormParameters> answers = askJustCause_();
-        if (!answers) return;
-        TakeJustCauseAnswers(state_, *answers, context_.clock.Today());
+    if (flow_.Page() == TerminationPage::OtherReasons) {
+        // The cause is chosen from the law's list and the facts typed; neither may be empty.
+        state_.justCauseCause = cbCausa->currentIndex() - 1;
+        if (const auto refusal = JustCauseRefusal(state_.justCauseCause, "-")) {
+            context_.messages.ShowMsg(*refusal);
+            return;
+        }
+        if (askJustCause_) {
+            const std::optional<FormParameters> answers = askJustCause_();
+            if (!answers) return;
+            if (const auto refusal = JustCauseRefusal(state_.justCauseCause, answers->text)) {
+                context_.messages.ShowMsg(*refusal);
+                return;
+            }
+            TakeJustCauseAnswers(state_, *answers, context_.clock.Today());
+        }
     }
     flow_.LetterShown();
     state_.letterShown = true;
@@ -694,6 +745,14 @@ void TfDemissao::ShowFgtsGuide()
     // From the single guide on, the FGTS of the termination is a line of the termination DAE:
     // the statement needs no balance.
     if (state_.result.singleGuide) {
+        // The fine still owed on the optional deposits up to 2015-09 is computed from their
+        // balance, which only the user knows (the CAIXA statement).
+        state_.fgtsBalance = Money();
+        if (OldDepositsFineOwed(state_.result) && askBalance_) {
+            const std::optional<Money> balance = askBalance_();
+            if (!balance) return;
+            state_.fgtsBalance = *balance;
+        }
         ShowDocument(kTerminationGrfcCode, kTerminationStatementTemplate);
         return;
     }

@@ -11,6 +11,7 @@
 #include "termination/TerminationFlow.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -75,12 +76,14 @@ private:
     QPushButton* bAjuda;
 
     // page "motiv"
-    std::array<QCheckBox*, 11> cbMotivo{};  // by reason number 1..10; 0 unused
+    std::array<QCheckBox*, 13> cbMotivo{};  // by reason number 1..12; 0 unused
     QPushButton* bAvancarMotivo;
     // page "aviso"
     QCheckBox* cbAvisoTrabalhado;
     QCheckBox* cbAvisoIndenizado;
     QLabel* lbGestante;
+    QLabel* lbParto;
+    DateFieldEdit* dtParto;
     QLabel* lbDataAviso;
     DateFieldEdit* dtAviso;
     QLabel* lbAfastAviso;
@@ -103,6 +106,8 @@ private:
     QLabel* lbDataOutros;
     DateFieldEdit* dtOutros;
     QLabel* lbObs;
+    QLabel* lbCausa;
+    QComboBox* cbCausa;
     QPushButton* bDocJustaCausa;
     QPushButton* bAvancarOutros;
     QPushButton* bVoltarOutros;
@@ -126,6 +131,7 @@ private:
     QPushButton* bDARF;
     QPushButton* bGRFC;
     QPushButton* bCTPS;
+    QPushButton* bMemoria;
     QPushButton* bVoltarCalc;
 
     QWidget* BuildReasonPage();

@@ -34,24 +34,24 @@ TEST(TerminationCalculation, APaidNoticeIn2011)
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.dates.separation, Day(10, 5, 2011));
     EXPECT_EQ(r.dates.noticeDays, 30);
-    EXPECT_EQ(r.dates.vacationPosition, Day(8, 6, 2011));  // the notice's 30 days reach separation + 29
+    EXPECT_EQ(r.dates.vacationPosition, Day(9, 6, 2011));  // 30 days from the separation end on the 30th
     EXPECT_EQ(r.noticePaid, M("3000"));
-    EXPECT_EQ(r.salaryBalance, M("967,74"));  // 10 × 3000 ÷ 31
+    EXPECT_EQ(r.salaryBalance, M("1000"));  // 10 × 3000 ÷ 30
     EXPECT_EQ(r.thirteenthMonths, 4);
     EXPECT_EQ(r.thirteenth, M("1000"));
     EXPECT_EQ(r.thirteenthNotice, M("250"));
     EXPECT_EQ(r.vacationDue, M("3000"));
     EXPECT_EQ(r.vacationProportional, M("750"));
     EXPECT_EQ(r.vacationThird, M("1250"));
-    EXPECT_EQ(r.inssSalary, M("77,42"));
-    EXPECT_EQ(r.employerInssSalary, M("116,13"));
+    EXPECT_EQ(r.inssSalary, M("80"));
+    EXPECT_EQ(r.employerInssSalary, M("120"));
     EXPECT_EQ(r.inssThirteenth, M("80"));
     EXPECT_EQ(r.employerInssThirteenth, M("120"));
     EXPECT_EQ(r.irrfSalary, M("0"));
     EXPECT_EQ(r.irrfVacation, M("0"));
-    EXPECT_EQ(r.totalCredits, M("10217,74"));
-    EXPECT_EQ(r.totalDebits, M("157,42"));
-    EXPECT_EQ(r.net, M("10060,32"));
+    EXPECT_EQ(r.totalCredits, M("10250"));
+    EXPECT_EQ(r.totalDebits, M("160"));
+    EXPECT_EQ(r.net, M("10090"));
     EXPECT_EQ(r.paymentDeadline, Day(20, 5, 2011));
     EXPECT_EQ(r.paymentDeadlineText, " Até o dia 20/05/2011 (Sex) ");
     EXPECT_EQ(r.indemnityFund, IndemnityFundTo::None);
@@ -96,19 +96,19 @@ TEST(TerminationCalculation, A2024DismissalWithProportionalNotice)
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.dates.noticeDays, 42);
     EXPECT_EQ(r.dates.paidNoticeDays, 42);
-    EXPECT_EQ(r.dates.projectedEnd, Day(25, 8, 2024));
+    EXPECT_EQ(r.dates.projectedEnd, Day(26, 8, 2024));
     EXPECT_EQ(r.noticePaid, M("2800"));  // 2000 × 42 ÷ 30
     ASSERT_NE(Row(r, "Aviso prévio indenizado (42 dias)"), nullptr);
-    EXPECT_EQ(r.salaryBalance, M("967,74"));
+    EXPECT_EQ(r.salaryBalance, M("1000"));
     EXPECT_EQ(r.thirteenthMonths, 7);
-    EXPECT_EQ(r.thirteenthNoticeMonths, 1);  // the notice reaches 25/08
+    EXPECT_EQ(r.thirteenthNoticeMonths, 1);  // the notice reaches 26/08
     EXPECT_EQ(r.thirteenthNotice, M("166,67"));
     EXPECT_EQ(r.vacationProportional, M("1166,67"));
     EXPECT_EQ(r.vacationThird, M("388,89"));
-    EXPECT_EQ(r.inssSalary, M("72,58"));
+    EXPECT_EQ(r.inssSalary, M("75"));
     EXPECT_EQ(r.inssThirteenth, M("87,50"));
     EXPECT_EQ(r.irrfTotal, M("0"));
-    EXPECT_EQ(r.net, M("6496,56"));
+    EXPECT_EQ(r.net, M("6526,40"));
     EXPECT_EQ(r.paymentDeadline, Day(25, 7, 2024));  // 10 days from the end of the contract
     EXPECT_EQ(r.paymentDeadlineText, " Até o dia 25/07/2024 (Qui) ");
     EXPECT_EQ(r.indemnityFund, IndemnityFundTo::Employee);
@@ -196,7 +196,7 @@ TEST(TerminationCalculation, JustCause)
     EXPECT_FALSE(HasRow(now, "Décimo terceiro"));
     EXPECT_FALSE(HasRow(now, "Férias proporcionais"));
     EXPECT_EQ(now.indemnityFund, IndemnityFundTo::Employer);
-    EXPECT_FALSE(now.grfcEnabled);
+    EXPECT_TRUE(now.grfcEnabled);  // from 2015-10 the termination's FGTS is owed for every reason
 
     const TerminationResult before = CalculateTermination(TerminationOf(80, Day(1, 6, 2015), Day(10, 2, 2012), "2000", 1, 3));
     EXPECT_EQ(before.vacationMonths, 3);
@@ -237,7 +237,7 @@ TEST(TerminationCalculation, AdmittedAndSeparatedInTheSameMonth)
 {
     const TerminationResult r = CalculateTermination(TerminationOf(30, Day(25, 3, 2011), Day(10, 3, 2011), "3100"));
     EXPECT_EQ(r.balanceDays, 16);
-    EXPECT_EQ(r.salaryBalance, M("1600"));  // 16 × 3100 ÷ 31
+    EXPECT_EQ(r.salaryBalance, M("1653,33"));  // 16 × 3100 ÷ 30
     EXPECT_EQ(r.thirteenthMonths, 1);
 }
 

@@ -41,8 +41,9 @@ TerminationDocumentState State(int code, DateTime date, DateTime separation)
 
 }  // namespace
 
-// The notice letters: the separation is one month less one day after the notice date while the
-// worked-notice box of the page shown is checked, else the date itself; the fill stores it.
+// The notice letters: the separation is the worked notice's last day, 30 days after the notice
+// date, while the worked-notice box of the page shown is checked, else the date itself; the fill
+// stores it.
 TEST(NoticeLetter, SeparationByTheBoxOfThePageShown)
 {
     struct Case {
@@ -53,9 +54,9 @@ TEST(NoticeLetter, SeparationByTheBoxOfThePageShown)
         const char* separation;
     } cases[] = {
         {TerminationPage::Notice, true, false, 0, D(10, 5, 2011), "09/06/2011"},
-        {TerminationPage::Notice, true, false, 0, D(1, 2, 2011), "28/02/2011"},
+        {TerminationPage::Notice, true, false, 0, D(1, 2, 2011), "03/03/2011"},
         {TerminationPage::Notice, false, true, 0, D(10, 5, 2011), "10/05/2011"},
-        {TerminationPage::Resignation, false, false, 1, D(31, 1, 2024), "28/02/2024"},  // 29/02 less a day
+        {TerminationPage::Resignation, false, false, 1, D(31, 1, 2024), "01/03/2024"},  // 30 days in a leap year
         {TerminationPage::Resignation, false, false, 2, D(31, 1, 2024), "31/01/2024"},
         {TerminationPage::Resignation, false, false, 3, D(31, 1, 2024), "31/01/2024"},
         // The box of a page not shown does not count.
@@ -81,12 +82,15 @@ TEST(NoticeLetter, ThePregnantEmployeesSentences)
     s.reason = TerminationReason::PregnantDismissal;
     s.page = TerminationPage::Notice;
     s.workedNoticeBox = true;
+    s.record.childBirth = D(10, 9, 2011);
     EXPECT_EQ(Filled("[{MsgGestante}][{MsgGestante2}]", [&](DocumentLines& l) { FillNoticeLetter(l, s); }),
-              "[Informamo-lhe ainda que você será indenizada pelos 120 dias do período de licença maternidade.][.]");
+              "[Informamo-lhe ainda que você tem estabilidade de gestante até 10/02/2012 (cinco meses após o parto) e "
+              "será indenizada pelos salários desse período, com o 13º salário e as férias proporcionais.][.]");
     s.workedNoticeBox = false;
     s.paidNoticeBox = true;
     EXPECT_EQ(Filled("[{MsgGestante}][{MsgGestante2}]", [&](DocumentLines& l) { FillNoticeLetter(l, s); }),
-              "[][ e também pelos 120 dias do período de licença maternidade.]");
+              "[][ e também pelos salários da estabilidade de gestante, até 10/02/2012 (cinco meses após o parto), "
+              "com o 13º salário e as férias proporcionais.]");
     s.reason = TerminationReason::DismissalWithoutCause;  // the same box, another reason
     EXPECT_EQ(Filled("[{MsgGestante}][{MsgGestante2}]", [&](DocumentLines& l) { FillNoticeLetter(l, s); }), "[][.]");
 }
@@ -185,22 +189,22 @@ TEST(Trct, OptionalRowsOfEachCase)
         s.result.thirteenthNotice = R(12500);
         s.result.pregnancyIndemnity = R(600000);
         EXPECT_EQ(Filled(text, [&](DocumentLines& l) { FillTrct(l, s); }),
-                  "=|=|Indeniz. dispensa de gestante=6.000,00|=|01||(1/12)|");
+                  "=|=|Indeniz. estabilidade da gestante=6.000,00|=|01 - Demissão sem justa causa|10/05/2011|(1/12)|");
     }
     {   // resignation with the notice discounted
         TerminationDocumentState s = State(22, D(10, 5, 2011), D(10, 5, 2011));
         s.result.totalDebits = R(150000);
         EXPECT_EQ(Filled(text, [&](DocumentLines& l) { FillTrct(l, s); }),
-                  "=|=|=|Indenização aviso prévio=1.500,00||||-1.500,00");
+                  "=|=|=|Indenização aviso prévio=1.500,00|Demissão a pedido do empregado|10/05/2011||-1.500,00");
     }
     {   // experience broken by the employer: its credit; by the employee: the debit
         TerminationDocumentState s = State(60, D(10, 5, 2011), D(10, 5, 2011));
         s.result.contractBreakCredit = R(25000);
         EXPECT_EQ(Filled(text, [&](DocumentLines& l) { FillTrct(l, s); }),
-                  "=|Indeniz. por quebra de contrato=250,00|=|=|04|||");
+                  "=|Indeniz. por quebra de contrato=250,00|=|=|04 - Rescisão antecipada do contrato|||");
         s.result.contractBreakDebit = R(5000);
         EXPECT_EQ(Filled(text, [&](DocumentLines& l) { FillTrct(l, s); }),
-                  "Indeniz. por quebra de contrato=50,00|=|=|=|04|||");
+                  "Indeniz. por quebra de contrato=50,00|=|=|=|04 - Rescisão antecipada do contrato|||");
     }
     {   // a proportional notice paid: its days and the twelfths it adds
         TerminationDocumentState s = State(12, D(15, 7, 2024), D(15, 7, 2024));
@@ -224,6 +228,8 @@ TEST(Trct, WhatHappensToTheFgts)
     r.admission = EncodeDate(2015, 10, 1);  // no deposit before the fund: no fine to speak of
     EXPECT_EQ(TrctFgtsText(r).find("multa"), std::string::npos);
     r.admission = EncodeDate(2012, 3, 1);
+    EXPECT_EQ(TrctFgtsText(r).find("multa"), std::string::npos);  // no FGTS option before 2015-10
+    r.optionalDepositsBefore201510 = true;
     r.indemnityFund = IndemnityFundTo::HalfEach;
     EXPECT_NE(TrctFgtsText(r).find("fica metade com o empregado e metade com o empregador."), std::string::npos);
     EXPECT_NE(TrctFgtsText(r).find("multa rescisória de 40,00% incide só sobre os depósitos do FGTS anteriores"),

@@ -38,6 +38,7 @@ TerminationFlow NewToCalculation(TR reason, DateTime date, TerminationPeople peo
     if (flow.Page() == P::Notice) flow.CheckPaidNotice();
     if (flow.Page() == P::Resignation) flow.CheckResignationBox(1);
     if (reason != TR::ExperienceEnd) flow.SetDate(date);
+    if (reason == TR::PregnantDismissal) flow.SetChildBirth(date + 60);  // the notice page asks it
     FlowStep step;
     if (flow.Page() == P::Notice) step = flow.AdvanceFromNotice();
     else if (flow.Page() == P::Resignation) step = flow.AdvanceFromResignation();
@@ -102,11 +103,11 @@ TEST(TerminationFlow, TheNoticeDateChecks)
     EXPECT_EQ(step.message, "Data inválida! Anterior à admissão [01/03/2011]");
     EXPECT_EQ(flow.Page(), P::Notice);
 
-    // Code 11 with DATA 01/02: the page shows 28/02 (one month less one day).
+    // Code 11 with DATA 01/02: the page shows the notice's 30th day, as the calculation counts it.
     flow.SetDate(Day(1, 2, 2012));
-    EXPECT_EQ(DateText(flow.NoticeSeparationShown()), "29/02/2012");
+    EXPECT_EQ(DateText(flow.NoticeSeparationShown()), "02/03/2012");
     flow.SetDate(Day(1, 2, 2013));
-    EXPECT_EQ(DateText(flow.NoticeSeparationShown()), "28/02/2013");
+    EXPECT_EQ(DateText(flow.NoticeSeparationShown()), "03/03/2013");
     step = flow.AdvanceFromNotice();
     EXPECT_TRUE(step.moved);
     EXPECT_EQ(flow.Record().code, 11);
@@ -180,7 +181,8 @@ TEST(TerminationFlow, BackFromTheCalculation)
     for (const Case& c : {Case{TR::DismissalWithoutCause, P::Notice}, Case{TR::Resignation, P::Resignation},
                           Case{TR::Death, P::OtherReasons}, Case{TR::ExperienceBreakByEmployee, P::OtherReasons},
                           Case{TR::Retirement, P::Reason}, Case{TR::JustCause, P::Reason},
-                          Case{TR::PregnantDismissal, P::Notice}, Case{TR::Agreement, P::OtherReasons}}) {
+                          Case{TR::PregnantDismissal, P::Notice}, Case{TR::Agreement, P::OtherReasons},
+                          Case{TR::IndirectTermination, P::OtherReasons}, Case{TR::MutualFault, P::OtherReasons}}) {
         const bool experience = c.reason == TR::ExperienceBreakByEmployee;
         TerminationFlow flow = NewToCalculation(c.reason, experience ? Day(20, 5, 2011) : Day(20, 5, 2018), Woman(true));
         flow.Back();

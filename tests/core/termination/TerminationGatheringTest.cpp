@@ -38,10 +38,11 @@ TEST_F(TerminationGatheringTest, ReadsTheHistoryAtTheDatesOfTheLaw)
     EXPECT_EQ(in.law.noticeDaysPerYear, 3);
     EXPECT_EQ(in.history.salary, M("2200"));
     EXPECT_EQ(in.history.completePeriods, 2);     // periods 2 and 3; 1 and 4 have records
-    EXPECT_EQ(in.history.proportionalMonths, 7);  // 10/02/2024 to the notice's end, 25/08/2024
+    EXPECT_EQ(in.history.proportionalMonths, 7);  // 10/02/2024 to the notice's end, 26/08/2024
     EXPECT_EQ(in.history.absences, 1);
     EXPECT_EQ(in.history.advances, M("300"));
-    EXPECT_EQ(in.history.thirteenthAdvance, M("1000"));
+    EXPECT_EQ(in.history.thirteenthPaid.first, M("1000"));
+    EXPECT_TRUE(in.history.thirteenthPaid.firstWithVacation);
     EXPECT_TRUE(in.monthRules.SingleGuide());
 
     const TerminationResult r = CalculateStoredTermination(*context, record);

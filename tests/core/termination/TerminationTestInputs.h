@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "common/Formats.h"
 #include "common/Legislation.h"
 #include "common/TaxTablesLoader.h"
 #include "support/MoneyText.h"
