@@ -13,6 +13,7 @@
 #include "common/DocumentNumbers.h"
 #include "registration/RegistrationWindows.h"
 #include "registration/RequiredFields.h"
+#include "registration/ChildrenRecord.h"
 #include "registration/TfCadDom.h"
 #include "registration/TfSel_Emp.h"
 #include "support/GuiSupport.h"
@@ -419,6 +420,65 @@ private slots:
         f.fCadDom.PickBirthDate();
         QCOMPARE(f.BirthDate()->text(), QStringLiteral("10/03/1986"));
         QCOMPARE(f.Dom().AsDate("DATANASC"), EncodeDate(1986, 3, 10));
+    }
+
+    void theChildrenGridOfTheRecordStoresTheChildrenAndRefusesAFaultyRow()
+    {
+        Fixture f;  // today: 05/07/2011
+        const int id = f.AddEmployee("MARIA");
+        f.Show();
+        QPushButton* bFilhos = f.Button("bFilhos");
+        QVERIFY(bFilhos->isEnabled());
+        bool sawFault = false;
+        test::WhenShown(QStringLiteral("fFilhos"), [&](QWidget* dialog) {
+            QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("lbEmpregado"))->text(), QStringLiteral("MARIA"));
+            auto* grid = dialog->findChild<QTableWidget*>(QStringLiteral("gFilhos"));
+            QCOMPARE(grid->rowCount(), 0);
+            QPushButton* add = dialog->findChild<QPushButton*>(QStringLiteral("bFilhoIncluir"));
+            QTest::mouseClick(add, Qt::LeftButton, {}, add->rect().center());
+            QTest::mouseClick(add, Qt::LeftButton, {}, add->rect().center());
+            QCOMPARE(grid->rowCount(), 2);
+            grid->item(0, 0)->setText(QStringLiteral("pedro"));
+            grid->item(0, 1)->setText(QStringLiteral("02/07/2008"));
+            grid->item(0, 2)->setText(QStringLiteral("01/07/2008"));  // before the birth
+            grid->item(1, 0)->setText(QStringLiteral("LUIZA"));
+            grid->item(1, 1)->setText(QStringLiteral("10/03/2011"));
+            QPushButton* save = dialog->findChild<QPushButton*>(QStringLiteral("bFilhoSalvar"));
+            QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
+            QCOMPARE(f.messages.Texts(), std::vector<std::string>{
+                "Filho da linha 1: a certidão não pode ter sido entregue antes do nascimento."});
+            QVERIFY(dialog->isVisible());
+            sawFault = true;
+            grid->item(0, 2)->setText(QStringLiteral("20/07/2008"));
+            QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
+        });
+        QTest::mouseClick(bFilhos, Qt::LeftButton, {}, bFilhos->rect().center());
+        QVERIFY(sawFault);
+        QCOMPARE(f.messages.Texts().size(), std::size_t(1));
+        QCOMPARE(LoadChildren(f.DM(), id), (std::vector<TypedChild>{{"PEDRO", "02/07/2008", "20/07/2008"},
+                                                                    {"LUIZA", "10/03/2011", ""}}));
+        Cursor reread("tblFILHOS");
+        reread.SetFileName(f.paths.DataDir() / "Filhos.xml");
+        QVERIFY(reread.Open());
+        QCOMPARE(reread.RecordCount(), 2);
+
+        // Reopened, the grid shows them; closing after a change asks before dropping it.
+        test::WhenShown(QStringLiteral("fFilhos"), [&](QWidget* dialog) {
+            auto* grid = dialog->findChild<QTableWidget*>(QStringLiteral("gFilhos"));
+            QCOMPARE(grid->rowCount(), 2);
+            QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("PEDRO"));
+            grid->setCurrentCell(1, 0);
+            f.messages.QueueAnswer(kAnswerYes);  // the deletion
+            dialog->findChild<QPushButton*>(QStringLiteral("bFilhoExcluir"))->click();
+            QCOMPARE(grid->rowCount(), 1);
+            f.messages.QueueAnswer(kAnswerYes);  // abandon the change
+            dialog->findChild<QPushButton*>(QStringLiteral("bFilhoFechar"))->click();
+        });
+        f.messages.Clear();
+        QTest::mouseClick(bFilhos, Qt::LeftButton, {}, bFilhos->rect().center());
+        QCOMPARE(f.messages.Texts(), (std::vector<std::string>{"DESEJA REALMENTE EXCLUIR ESTE REGISTRO?",
+                                                               "Abandonar as alterações?"}));
+        QCOMPARE(LoadChildren(f.DM(), id).size(), std::size_t(2));
     }
 };
 

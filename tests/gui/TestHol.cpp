@@ -15,6 +15,7 @@
 #include "occurrences/OccurrenceTypes.h"
 #include "payroll/PayDocuments.h"
 #include "payroll/TfHol.h"
+#include "registration/ChildrenRecord.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempFolder.h"
 
@@ -317,6 +318,49 @@ private slots:
             QCOMPARE(f.opened, (QStringList{"DAE modelos\\DemonstrativoDAE.html",
                                             "MEMO modelos\\MemoriaCalculo.html", "FGTS 120,00"}));
         });
+    }
+
+    void theSalarioFamiliaAndTheCashVoucherShowOnTheSheet()
+    {
+        Fixture f;
+        f.clock.Set(EncodeDate(2026, 4, 10) + 0.5);
+        QVERIFY(SaveChildren(f.context->DM, f.context->selection.CurrentEmployee,
+                             {{"ANA", "10/03/2020", "01/04/2020"}}, f.clock.Now()));
+        f.Exec([&] {
+            f.Click(f.MonthButton("03/2026"));
+            f.Click("bRec");
+            // One quota of 67,54 (salary 1 500,00 within 1 980,38): a credit outside the lines.
+            auto* legend = f.Find<QLineEdit>("edLegSalFam");
+            auto* value = f.Find<QLineEdit>("edValSalFam");
+            QVERIFY(legend->isVisible());
+            QCOMPARE(legend->text(), QStringLiteral("Salário-família  (1 cota)"));
+            QCOMPARE(value->text(), QStringLiteral("67,54"));
+            QCOMPARE(f.Find<QLineEdit>("edSomaCre")->text(), QStringLiteral("1.567,54"));
+            QCOMPARE(f.Find<QLineEdit>("edTotal")->text(), QStringLiteral("1.432,54"));  // - 135,00 INSS
+            QVERIFY(!f.Find("bReciboVT")->isEnabled());
+
+            // Fares of 200,00 in cash: the employee pays 6 % of 1 500,00, the employer the rest.
+            auto* fares = f.Find<QLineEdit>("edPassagens");
+            QVERIFY(Fixture::Focus(fares));
+            QTest::keyClicks(fares, QStringLiteral("200,00"));
+            QTest::keyClick(fares, Qt::Key_Tab);
+            QCOMPARE(f.Value(10)->text(), QStringLiteral("90,00"));
+            QCOMPARE(f.Find<QLabel>("lbPassagensEmpregador")->text(), QStringLiteral("empregador: 110,00"));
+            QCOMPARE(f.Find<QLineEdit>("edTotal")->text(), QStringLiteral("1.342,54"));
+            QCOMPARE(f.Find<QLabel>("lbTotINSS")->text(), QStringLiteral("267,00"));  // no base changed
+            f.Click("bSave");
+            QVERIFY(f.Find("bReciboVT")->isEnabled());
+            kelvora::gui::SaveWindowPictureIfAsked(*f.fHol, "TfHol-salario-familia");
+            f.Click("bReciboVT");
+            QCOMPARE(f.opened, QStringList{"VTD modelos\\ReciboValeTransporteDinheiro.html"});
+
+            // Back on the month, the fares come with the stored sheet.
+            f.Click(f.MonthButton("02/2026"));
+            f.Click(f.MonthButton("03/2026"));
+            QCOMPARE(fares->text(), QStringLiteral("200,00"));
+            QCOMPARE(f.Value(10)->text(), QStringLiteral("90,00"));
+        });
+        QVERIFY(f.messages.Texts().empty());
     }
 
     void theDeductionBoxAndAFreeLineWithoutLegend()

@@ -9,9 +9,12 @@
 
 #include "app/AppContext.h"
 #include "common/Encoding.h"
+#include "common/Formats.h"
 #include "data/SeedTables.h"
 #include "occurrences/OccurrenceTypes.h"
+#include "payroll/IncomeStatement.h"
 #include "payroll/MonthlyPay.h"
+#include "payroll/TransportVoucher.h"
 #include "payroll/PayDocuments.h"
 #include "payroll/PayStatements.h"
 #include "support/ScriptedMessages.h"
@@ -179,6 +182,43 @@ private slots:
         QVERIFY(darf->toPlainText().contains(QStringLiteral("68,16")));
         QVERIFY(darf->toPlainText().contains(QStringLiteral("123.456.789-09")));
         QCOMPARE(darf->pageCount(), 1);
+    }
+
+    void theYearlyIncomeStatementOfTheStoredMonthsOnOneA4Page()
+    {
+        Household h;
+        MonthlyPay& p = *h.pay;
+        Money income, inss, irrf;
+        for (int month = 1; month <= 6; ++month) {
+            QVERIFY(p.GoToMonth(2011, month));
+            p.Build();
+            const PayLines& l = p.Lines();
+            income += l[kLinePSAL].value + l[kLinePDFR].value + l[kLinePATM].value - l[kLineDFLT].value;
+            inss += l[kLineDPRV].value;
+            irrf += l[kLineDIRP].value;
+        }
+        // The cash voucher's receipt of June: fares of 220,00 on a salary of 2 800,00.
+        QVERIFY(p.TypeCashFares("220,00"));
+        QCOMPARE(int(p.Save().status), int(PaySaveStatus::Saved));
+        const auto voucher = h.Render(kCashVoucherReceiptCode, kCashVoucherReceiptTemplate, "ReciboValeTransporte-2011-06");
+        QVERIFY2(voucher->toPlainText().contains(QStringLiteral("R$ 168,00")), qPrintable(voucher->toPlainText()));
+        QVERIFY(voucher->toPlainText().contains(QStringLiteral("R$ 52,00")));
+        QVERIFY(voucher->toPlainText().contains(QStringLiteral("duzentos e vinte reais")));
+        QCOMPARE(voucher->pageCount(), 1);
+
+        const IncomeStatement s = BuildIncomeStatement(h.context->DM, h.id, 2011, h.clock.Today());
+        QCOMPARE(s.monthlyIncome, income);
+        QCOMPARE(s.officialPension, inss);  // the vacation row holds no INSS of its own here
+        QCOMPARE(s.TaxableIncome(), income + Money::FromCents(373333));  // and its 2 800,00 + 933,33
+        QCOMPARE(s.irrfWithheld, irrf);
+        QCOMPARE(s.monthsWithoutSheet, std::vector<int>{7});
+        const auto statement = h.Render(kIncomeStatementCode, kIncomeStatementTemplate, "InformeRendimentos-2011");
+        const QString text = statement->toPlainText();
+        QVERIFY2(text.contains(QString::fromStdString(FormatMoneyN(s.TaxableIncome()))), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("MARIA DAS DORES SANTOS")));
+        QVERIFY(text.contains(QStringLiteral("não há contracheque salvo para 07/2011")));
+        QVERIFY(text.contains(QStringLiteral("Ano-calendário 2011")));
+        QCOMPARE(statement->pageCount(), 1);
     }
 
     void theReceiptOfAVacationMonth()

@@ -46,6 +46,24 @@ expect 2011-03 1500,00 "inss_empregado;135,00" "inss_empregador;180,00" "gilrat;
   "fgts_indenizacao;0,00" "irrf;0,00" "liquido;1365,00" "guia;GPS" "vencimento_guia;15/04/2011"
 expect 2015-07 1000,00 "guia;GPS" "vencimento_guia;07/08/2015"
 
+# Salário-família. The eSocial example: salary 900,00 with two children of 4 and 7 in 2015 gets two
+# quotas of 26,20 (net 900,00 - 72,00 + 52,40) and the DAE of 252,00 less 52,40.
+out=$("$calc" folha --conf "$conf" --mes 2015-11 --salario 900,00 --filhos 2 --csv)
+for line in "inss_empregado;72,00" "salario_familia;52,40" "liquido;880,40" "total_guia;199,60"; do
+  printf '%s\n' "$out" | grep -qx "$line" || { echo "FALHOU: salário-família 2015: esperado '$line'"; printf '%s\n' "$out"; failures=$((failures + 1)); }
+done
+# 2026: 67,54 per child up to 1.980,38; one cent above, none. The DAE 445,78 less 135,08.
+out=$("$calc" folha --conf "$conf" --mes 2026-03 --salario 1621,00 --filhos 2 --csv)
+for line in "salario_familia;135,08" "liquido;1634,50" "total_guia;310,70"; do
+  printf '%s\n' "$out" | grep -qx "$line" || { echo "FALHOU: salário-família 2026: esperado '$line'"; printf '%s\n' "$out"; failures=$((failures + 1)); }
+done
+out=$("$calc" folha --conf "$conf" --mes 2026-03 --salario 1980,39 --filhos 2 --csv)
+printf '%s\n' "$out" | grep -qx "salario_familia;0,00" || { echo "FALHOU: acima do limite"; printf '%s\n' "$out"; failures=$((failures + 1)); }
+# Without children the guide is the whole DAE.
+expect 2026-03 1621,00 "salario_familia;0,00" "total_guia;445,78"
+refuse folha --conf "$conf" --mes 2026-03 --salario 1621,00 --filhos x
+refuse folha --conf "$conf" --mes 2026-03 --salario 1621,00 --filhos 21
+
 refuse folha --conf "$conf" --mes 2026-13 --salario 3000,00
 refuse folha --conf "$conf" --mes 2026-03 --salario abc
 refuse folha --conf "$conf" --mes 2026-03 --salario 1.50,00

@@ -1,6 +1,6 @@
 // kelvora-calc: the figures of a month from the command line, by the calculations the pay window
 // uses, so that a user or an accountant can check a month without the windows.
-//   kelvora-calc folha --mes 2026-03 --salario 3000,00 [--dependentes 1] [--csv]
+//   kelvora-calc folha --mes 2026-03 --salario 3000,00 [--dependentes 1] [--filhos 2] [--csv]
 //   kelvora-calc folha --pasta DADOS --empregado N --mes 2026-03 [--csv]
 //   kelvora-calc ferias --admissao 2024-03-01 --inicio 2025-07-07 --salario 2200,00 [--abono] ...
 //   kelvora-calc agenda --pasta DADOS [--de AAAA-MM-DD] [--ate AAAA-MM-DD] [--ics ARQUIVO] [--csv]
@@ -18,6 +18,7 @@
 #include "CalcArguments.h"
 #include "CalcDecimo.h"
 #include "CalcOutput.h"
+#include "InformeCommand.h"
 #include "VacationCommand.h"
 #include "AgendaCommand.h"
 #include "CheckCommand.h"
@@ -33,6 +34,7 @@
 #include "common/TaxTablesLoader.h"
 #include "payroll/PaySheetBuild.h"
 #include "payroll/PaySheetStore.h"
+#include "payroll/PayStatements.h"
 #include "payroll/PayTaxes.h"
 
 namespace {
@@ -43,7 +45,7 @@ using namespace kelvora::calc;
 int Usage()
 {
     std::cerr << "Uso:\n"
-                 "  kelvora-calc folha --mes AAAA-MM --salario VALOR [--dependentes N] [--csv]\n"
+                 "  kelvora-calc folha --mes AAAA-MM --salario VALOR [--dependentes N] [--filhos N] [--csv]\n"
                  "  kelvora-calc folha --pasta DADOS --empregado N --mes AAAA-MM [--csv]\n"
                  "  kelvora-calc ferias --admissao AAAA-MM-DD --inicio AAAA-MM-DD --salario VALOR [--abono]\n"
                  "               [--adiantamento13] [--dias N [--periodo 1|2]] [--dependentes N] [--csv]\n"
@@ -55,6 +57,7 @@ int Usage()
                  "  kelvora-calc agenda --pasta DADOS [--de AAAA-MM-DD] [--ate AAAA-MM-DD] [--ics ARQUIVO]\n"
                  "                      [--hoje AAAA-MM-DD] [--csv]\n"
                  "  kelvora-calc conferir --pasta DADOS [--empregado N] [--hoje AAAA-MM-DD] [--csv]\n"
+                 "  kelvora-calc informe --pasta DADOS --empregado N --ano AAAA [--csv]\n"
                  "Opções comuns: --conf PASTA (tabelas e legislação; padrão: a pasta conf da instalação)\n";
     return kBadInput;
 }
@@ -90,9 +93,12 @@ void Print(const MonthFigures& f, bool csv)
         {"fgts_indenizacao", "Indenização compensatória do FGTS", amount(t.fgtsIndemnity)},
         {"irrf_base", "Base do IRRF", amount(t.irpfBase)},
         {"irrf", "IRRF", amount(t.irpf)},
-        {"liquido", "Líquido", amount(Net(f.lines))},
+        {"salario_familia", "Salário-família", amount(t.familyAllowance.total)},
+        {"liquido", "Líquido", amount(Net(f.lines) + t.familyAllowance.total)},
         {"guia", "Guia", dae ? "DAE" : "GPS"},
         {"vencimento_guia", "Vencimento da guia", due},
+        {"total_guia", dae ? "Total do DAE (menos o salário-família)" : "Total da GPS",
+         amount(dae ? DaeTotal(t) : t.totalINSS)},
     };
     if (!csv) std::cout << "Competência " << MonthYearText(f.month, f.year) << "\n";
     for (const Row& row : rows) {
@@ -116,6 +122,10 @@ int TypedMonth(const calc::CalcArguments& args, const char* argv0, MonthFigures&
     int dependants = 0;
     if (args.Has("--dependentes") && !calc::ReadCount(args.Text("--dependentes"), 99, dependants))
         return Fail("número de dependentes inválido: \"" + args.Text("--dependentes") + "\"");
+    int children = 0;
+    if (args.Has("--filhos") && !calc::ReadCount(args.Text("--filhos"), 20, children))
+        return Fail("número de filhos inválido: \"" + args.Text("--filhos") + "\" (filhos menores de 14 anos "
+                    "com a certidão entregue, de 0 a 20)");
 
     const std::filesystem::path conf = ConfFolder(args, argv0);
     if (!std::filesystem::is_directory(conf)) return Fail("pasta de tabelas não encontrada: " + conf.string());
@@ -141,6 +151,9 @@ int TypedMonth(const calc::CalcArguments& args, const char* argv0, MonthFigures&
     in.salary = f.salary;
     in.daysInMonth = month.daysInMonth;
     in.dependants = dependants;
+    // Children under 14 whose certificates were handed over: born a year before the month.
+    const DateTime born = EncodeDate(f.year - 1, f.month, 1);
+    for (int i = 1; i <= children; ++i) in.children.push_back({"FILHO " + std::to_string(i), born, born});
     f.taxes = ComputePayTaxes(in, f.lines, tables, law.ForMonth(f.year, f.month, ConfiguredRates()));
     SetTaxLines(f.lines, f.taxes, true);
     return kOk;
@@ -179,7 +192,7 @@ int Folha(int argc, char** argv)
 {
     calc::CalcArguments args;
     std::string error;
-    if (!args.Parse(argc, argv, 2, {"--mes", "--salario", "--dependentes", "--pasta", "--empregado", "--conf"},
+    if (!args.Parse(argc, argv, 2, {"--mes", "--salario", "--dependentes", "--filhos", "--pasta", "--empregado", "--conf"},
                     {"--csv"}, error))
         return Fail(error);
     MonthFigures f;
@@ -206,6 +219,7 @@ int main(int argc, char** argv)
         if (command == "rescisao") return calc::Rescisao(argc, argv);
         if (command == "agenda") return calc::AgendaCommand(argc, argv);
         if (command == "conferir") return calc::CheckCommand(argc, argv);
+        if (command == "informe") return calc::InformeCommand(argc, argv);
         if (command == "--help" || command == "-h" || command == "ajuda") {
             Usage();
             return kOk;

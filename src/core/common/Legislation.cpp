@@ -73,6 +73,11 @@ const std::map<std::string, std::function<bool(const std::string&)>>& KnownNames
         {"FERIAS_PROPORCIONAIS_JUSTA_CAUSA", [](const std::string& v) { return v == "S" || v == "N"; }},
         {"RESCISAO_PRAZO_DIAS", [](const std::string& v) { return ReadWhole(v, 0, 60); }},
         {"RESCISAO_ACORDO", [](const std::string& v) { return v == "S" || v == "N"; }},
+        // Salário-família: quota and income limit of each band.
+        {"SALARIO_FAMILIA_COTA", ReadAmount},
+        {"SALARIO_FAMILIA_ATE", ReadAmount},
+        {"SALARIO_FAMILIA_COTA2", ReadAmount},
+        {"SALARIO_FAMILIA_ATE2", ReadAmount},
     };
     return names;
 }
@@ -275,6 +280,11 @@ LawRules Legislation::AtDate(DateTime day, const ConfiguredRates& configured) co
     termination.justCauseProportionalVacation = !is("FERIAS_PROPORCIONAIS_JUSTA_CAUSA", "N");
     whole("RESCISAO_PRAZO_DIAS", termination.paymentDays);
     termination.agreement = is("RESCISAO_ACORDO", "S");
+    FamilyAllowanceLaw& family = rules.familyAllowance;
+    amount("SALARIO_FAMILIA_COTA", family.quota);
+    amount("SALARIO_FAMILIA_ATE", family.limit);
+    amount("SALARIO_FAMILIA_COTA2", family.quota2);
+    amount("SALARIO_FAMILIA_ATE2", family.limit2);
     return rules;
 }
 

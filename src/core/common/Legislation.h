@@ -58,6 +58,19 @@ struct TerminationLaw {
     bool agreement = false;             // the mutual agreement (half the paid notice) exists
 };
 
+// The salário-família of a competence month (Lei 8.213 arts. 65-68, for household employees from
+// competence 2015-10): one quota per eligible child when the month's remuneration is at most
+// `limit`; with two bands (until 2019-10), `quota2` when it is above `limit` and at most `limit2`.
+// No quota at all when `quota` is zero (months before the domestic employee had the right).
+struct FamilyAllowanceLaw {
+    Money quota;    // reais per child (2026: 67,54)
+    Money limit;    // reais: the remuneration up to which `quota` is due (2026: 1 980,38)
+    Money quota2;   // reais: the second band's quota; zero when there is one band
+    Money limit2;   // reais: the second band's upper limit; zero when there is one band
+
+    bool InForce() const { return quota > Money(); }
+};
+
 // The law in force for one competence month (or date).
 struct LawRules {
     Rate employerINSS;            // employer's INSS (12 % in the configuration before 2015-10; 8 %)
@@ -75,6 +88,7 @@ struct LawRules {
     Money minimumWage;            // reais: the national monthly minimum wage; zero when unknown
     int minimumAge = 16;          // years an employee must have at the admission
     TerminationLaw termination;   // read at the dismissal date (LoadLawAt)
+    FamilyAllowanceLaw familyAllowance;  // the quotas of the month
 
     bool SingleGuide() const { return guide == CollectionGuide::Dae; }
     // The due date of the month's guide for competence `month` of `year`.

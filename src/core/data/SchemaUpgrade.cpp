@@ -106,3 +106,20 @@ UpgradeResult UpgradeDecimoTerceiroFile(Cursor& tblDECTERC, const AtomicFileWrit
 }
 
 }  // namespace kelvora
+
+namespace kelvora {
+
+UpgradeResult AddMissingTable(Cursor& cursor)
+{
+    std::error_code error;
+    if (std::filesystem::exists(cursor.FileName(), error) || error) return {UpgradeOutcome::Current, {}};
+    cursor.CreateEmpty();
+    const CursorResult saved = cursor.Save();
+    if (!saved.ok()) {
+        // The cursor stays open on the empty table: the next save tries the file again.
+        return {UpgradeOutcome::WriteFailed, saved.fileError ? saved.fileError->Text() : saved.message};
+    }
+    return {UpgradeOutcome::Upgraded, {}};
+}
+
+}  // namespace kelvora

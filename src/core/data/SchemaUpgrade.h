@@ -41,4 +41,9 @@ UpgradeResult UpgradeFeriasFile(Cursor& tblFERIAS, const AtomicFileWriter& write
 // SEM_INSS1 is not rewritten.
 UpgradeResult UpgradeDecimoTerceiroFile(Cursor& tblDECTERC, const AtomicFileWriter& writer);
 
+// A table added by a later version (tblFILHOS): when its file is missing from the data folder, an
+// empty table of the defined fields is written (Upgraded; the cursor is left open on it). A file
+// that exists is never touched (Current), damaged or not: the opening step deals with it.
+UpgradeResult AddMissingTable(Cursor& cursor);
+
 }  // namespace kelvora

@@ -75,7 +75,7 @@ TDM::TDM(std::filesystem::path dataFolder, std::filesystem::path seedFolder, Mes
       messages_(messages),
       clock_(clock),
       cursors_{&tblFOLHA, &tblEMP, &tblDOM, &tblCONTRATO, &tblFERIAS,
-               &tblDECTERC, &tblRESCISAO, &tblOCORRENCIAS, &tblOCR_AUX, &tblFER_AUX}
+               &tblDECTERC, &tblRESCISAO, &tblOCORRENCIAS, &tblOCR_AUX, &tblFER_AUX, &tblFILHOS}
 {
     const std::vector<TableDefinition>& definitions = CursorDefinitions();
     for (std::size_t i = 0; i < cursors_.size(); ++i) {
@@ -149,6 +149,9 @@ void TDM::UpgradeOldFiles()
             ReportWriteFailure(cursor->FileName(), result.reason);
         }
     }
+    // A data folder of a version without the children table gets it empty.
+    const UpgradeResult children = AddMissingTable(tblFILHOS);
+    if (children.outcome == UpgradeOutcome::WriteFailed) ReportWriteFailure(tblFILHOS.FileName(), children.reason);
 }
 
 bool TDM::OpenCursor(std::size_t index)

@@ -40,6 +40,7 @@ public:
     Cursor tblOCORRENCIAS{"tblOCORRENCIAS"};
     Cursor tblOCR_AUX{"tblOCR_AUX"};
     Cursor tblFER_AUX{"tblFER_AUX"};
+    Cursor tblFILHOS{"tblFILHOS"};  // the employees' children (salário-família), "Filhos.xml"
 
     // Set when the user refused to rebuild a damaged table, a rebuild failed, or the data folder
     // is in use by another copy of the program or cannot be locked at all: start-up then ends.
@@ -82,8 +83,8 @@ public:
     // answer but Sim cancels the deletion silently.
     bool ConfirmaDel(Cursor& cursor);
 
-    // The ten cursors in module order.
-    const std::array<Cursor*, 10>& Cursors() const { return cursors_; }
+    // The eleven cursors in module order.
+    const std::array<Cursor*, 11>& Cursors() const { return cursors_; }
 
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
     const std::filesystem::path& SeedFolder() const { return seedFolder_; }
@@ -100,7 +101,7 @@ private:
     AtomicFileWriter normalWriter_;
     const AtomicFileWriter* writer_ = &normalWriter_;
     DataFolderLock lock_;
-    std::array<Cursor*, 10> cursors_;
+    std::array<Cursor*, 11> cursors_;
 
     bool OpenCursor(std::size_t index);
     bool RebuildTable(std::size_t index);

@@ -170,6 +170,18 @@ std::vector<FieldDef> OcorrenciasFields()
     };
 }
 
+// The employee's children for the salário-família: one row per child.
+std::vector<FieldDef> FilhosFields()
+{
+    return {
+        F::Autoinc("ID"),
+        F::Integer("ID_DOM"),
+        F::Text("NOME", 60),
+        F::Date("DATANASC"),
+        F::Date("DATA_CERTIDAO"),  // the day the birth certificate was handed over; null: not yet
+    };
+}
+
 // The fields `names` of `owner`, in the order given, with the owner's kinds and widths.
 std::vector<FieldDef> Subset(const std::vector<FieldDef>& owner,
                              std::initializer_list<const char*> names)
@@ -210,6 +222,7 @@ std::vector<TableDefinition> BuildDefinitions()
                          "DIAS_ABONO", "COM_FALTAS", "DIAS_FALTA", "SALARIO", "FERIAS", "UMTERCO",
                          "ABONO", "ADIANT13", "BASEINSS", "BASEIRPF", "INSS", "IRPF", "LIQUIDO"}),
          "", true},
+        {"tblFILHOS", "Filhos.xml", FilhosFields(), "ID_DOM;DATANASC", false},
     };
 }
 
@@ -239,6 +252,7 @@ const std::vector<KeyReference>& KeyReferences()
         {"tblDOM", "tblDECTERC", "ID_DOM"},
         {"tblDOM", "tblRESCISAO", "ID_DOM"},
         {"tblDOM", "tblOCORRENCIAS", "ID_DOM"},
+        {"tblDOM", "tblFILHOS", "ID_DOM"},
         {"tblEMP", "tblRESCISAO", "ID_EMP"},
         {"tblFERIAS", "tblDECTERC", "ID_FERIAS"},
         {"tblFERIAS", "tblOCORRENCIAS", "IDFER"},

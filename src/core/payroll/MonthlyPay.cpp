@@ -118,6 +118,7 @@ void MonthlyPay::LoadSheet()
     lines_ = std::move(sheet.lines);
     stored_ = sheet.stored;
     deductINSS_ = sheet.deductINSS;
+    cashFares_ = LoadCashFares(context_, month_.key);
 }
 
 void MonthlyPay::CalculateTaxes()
@@ -140,6 +141,7 @@ void MonthlyPay::Refresh()
     for (int n = 1; n <= kPayLineCount; ++n) {
         (IsCreditLine(n) ? credits : debits) += lines_[n].value;
     }
+    credits += taxes_.familyAllowance.total;  // the salário-família: a credit outside the lines
     sums_ = {FormatMoneyN(credits), FormatMoneyN(debits), FormatMoneyN(credits - debits)};
 }
 
@@ -176,6 +178,7 @@ PaySaveOutcome MonthlyPay::Save(int fieldBeingLeft)
         }
     }
     WritePaySheetRows(context_, month_, rows, taxes_, deductINSS_);
+    WriteCashFaresRow(context_, month_.key, cashFares_);
     LoadSheet();
     Refresh();
     unsaved_ = false;
@@ -265,6 +268,22 @@ bool MonthlyPay::LeaveValueField(int line)
     return true;
 }
 
+bool MonthlyPay::TypeCashFares(const std::string& text)
+{
+    if (month_.month == 0) return false;
+    const std::string typed = Trim(text);
+    if (!typed.empty() && !IsMoneyText(typed)) {
+        context_.messages.ShowMsg(kInvalidValue);
+        return false;
+    }
+    cashFares_ = typed.empty() ? Money() : MoneyValue(typed);
+    lines_[kLineDVTR].value = CashVoucher().employeeShare;
+    unsaved_ = true;
+    CalculateTaxes();
+    Refresh();
+    return true;
+}
+
 bool MonthlyPay::MonthHasFgts() const
 {
     // From 2015-10 FGTS is due for every contract, whatever its option says.
@@ -292,6 +311,14 @@ PaySheetView MonthlyPay::View() const
     view.somaCre = sums_[0];
     view.somaDeb = sums_[1];
     view.total = sums_[2];
+    if (cashFares_ > Money()) {
+        view.cashFares = FormatMoneyN(cashFares_);
+        view.cashFaresEmployer = FormatMoneyN(CashVoucher().employerPart);
+    }
+    if (const FamilyAllowance& family = taxes_.familyAllowance; family.total > Money()) {
+        view.familyAllowanceLegend = FamilyAllowanceLegend(family);
+        view.familyAllowance = FormatMoneyN(family.total);
+    }
     view.sheetStored = stored_;
     view.buildCaption = stored_ ? "Refazer" : "Elaborar";
     view.deductINSS = deductINSS_;

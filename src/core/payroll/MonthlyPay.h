@@ -8,6 +8,7 @@
 #include "payroll/PayLines.h"
 #include "payroll/PayMonth.h"
 #include "payroll/PayTaxes.h"
+#include "payroll/TransportVoucher.h"
 
 namespace kelvora {
 
@@ -27,6 +28,10 @@ struct PayLineView {
 struct PaySheetView {
     std::array<PayLineView, kPayLineCount + 1> lines;  // [1..13]
     std::string somaCre, somaDeb, total;  // edSomaCre, edSomaDeb, edTotal
+    std::string familyAllowanceLegend;  // "Salário-família  (2 cotas)"; empty without quotas
+    std::string familyAllowance;        // its value, counted in somaCre and total; empty without quotas
+    std::string cashFares;              // the month's fares paid in cash; empty without
+    std::string cashFaresEmployer;      // the employer's part of them; empty without
     bool sheetStored = false;     // false: the covers hide the lines and the tax panel
     std::string buildCaption;     // bRec: "Elaborar" or "Refazer"
     bool deductINSS = true;       // lbst1 checked; the INSS line's fields white, else grey
@@ -100,6 +105,12 @@ public:
     // voucher above 6 % of the salary (its message), putting the line's value back; otherwise
     // stores the value, recalculates the taxes and refreshes. False when refused.
     bool LeaveValueField(int line);
+    // The month's transport fares paid in cash (a money text; empty for none): the "Vale
+    // transporte" line becomes the employee's share, the lesser of 6 % of the salary and the
+    // fares. Refuses a text that is not money ("Valor inválido"), changing nothing.
+    bool TypeCashFares(const std::string& text);
+    // The shares of the fares typed for the month (all zero without).
+    TransportVoucher CashVoucher() const { return CashTransportVoucher(month_.salary, cashFares_); }
 
     // ---- state ----
     PaySheetView View() const;
@@ -122,6 +133,7 @@ private:
     bool stored_ = false;
     bool deductINSS_ = true;
     bool unsaved_ = false;
+    Money cashFares_;  // reais: the month's fares paid in cash; zero when none
     std::array<bool, kPayLineCount + 1> valueEnabled_{};
     std::array<bool, kPayLineCount + 1> legendEnabled_{};
     int highlightedLegend_ = 0;

@@ -6,6 +6,7 @@
 #include "common/DocumentTexts.h"
 #include "common/Formats.h"
 #include "documents/PlaceholderValue.h"
+#include "payroll/IncomeStatement.h"
 #include "payroll/MonthlyPay.h"
 #include "payroll/PayStatements.h"
 #include "payroll/PayTaxes.h"
@@ -22,8 +23,8 @@ using PV = PlaceholderValue;
 class LineWalk {
 public:
     LineWalk(const PayReceiptData& data, int first, int last, const char* legendToken,
-             const char* valueToken)
-        : data_(data), next_(first), last_(last), legendToken_(legendToken), valueToken_(valueToken)
+             const char* valueToken, const PayReceiptData::Line* extra = nullptr)
+        : data_(data), next_(first), last_(last), legendToken_(legendToken), valueToken_(valueToken), extra_(extra)
     {
     }
 
@@ -49,9 +50,17 @@ private:
         std::string legend;
         keptText_.clear();
         keptValue_ = Money();
+        // After the lines, the extra line (the salário-família) once, when it has a value.
+        const PayReceiptData::Line* chosen = nullptr;
         if (next_ <= last_) {
             taken_.push_back(next_);
-            const PayReceiptData::Line& taken = data_.lines[next_++];
+            chosen = &data_.lines[next_++];
+        } else if (extra_ && !extra_->value.IsZero()) {
+            chosen = extra_;
+            extra_ = nullptr;
+        }
+        if (chosen) {
+            const PayReceiptData::Line& taken = *chosen;
             if (taken.value >= Money::FromCents(1)) {
                 legend = taken.legend;
                 keptText_ = FormatMoneyN(taken.value);
@@ -66,6 +75,7 @@ private:
     int last_;
     const char* legendToken_;
     const char* valueToken_;
+    const PayReceiptData::Line* extra_;  // taken after the lines; null once taken
     std::string keptText_ = "--?" "?--";  // what a value token prints before any legend token
     Money keptValue_;                  // the value of the line taken, added once by its value token
     Money total_;
@@ -100,7 +110,7 @@ void FillPayReceipt(DocumentLines& lines, const PayReceiptData& data)
     }
     monthText = LowerCaseText(monthText);
 
-    LineWalk credits(data, kLinePSAL, kLastCreditLine, "{CLEG}", "{VCRE}");
+    LineWalk credits(data, kLinePSAL, kLastCreditLine, "{CLEG}", "{VCRE}", &data.familyAllowance);
     LineWalk debits(data, kLastCreditLine + 1, kPayLineCount, "{DLEG}", "{VDEB}");
     for (std::string& line : lines) {
         ReplacePlaceholder(line, "{MMMM}", PV::Data(data.monthPanel));
@@ -177,6 +187,8 @@ PayReceiptData PayReceiptDataOf(const MonthlyPay& pay, DateTime today)
         data.lines[n] = {ShownLegend(n, pay.Lines()[n]), pay.Lines()[n].value};
     }
     data.vacation = month.vacationBegins;
+    if (const FamilyAllowance& family = pay.Taxes().familyAllowance; family.total > Money())
+        data.familyAllowance = {FamilyAllowanceLegend(family), family.total};
     if (pay.MonthHasFgts()) {
         const PayTaxes& taxes = pay.Taxes();
         data.fgts = PayReceiptData::Fgts{taxes.fgtsRate, taxes.maternityPay,
@@ -207,6 +219,15 @@ void RegisterPayDocumentFillers(AppContext& context, const MonthlyPay& pay)
     });
     context.documents.RegisterFiller(kPayMemoryCode, [&pay](DocumentLines& lines) {
         FillPayMemory(lines, pay.Month(), pay.Lines(), pay.Taxes(), pay.DeductINSS());
+    });
+    context.documents.RegisterFiller(kCashVoucherReceiptCode, [&context, &pay](DocumentLines& lines) {
+        FillCashVoucherReceipt(lines, pay.CashVoucher(), pay.Month().year, pay.Month().month,
+                               context.clock.Today());
+    });
+    context.documents.RegisterFiller(kIncomeStatementCode, [&context, &pay](DocumentLines& lines) {
+        const IncomeStatement statement = BuildIncomeStatement(context.DM, context.selection.CurrentEmployee,
+                                                               pay.Month().year, context.clock.Today());
+        FillIncomeStatement(lines, statement, context.clock.Today());
     });
     context.documents.RegisterFiller(kPayDarfCode, [&pay](DocumentLines& lines) {
         FillPayDarf(lines, pay.Taxes().irpf);

@@ -36,6 +36,7 @@ struct PayReceiptData {
         Money value;               // reais
     };
     std::array<Line, kPayLineCount + 1> lines;  // [1..13]
+    Line familyAllowance;          // the salário-família: the last credit, outside the FGTS base
     std::optional<PayVacation> vacation;        // the vacation beginning in the month
     // What the receipt's own FGTS is computed from; none when the month has no FGTS.
     struct Fgts {
@@ -55,7 +56,7 @@ Money ReceiptFgts(const PayReceiptData& data, Money walkedCredits);
 
 // The pay receipt ("CCH"). Walks the template line by line: "{MMMM}", "{Dia5DoMes}",
 // "{Dia5DoMesCorr}", "{Mes}"; each "{CLEG}" takes the next credit line with a value (lines 1 to
-// 5) and its "{VCRE}" prints the value and adds it to the credits; "{DLEG}" / "{VDEB}" the same
+// 5, then the salário-família) and its "{VCRE}" prints the value and adds it to the credits; "{DLEG}" / "{VDEB}" the same
 // for the debit lines 6 to 13. Then over the whole text the totals, the net in words, the date,
 // the vacation block (commented out by "{INICOM}" / "{FIMCOM}" without a vacation) and "{FGTS}"
 // (" --- " without FGTS).
@@ -73,7 +74,9 @@ void FillPayDarf(DocumentLines& lines, Money irpf);
 // The receipt's data from the pay window's state after its last tax calculation.
 PayReceiptData PayReceiptDataOf(const MonthlyPay& pay, DateTime today);
 
-// Registers the fillers of the receipt, the GPS, the DARF, the DAE statement and the explanation with the context's documents; each reads `pay` at the moment of
+// Registers the fillers of the receipt, the GPS, the DARF, the DAE statement, the explanation, the
+// cash transport voucher's receipt and the yearly income statement (of the year of the month shown)
+// with the context's documents; each reads `pay` at the moment of
 // the request. The receipt in December, for a month with FGTS, warns when the year's
 // thirteenth-salary row or its second instalment is missing.
 void RegisterPayDocumentFillers(AppContext& context, const MonthlyPay& pay);

@@ -118,6 +118,34 @@ void WritePaySheetRows(AppContext& context, const PayMonth& month, const PayLine
         row.descricao = Trim(ShownLegend(number, line));
         InsertRow(context, month.key, row);
     }
+    // The salário-família paid with the salary: not one of the thirteen lines; kept with the sheet
+    // so that the yearly statement finds what was paid.
+    const FamilyAllowance& family = taxes.familyAllowance;
+    if (family.total >= Money::FromCents(1)) {
+        NewRow row;
+        row.legenda = kFamilyAllowanceLegend;
+        row.valor = family.total;
+        row.param1 = family.quotas;
+        row.descricao = FamilyAllowanceLegend(family);
+        InsertRow(context, month.key, row);
+    }
+}
+
+Money LoadCashFares(AppContext& context, const std::string& monthKey)
+{
+    Cursor& rows = context.DM.tblFOLHA;
+    if (!LocateRow(rows, context.selection.CurrentEmployee, monthKey, kCashFaresLegend)) return Money();
+    return rows.AsMoney("VALOR");
+}
+
+void WriteCashFaresRow(AppContext& context, const std::string& monthKey, Money fares)
+{
+    if (fares < Money::FromCents(1)) return;
+    NewRow row;
+    row.legenda = kCashFaresLegend;
+    row.valor = fares;
+    row.descricao = "Vale-transporte em dinheiro";
+    InsertRow(context, monthKey, row);
 }
 
 }  // namespace kelvora

@@ -13,6 +13,12 @@ class AppContext;
 // The stored pay sheet of the current employee for one month: the rows of tblFOLHA with the
 // employee's ID_DOM and MES = the month key. A sheet is stored when its row "-SB-" exists.
 inline constexpr const char* kSheetMarkerLegend = "-SB-";
+// LEGENDA of the row of the salário-família paid with the sheet (VALOR the quotas' total, PARAM1
+// their number); a sheet without quotas has none.
+inline constexpr const char* kFamilyAllowanceLegend = "PSFM";
+// LEGENDA of the row of the month's transport fares paid in cash (VALOR the fares); none when the
+// voucher is not paid in cash.
+inline constexpr const char* kCashFaresLegend = "PVTD";
 // PARAM2 of the "DPRV" row when the employer does not deduct the employee's INSS from the pay.
 inline constexpr int kEmployerPaysEmployeeINSS = 1;
 
@@ -39,5 +45,11 @@ void DeletePaySheetRows(AppContext& context, const std::string& monthKey, bool w
 // `value`s (the caller reads them from the fields).
 void WritePaySheetRows(AppContext& context, const PayMonth& month, const PayLines& lines,
                        const PayTaxes& taxes, bool deductINSS);
+
+// The month's transport fares paid in cash, stored with the sheet of `monthKey`; zero without.
+Money LoadCashFares(AppContext& context, const std::string& monthKey);
+
+// Adds the row of the fares paid in cash to the sheet just written (nothing below one cent).
+void WriteCashFaresRow(AppContext& context, const std::string& monthKey, Money fares);
 
 }  // namespace kelvora

@@ -52,6 +52,16 @@ std::vector<GuidePart> DaeParts(const PayTaxes& t)
                          RateToFourDecimals(t.thirteenthIRRF, t.thirteenthIRRFBase), t.thirteenthIRRF,
                          {"retido no pagamento da 2ª parcela do 13º salário (tributação exclusiva, recibo próprio); "
                           "alíquota efetiva"}});
+    // The salário-família paid with the salary is deducted from the guide, as eSocial does.
+    const FamilyAllowance& family = t.familyAllowance;
+    if (family.total > Money()) {
+        std::string detail = std::to_string(family.quotas) + (family.quotas == 1 ? " cota de " : " cotas de ")
+                             + FormatMoneyN(family.perChild);
+        if (family.Proportional())
+            detail += " (" + FormatMoneyN(family.quota) + " × " + std::to_string(family.days) + " ÷ "
+                      + std::to_string(family.daysInMonth) + " dias do mês)";
+        parts.push_back({"Salário-família pago ao empregado (dedução)", family.total, Rate(), -family.total, {detail}});
+    }
     return parts;
 }
 
@@ -78,7 +88,8 @@ std::string GuidePartRows(const std::vector<GuidePart>& parts)
     std::string rows;
     for (const GuidePart& part : parts) {
         rows += "<tr>" + Cell(part.name) + Cell(FormatMoneyN(part.base), "right")
-                + Cell(FormatPercent(part.rate), "right") + Cell(FormatMoneyN(part.value), "right") + "</tr>\n";
+                + Cell(part.value < Money() ? std::string() : FormatPercent(part.rate), "right")
+                + Cell(FormatMoneyN(part.value), "right") + "</tr>\n";
         for (const std::string& detail : part.details)
             rows += "<tr><td colspan=\"4\" style=\"font-size: 8pt;\">&nbsp;&nbsp;&nbsp;&nbsp;"
                     + HtmlEscape(detail) + "</td></tr>\n";

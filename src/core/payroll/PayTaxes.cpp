@@ -6,6 +6,7 @@
 #include "common/Formats.h"
 #include "common/Rounding.h"
 #include "common/TaxCalculations.h"
+#include "payroll/FamilyChildren.h"
 #include "vacations/VacationInss.h"
 
 namespace kelvora {
@@ -140,6 +141,15 @@ PayTaxes ComputePayTaxes(const PayTaxInputs& in, const PayLines& lines, const Ta
     t.fgtsBase = f;
     t.fgtsDeposit = CentRoundedProduct(t.fgtsRate, t.FgtsTotal());
     t.fgtsIndemnity = CentRoundedProduct(t.fgtsIndemnityRate, t.FgtsTotal());
+    // The salário-família is judged on the remuneration of the whole month, whatever the days
+    // worked, and never enters a base.
+    FamilyAllowanceMonth family;
+    family.year = in.year;
+    family.month = in.month;
+    family.remuneration = in.salary + lines[kLinePDFR].value - lines[kLineDFLT].value;
+    family.admission = in.admission;
+    family.dismissal = in.dismissal;
+    t.familyAllowance = FamilyAllowanceOfMonth(rules.familyAllowance, in.children, family);
     return t;
 }
 
@@ -163,6 +173,10 @@ PayTaxes CalculateTaxes(AppContext& context, const PayMonth& month, PayLines& li
     in.daysInMonth = month.daysInMonth;
     in.maternityDays = month.counts.maternityDays;
     in.dependants = Dependants(context);
+    in.children = ChildrenOf(context.DM.tblFILHOS.Data(), context.selection.CurrentEmployee);
+    if (context.selection.AdmissionDate > 0) in.admission = context.selection.AdmissionDate;
+    if (context.selection.ContractTerminated && context.selection.TerminationDate > 0)
+        in.dismissal = context.selection.TerminationDate;
     if (rules.SingleGuide()) {
         in.vacation = FindVacationPaid(context, month.year, month.month);
     } else {

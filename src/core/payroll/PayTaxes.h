@@ -11,6 +11,7 @@
 #include "common/TaxCalculations.h"
 #include "common/TaxTables.h"
 #include "fgts/FgtsBreakdown.h"
+#include "payroll/FamilyAllowance.h"
 #include "payroll/PayLines.h"
 #include "payroll/PayMonth.h"
 
@@ -40,6 +41,10 @@ struct PayTaxInputs {
     Money thirteenthSecond;              // December: the second instalment
     Money thirteenthIRRF;                // December: the IRRF withheld on the year's thirteenth
     Money thirteenthIRRFBase;            // its base (the thirteenth less its INSS)
+    // The salário-família: the employee's children and the contract's first and last days.
+    std::vector<FamilyChild> children;
+    std::optional<DateTime> admission;   // the admission; none: the whole month
+    std::optional<DateTime> dismissal;   // the termination date; none: the contract goes on
 };
 
 // The result of the tax calculation of one month (money in reais). Every figure of the pay
@@ -90,6 +95,8 @@ struct PayTaxes {
     Money fgtsDeposit;           // G: rate x (F + both instalments)
     Rate fgtsIndemnityRate;      // the indemnity fund's rate (zero before 2015-10)
     Money fgtsIndemnity;         // that rate x (F + both instalments)
+    FamilyAllowance familyAllowance;  // the month's salário-família: a credit paid with the salary,
+                                      // outside every base, deducted from the DAE
 
     // The IRPF is withheld (and the DARF offered) from one cent on.
     bool IRPFDue() const { return irpf >= Money::FromCents(1); }

@@ -168,7 +168,25 @@ QWidget* TfHol::BuildLines()
     };
     for (int n = 1; n <= kPayLineCount; ++n) {
         if (n == 1) heading(QStringLiteral("VENCIMENTOS"));
-        if (n == kLineDPRV) heading(QStringLiteral("DESCONTOS"));
+        if (n == kLineDPRV) {
+            // The salário-família: computed, a credit outside the lines and every base.
+            edLegSalFam = new QLineEdit(box);
+            edLegSalFam->setObjectName(QStringLiteral("edLegSalFam"));
+            edValSalFam = new QLineEdit(box);
+            edValSalFam->setObjectName(QStringLiteral("edValSalFam"));
+            edValSalFam->setAlignment(Qt::AlignRight);
+            edValSalFam->setMaximumWidth(110);
+            for (QLineEdit* edit : {edLegSalFam, edValSalFam}) {
+                edit->setReadOnly(true);
+                edit->setFocusPolicy(Qt::NoFocus);
+                edit->setToolTip(QStringLiteral("Salário-família: não entra nas bases do INSS, do FGTS e do IRRF "
+                                                "e é abatido do DAE"));
+                edit->hide();
+            }
+            grid->addWidget(edLegSalFam, row, 1);
+            grid->addWidget(edValSalFam, row++, 2);
+            heading(QStringLiteral("DESCONTOS"));
+        }
         const QString number = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
         edLeg[n] = new QLineEdit(box);
         edLeg[n]->setObjectName(QStringLiteral("edLeg") + number);
@@ -224,6 +242,30 @@ QWidget* TfHol::BuildLines()
     edTotal = sum(QStringLiteral("edTotal"), QStringLiteral("LÍQUIDO A RECEBER"));
     edTotal->setToolTip(QStringLiteral("Clique para conferir se o contracheque está em dia"));
     edTotal->installEventFilter(this);
+    // The transport voucher paid in cash: the fares typed here make the "Vale transporte" line.
+    auto* voucher = new QHBoxLayout();
+    voucher->addWidget(new QLabel(QStringLiteral("VT em dinheiro:"), box));
+    edPassagens = new QLineEdit(box);
+    edPassagens->setObjectName(QStringLiteral("edPassagens"));
+    edPassagens->setAlignment(Qt::AlignRight);
+    edPassagens->setFixedWidth(90);
+    edPassagens->setPlaceholderText(QStringLiteral("passagens"));
+    edPassagens->setToolTip(QStringLiteral("O desconto do empregado é o menor valor entre 6% do salário básico e "
+                                           "as passagens; o restante é do empregador. Nada disso entra nas bases "
+                                           "do INSS, do FGTS e do IRRF."));
+    voucher->addWidget(edPassagens);
+    lbPassagensEmpregador = new QLabel(box);
+    lbPassagensEmpregador->setObjectName(QStringLiteral("lbPassagensEmpregador"));
+    voucher->addWidget(lbPassagensEmpregador, 1);
+    bReciboVT = Button(QStringLiteral("bReciboVT"), QStringLiteral("Recibo VT"), box);
+    voucher->addWidget(bReciboVT);
+    grid->addLayout(voucher, row++, 1, 1, 2);
+    connect(edPassagens, &QLineEdit::editingFinished, this, [this] {
+        if (!pay_.TypeCashFares(edPassagens->text().toStdString())) edPassagens->setText(Q(pay_.View().cashFares));
+        Render();
+    });
+    connect(bReciboVT, &QPushButton::clicked, this,
+            [this] { ShowPayDocument(kCashVoucherReceiptCode, kCashVoucherReceiptTemplate); });
     pCapa = new HatchedCover(QStringLiteral("Contracheque ainda não elaborado"), box);
     pCapa->setObjectName(QStringLiteral("pCapa"));
     return box;
@@ -426,6 +468,15 @@ void TfHol::Render()
     pMes->setText(Q(view.monthPanel));
     Label7->setText(Q(view.salaryLabel));
     for (int n = 1; n <= kPayLineCount; ++n) RenderLine(n, view.lines[n], view.deductINSS);
+    SetText(edLegSalFam, Q(view.familyAllowanceLegend));
+    SetText(edValSalFam, Q(view.familyAllowance));
+    edLegSalFam->setVisible(!view.familyAllowance.empty());
+    edValSalFam->setVisible(!view.familyAllowance.empty());
+    if (!edPassagens->hasFocus()) SetText(edPassagens, Q(view.cashFares));
+    lbPassagensEmpregador->setText(view.cashFares.empty()
+                                       ? QString()
+                                       : QStringLiteral("empregador: %1").arg(Q(view.cashFaresEmployer)));
+    bReciboVT->setEnabled(view.sheetStored && !view.cashFares.empty());
     SetText(edSomaCre, Q(view.somaCre));
     SetText(edSomaDeb, Q(view.somaDeb));
     SetText(edTotal, Q(view.total));

@@ -112,6 +112,11 @@ private:
     std::array<QLineEdit*, kPayLineCount + 1> edLeg{};
     std::array<QLineEdit*, kPayLineCount + 1> edVal{};
     QCheckBox* lbst1;
+    QLineEdit* edPassagens;      // the month's transport fares paid in cash
+    QLabel* lbPassagensEmpregador;  // the employer's part of them
+    QPushButton* bReciboVT;      // "Recibo VT": the cash voucher's receipt
+    QLineEdit* edLegSalFam;  // the salário-família: shown only in a month with quotas
+    QLineEdit* edValSalFam;
     QLineEdit* edSomaCre;
     QLineEdit* edSomaDeb;
     QLineEdit* edTotal;

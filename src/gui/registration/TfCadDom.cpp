@@ -24,6 +24,7 @@
 #include "registration/PersonFields.h"
 #include "registration/PersonRecordSave.h"
 #include "registration/SexChange.h"
+#include "registration/TfFilhos.h"
 #include "registration/TfSel_Emp.h"
 
 namespace kelvora::gui {
@@ -128,17 +129,25 @@ TfCadDom::TfCadDom(AppContext& context, TfHCal& calendar, PageDisplay& pages, Ur
     QToolButton* lbHelp = HelpButton(QStringLiteral("O que é o NIT"), note2);
     note2Layout->addWidget(lbHelp);
     note2Layout->addStretch();
+    bFilhos = new QPushButton(QStringLiteral("Filhos (salário-família)"), note2);
+    bFilhos->setObjectName(QStringLiteral("bFilhos"));
+    bFilhos->setAutoDefault(false);
+    bFilhos->setFocusPolicy(Qt::NoFocus);
+    bFilhos->setToolTip(QStringLiteral("Filhos até 14 anos e a entrega das certidões de nascimento"));
+    note2Layout->addWidget(bFilhos);
     grid->addWidget(note2, 11, 0, 1, 6);
     grid->setRowStretch(12, 1);
 
     BuildButtonRow(kButtonLine + 10, kWidth);
     FinishControls(dbNOME, {});
     inputFilter_->LetClicksThrough(bSel);
+    inputFilter_->LetClicksThrough(bFilhos);
 
     KeepSexInStep(*link_, dbSex, dbESTCIV, dbNAC);
     connect(bSel, &QPushButton::clicked, this, &TfCadDom::ShowList);
     connect(dbDataNasc, &DateFieldEdit::calendarRequested, this, &TfCadDom::PickBirthDate);
     connect(lbAqui, &QLabel::linkActivated, this, &TfCadDom::OpenNitSite);
+    connect(bFilhos, &QPushButton::clicked, this, &TfCadDom::ShowChildren);
     connect(lbHelp, &QToolButton::clicked, this, [this] { pages_.ShowPage("help/TextoNIT.html"); });
 }
 
@@ -159,6 +168,8 @@ void TfCadDom::Opening()
 void TfCadDom::ButtonsChanged(bool editing)
 {
     bSel->setVisible(!editing);
+    // The children belong to a stored employee: not while a record is being typed.
+    bFilhos->setEnabled(!editing && !cursor_.IsEmpty());
 }
 
 bool TfCadDom::UnlockAllowed()
@@ -219,6 +230,14 @@ void TfCadDom::PickBirthDate()
     const int year = YearOf(context_.clock.Today()) - 25;
     const DateTime chosen = PickDateBelow(calendar_, dbDataNasc, typed.ok ? 0 : year, typed.date);
     if (chosen != 0) link_->PutText(dbDataNasc, QString::fromStdString(DateText(chosen)));
+}
+
+void TfCadDom::ShowChildren()
+{
+    if (cursor_.IsEmpty() || cursor_.State() != CursorState::Browse) return;
+    // Made for each showing, so that its controls are never taken for the record's own.
+    TfFilhos children(context_, this);
+    children.Execute(cursor_.AsInteger("ID"), QString::fromStdString(cursor_.AsText("NOME")));
 }
 
 void TfCadDom::OpenNitSite()

@@ -40,6 +40,7 @@ public slots:
     void ShowList();        // " LISTA"
     void PickBirthDate();   // the calendar button of the birth date
     void OpenNitSite();     // the link "aqui."
+    void ShowChildren();    // "Filhos (salário-família)": the children of the employee shown
 
 private:
     void Opening() override;
@@ -76,6 +77,7 @@ private:
     DateFieldEdit* dbDataNasc;
     QLineEdit* DBEdit5;
     QLabel* lbAqui;
+    QPushButton* bFilhos;
 };
 
 }  // namespace kelvora::gui

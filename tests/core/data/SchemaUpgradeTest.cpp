@@ -154,3 +154,53 @@ TEST_F(SchemaUpgradeTest, AFailedRewriteIsReportedAndLeavesTheOldFileWhole)
                   "': falha ao gravar: disco cheio (código ENOSPC). O conteúdo anterior do arquivo foi mantido "
                   "intacto.");
 }
+
+TEST_F(SchemaUpgradeTest, ADataFolderWithoutTheChildrenTableGetsItEmptyWithoutAQuestion)
+{
+    std::filesystem::remove(data / "Filhos.xml");
+    std::filesystem::remove(seed / "Filhos.xml");  // an installation of the earlier version, too
+    const std::string folha = ReadFileBytes(data / "Folha.xml");
+
+    auto dm = OpenModule();
+
+    const TableReadResult created = ReadTableFile(data / "Filhos.xml");
+    ASSERT_TRUE(created.ok());
+    EXPECT_EQ(created.table.fields, FindTableDefinition("tblFILHOS")->fields);
+    EXPECT_TRUE(created.table.rows.empty());
+    EXPECT_TRUE(dm->tblFILHOS.Active());
+    EXPECT_EQ(ReadFileBytes(data / "Folha.xml"), folha);
+}
+
+TEST_F(SchemaUpgradeTest, ADamagedChildrenTableIsNeverOverwrittenByTheUpgrade)
+{
+    const auto file = WriteData("Filhos.xml", "<DATAPACKET Version=\"2.0\"><METADATA>");
+    messages.QueueAnswer(kAnswerNo);
+
+    auto dm = MakeModule();
+    EXPECT_FALSE(dm->OpenAll());
+
+    EXPECT_EQ(ReadFileBytes(file), "<DATAPACKET Version=\"2.0\"><METADATA>");
+    ASSERT_EQ(messages.Entries().size(), 1u);
+    EXPECT_EQ(messages.Entries()[0].kind, "ask");
+    EXPECT_NE(messages.Entries()[0].text.find("Filhos.xml' parece estar corrompida"), std::string::npos);
+}
+
+TEST_F(SchemaUpgradeTest, AChildrenTableThatCannotBeWrittenIsReportedAndTheStartGoesOn)
+{
+    std::filesystem::remove(data / "Filhos.xml");
+    FailingFileWriter full;
+    full.failAfterBytes = 10;
+
+    auto dm = MakeModule();
+    dm->SetFileWriter(&full);
+    EXPECT_TRUE(dm->OpenAll());
+
+    EXPECT_FALSE(std::filesystem::exists(data / "Filhos.xml"));
+    ASSERT_GE(messages.Entries().size(), 1u);
+    for (const auto& entry : messages.Entries()) {
+        EXPECT_EQ(entry.kind, "show");  // never the rebuild question: the file was not damaged
+        EXPECT_NE(entry.text.find("Filhos.xml"), std::string::npos) << entry.text;
+    }
+    EXPECT_TRUE(dm->tblFILHOS.Active());
+    dm->SetFileWriter(nullptr);
+}

@@ -78,11 +78,13 @@ const Expected kExpected[] = {
      "DIAS_ABONO:int COM_FALTAS:text1 DIAS_FALTA:int SALARIO:money FERIAS:money UMTERCO:money "
      "ABONO:money ADIANT13:money BASEINSS:money BASEIRPF:money INSS:money IRPF:money "
      "LIQUIDO:money"},
+    {"tblFILHOS", "Filhos.xml", "ID_DOM;DATANASC",
+     "ID:autoinc ID_DOM:int NOME:text60 DATANASC:date DATA_CERTIDAO:date"},
 };
 
 }  // namespace
 
-TEST(TableDefinitions, TenCursorsInModuleOrderWithTheirFieldsFilesAndOrders)
+TEST(TableDefinitions, ElevenCursorsInModuleOrderWithTheirFieldsFilesAndOrders)
 {
     const std::vector<TableDefinition>& definitions = CursorDefinitions();
     ASSERT_EQ(definitions.size(), std::size(kExpected));
@@ -104,7 +106,7 @@ TEST(TableDefinitions, ReadingCursorsAreSubsetsOfTheCursorThatOwnsTheirFile)
         EXPECT_FALSE(owner->readingCursor);
         EXPECT_TRUE(owners.emplace(owner->fileName, owner).second) << owner->fileName;
     }
-    EXPECT_EQ(owners.size(), 8u);
+    EXPECT_EQ(owners.size(), 9u);
     int readingCursors = 0;
     for (const TableDefinition& definition : CursorDefinitions()) {
         if (!definition.readingCursor) continue;
@@ -133,7 +135,8 @@ TEST(TableDefinitions, SeedFilesReadBackWithExactlyTheDefinedFieldsAndNoRows)
     }
     EXPECT_EQ(written, (std::set<std::string>{"Contrato.xml", "DecimoTerceiro.xml",
                                               "Empregado.xml", "Empregador.xml", "Ferias.xml",
-                                              "Folha.xml", "Ocorrencias.xml", "Rescisao.xml"}));
+                                              "Filhos.xml", "Folha.xml", "Ocorrencias.xml",
+                                              "Rescisao.xml"}));
 
     for (const TableDefinition* definition : SeedTableDefinitions()) {
         SCOPED_TRACE(definition->fileName);

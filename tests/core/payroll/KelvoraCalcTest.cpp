@@ -43,3 +43,31 @@ TEST_F(KelvoraCalcTest, AStoredMonthOfADataFolder)
     EXPECT_EQ(CommandOutput(command(99) + " 2>&1 >/dev/null; echo $?"),
               "kelvora-calc: não há empregado número 99 nesta pasta\n2\n");
 }
+
+// The yearly income statement over a data folder: its totals are the stored months' sums.
+TEST_F(KelvoraCalcTest, TheYearlyIncomeStatementOfADataFolder)
+{
+    clock.Set(D(10, 3, 2025));
+    const int id = Employee(D(1, 2, 2024), M("1518"));
+    Money income, inss;
+    for (int month = 1; month <= 2; ++month) {
+        MonthlyPay& p = Pay(2025, month);
+        p.Build();
+        income += p.Lines()[kLinePSAL].value - p.Lines()[kLineDFLT].value;
+        inss += p.Lines()[kLineDPRV].value;
+    }
+    pay.reset();
+    context.reset();  // the command line takes the data folder's lock itself
+
+    const std::string command = std::string(KELVORA_CALC) + " informe --csv --conf '" + paths.ConfDir().string()
+                                + "' --pasta '" + paths.DataDir().string() + "' --empregado " + std::to_string(id)
+                                + " --ano 2025";
+    const std::string out = Output(command + " 2>/dev/null");
+    EXPECT_NE(out.find("ano;2025\nrendimentos_tributaveis;" + FormatMoneyF(income) + "\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("inss;" + FormatMoneyF(inss) + "\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("meses_sem_contracheque;03/2025,"), std::string::npos) << out;
+    EXPECT_NE(Output(command + " 2>&1 >/dev/null").find("não há contracheque salvo para 03/2025"), std::string::npos);
+    EXPECT_EQ(Output(std::string(KELVORA_CALC) + " informe --pasta '" + paths.DataDir().string()
+                     + "' --empregado 1 --ano 19x 2>/dev/null; echo $?"),
+              "2\n");
+}

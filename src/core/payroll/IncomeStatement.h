@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/DateTime.h"
+#include "common/Money.h"
+#include "documents/DocumentLines.h"
+
+namespace kelvora {
+
+class TDM;
+
+// One month of the year as its stored pay sheet has it (money in reais).
+struct IncomeStatementMonth {
+    bool sheetStored = false;  // the sheet of the month exists
+    bool inContract = false;   // the contract ran in the month (from the admission to the termination)
+    Money income;              // PSAL + PDFR + PATM - DFLT: the taxable remuneration
+    Money inss;                // DPRV: the employee's INSS withheld
+    Money irrf;                // DIRP: the income tax withheld
+    Money familyAllowance;     // PSFM: the salário-família paid (exempt)
+};
+
+// The employee's yearly income statement ("Comprovante de Rendimentos Pagos e de Imposto sobre a
+// Renda Retido na Fonte") of calendar year `year`, from the stored pay sheets, vacations and
+// thirteenth salary; a termination ends the months looked at (its amounts are not stored with its
+// record). Money in reais.
+struct IncomeStatement {
+    int year = 0;
+    int dependants = 0;                       // NUM_DEP of the employee
+    std::array<IncomeStatementMonth, 13> months{};  // [1..12]
+    std::vector<int> monthsWithoutSheet;      // contract months up to today without a stored sheet
+
+    // 3. Taxable income.
+    Money monthlyIncome;      // the months' remuneration
+    Money vacationIncome;     // vacation pay begun in the year: days, double pay and the third
+    Money officialPension;    // the employee's INSS withheld (months and vacations)
+    Money irrfWithheld;       // the income tax withheld (months and vacations)
+    // 4. Exempt income.
+    Money familyAllowance;    // salário-família
+    Money abonoPecuniario;    // the vacation days sold (abono) of vacations begun in the year
+    // 5. Income taxed at source alone.
+    Money thirteenth;         // the thirteenth salary of the year (gross)
+    Money thirteenthINSS;     // its INSS
+    Money thirteenthIRRF;     // its income tax
+
+    Money TaxableIncome() const { return monthlyIncome + vacationIncome; }
+    Money ExemptIncome() const { return familyAllowance + abonoPecuniario; }
+};
+
+// Reads the statement of employee `employeeId` for `year` from the tables of `dm`; `today` ends
+// the months looked at for a missing sheet.
+IncomeStatement BuildIncomeStatement(const TDM& dm, int employeeId, int year, DateTime today);
+
+// The warning for the months without a stored sheet, or empty when none is missing:
+// "Atenção: não há contracheque salvo para 03/2025 e 04/2025; os valores desses meses não entram
+// no comprovante."
+std::string MissingSheetsWarning(const IncomeStatement& statement);
+
+// The statement's figures as "field;value" lines (values "1234,56"), for the command line.
+std::vector<std::pair<std::string, std::string>> IncomeStatementFields(const IncomeStatement& statement);
+
+// The document: "{Ano}", "{AnoExercicio}", the amounts "{Rend}", "{Prev}", "{IRRF}", "{SalFam}",
+// "{Abono}", "{Isentos}", "{Decimo}", "{DecimoINSS}", "{DecimoIRRF}", "{Dependentes}",
+// "{Aviso}" (the warning, or empty), "{Meses}" (the months' table rows) and "{DataEmissao}".
+inline constexpr const char* kIncomeStatementCode = "INFORME";
+inline constexpr const char* kIncomeStatementTemplate = "modelos\\InformeRendimentos.html";
+void FillIncomeStatement(DocumentLines& lines, const IncomeStatement& statement, DateTime today);
+
+}  // namespace kelvora
