@@ -4,7 +4,6 @@ set -euo pipefail
 
 PACKAGES=(
   cmake g++ make pkg-config
-  clang
   qt6-base-dev libgl-dev qt6-translations-l10n
   libpugixml-dev libcpp-httplib-dev
   libssl-dev libarchive-dev
