@@ -159,8 +159,11 @@ std::string TableNameOfEntry(const std::string& path, const std::vector<std::str
 
 std::optional<std::string> ExtractTablesArchive(const std::filesystem::path& file,
                                                 const std::filesystem::path& destination,
-                                                const std::vector<std::string>& tableNames)
+                                                const std::vector<std::string>& tableNames,
+                                                const std::vector<std::string>& laterNames)
 {
+    std::vector<std::string> accepted = tableNames;
+    accepted.insert(accepted.end(), laterNames.begin(), laterNames.end());
     std::string error;
     auto reader = OpenForReading(file, error);
     if (!reader) return error;
@@ -177,7 +180,7 @@ std::optional<std::string> ExtractTablesArchive(const std::filesystem::path& fil
         if (described.link) return "o arquivo contém um atalho (link): " + path;
         if (described.directory && IsDataFolderEntry(path)) continue;
         if (!described.regularFile) return "o arquivo contém algo que não é uma tabela: " + path;
-        const std::string name = TableNameOfEntry(path, tableNames);
+        const std::string name = TableNameOfEntry(path, accepted);
         if (name.empty()) return "o arquivo contém um arquivo que não é uma tabela do programa: " + path;
         if (!found.insert(name).second) return "a tabela " + name + " aparece duas vezes no arquivo";
         if (described.size < 0 || described.size > kLargestTable) return "a tabela " + name + " é grande demais";

@@ -38,10 +38,12 @@ std::string TableNameOfEntry(const std::string& path, const std::vector<std::str
 // refusing the whole archive, with the reason, when it is not gzip-compressed; when any entry
 // has an absolute path or a ".." part, is a link or anything but a plain file or the data folder,
 // is a file other than the tables `tableNames`, appears twice, or is larger than any real table
-// (128 MiB); when the tables together pass 256 MiB; and when any table is missing. Empty on
+// (128 MiB); when the tables together pass 256 MiB; and when any table is missing. The tables
+// `laterNames` are unpacked when the archive holds them and not missed when it does not. Empty on
 // success.
 std::optional<std::string> ExtractTablesArchive(const std::filesystem::path& archive,
                                                 const std::filesystem::path& destination,
-                                                const std::vector<std::string>& tableNames);
+                                                const std::vector<std::string>& tableNames,
+                                                const std::vector<std::string>& laterNames = {});
 
 }  // namespace kelvora

@@ -72,6 +72,11 @@ std::vector<std::string> BackupTableNames()
     return {std::begin(kTableFileNames), std::end(kTableFileNames)};
 }
 
+std::vector<std::string> BackupLaterTableNames()
+{
+    return {"Filhos.xml"};
+}
+
 BackupResult CreateBackup(TDM& dm, const std::filesystem::path& location, DateTime now, bool keepExisting)
 {
     BackupResult result;
@@ -99,7 +104,9 @@ BackupResult CreateBackup(TDM& dm, const std::filesystem::path& location, DateTi
         result.error = "A cópia de segurança não foi feita: " + reason + ".";
         return result;
     };
-    const std::vector<std::string> names = BackupTableNames();
+    std::vector<std::string> names = BackupTableNames();
+    for (const std::string& later : BackupLaterTableNames())
+        if (std::filesystem::is_regular_file(dm.DataFolder() / later, code)) names.push_back(later);
     if (auto error = WriteTablesArchive(temporary, dm.DataFolder(), names)) return fail(*error);
     std::vector<ArchiveEntry> entries;
     if (auto error = ListArchive(temporary, entries)) return fail(*error);
@@ -161,8 +168,12 @@ RestoreResult RestoreBackup(TDM& dm, const std::filesystem::path& archive, const
 
     // 1. Unpack and 2. check, while the data in use is untouched and open.
     if (failing(RestoreStep::Unpack)) return abandon(ReadFailureText(SystemErrorText(Injected())));
-    if (auto error = ExtractTablesArchive(archive, *staging, names)) return abandon(ReadFailureText(*error));
-    for (const std::string& name : names) {
+    const std::vector<std::string> later = BackupLaterTableNames();
+    if (auto error = ExtractTablesArchive(archive, *staging, names, later)) return abandon(ReadFailureText(*error));
+    std::vector<std::string> restored = names;
+    for (const std::string& name : later)
+        if (std::filesystem::is_regular_file(*staging / name, code)) restored.push_back(name);
+    for (const std::string& name : restored) {
         const TableReadResult read = ReadTableFile(*staging / name);
         if (!read.ok() || failing(RestoreStep::Check))
             return abandon(ReadFailureText("a tabela " + name + " do arquivo está danificada"
@@ -193,7 +204,7 @@ RestoreResult RestoreBackup(TDM& dm, const std::filesystem::path& archive, const
         const std::string name = it->path().filename().string();
         std::error_code typeCode;
         if (!it->is_regular_file(typeCode) || name == DataFolderLock::kLockFileName
-            || std::find(names.begin(), names.end(), name) != names.end())
+            || std::find(restored.begin(), restored.end(), name) != restored.end())
             continue;
         if (std::any_of(names.begin(), names.end(), [&](const std::string& t) { return IsTemporaryFileName(name, t); }))
             continue;

@@ -24,6 +24,10 @@ inline constexpr std::string_view kRestoreDoneMessage = "PRONTO!\nO aplicativo s
 
 // The table files an archive holds: the eight of the data folder.
 std::vector<std::string> BackupTableNames();
+// Tables that came after archives already existed (the children of the salário-família): written
+// into every new archive, restored when an archive holds them; an older archive without them keeps
+// the ones in use.
+std::vector<std::string> BackupLaterTableNames();
 
 struct BackupResult {
     bool ok = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -161,8 +162,47 @@ TEST_F(BackupFixture, RestorePutsTheBackupInPlaceAndKeepsTheDataInUse)
     ASSERT_EQ(result.safetyBackup, safety / "kv_0100_2026-03-10-091500.tar.gz");
     const auto check = program.folder.Path() / "conferir";
     std::filesystem::create_directories(check);
-    ASSERT_TRUE(!ExtractTablesArchive(result.safetyBackup, check, BackupTableNames()));
+    ASSERT_TRUE(!ExtractTablesArchive(result.safetyBackup, check, BackupTableNames(), BackupLaterTableNames()));
     EXPECT_EQ(TablesIn(check), inUse);
+}
+
+// The children of the salário-família travel in every new backup and come back with it; an
+// archive made before they existed restores and leaves the children in use as they are.
+TEST_F(BackupFixture, TheChildrenTableTravelsInNewBackupsAndOlderArchivesKeepIt)
+{
+    auto addChild = [this](const char* name) {
+        Cursor& children = program.DM().tblFILHOS;
+        ASSERT_TRUE(children.Insert());
+        ASSERT_TRUE(children.SetText("ID_DOM", "1"));
+        ASSERT_TRUE(children.SetText("NOME", name));
+        ASSERT_TRUE(children.Post());
+        ASSERT_TRUE(program.DM().SaveAllTables());
+    };
+    addChild("CAIO");
+    const BackupResult made = CreateBackup(program.DM(), location, kNow - 1);
+    ASSERT_TRUE(made.ok) << made.error;
+    const std::string withCaio = ReadFileBytes(Data() / "Filhos.xml");
+    std::vector<ArchiveEntry> entries;
+    ASSERT_FALSE(ListArchive(made.archive, entries));
+    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(),
+                            [](const ArchiveEntry& entry) { return entry.path == "dados/Filhos.xml"; }));
+
+    addChild("DORA");
+    ASSERT_NE(ReadFileBytes(Data() / "Filhos.xml"), withCaio);
+    RestoreResult result = RestoreBackup(program.DM(), made.archive, safety, kNow);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(ReadFileBytes(Data() / "Filhos.xml"), withCaio);
+
+    ASSERT_TRUE(program.DM().OpenAll());
+    addChild("EVA");
+    const std::string inUse = ReadFileBytes(Data() / "Filhos.xml");
+    const auto older = program.folder.Path() / "antigo.tar.gz";
+    std::vector<test::HandEntry> tables;
+    for (const std::string& name : BackupTableNames()) tables.push_back({"dados/" + name, ReadFileBytes(Data() / name)});
+    ASSERT_TRUE(test::WriteHandArchive(older, tables));
+    result = RestoreBackup(program.DM(), older, safety, kNow + 1.0 / 86400.0);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(ReadFileBytes(Data() / "Filhos.xml"), inUse);
 }
 
 TEST_F(BackupFixture, ARestoreInterruptedAtAnyStepLeavesTheOldDataOrTheNewNeverAMix)

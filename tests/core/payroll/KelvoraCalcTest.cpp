@@ -62,12 +62,12 @@ TEST_F(KelvoraCalcTest, TheYearlyIncomeStatementOfADataFolder)
     const std::string command = std::string(KELVORA_CALC) + " informe --csv --conf '" + paths.ConfDir().string()
                                 + "' --pasta '" + paths.DataDir().string() + "' --empregado " + std::to_string(id)
                                 + " --ano 2025";
-    const std::string out = Output(command + " 2>/dev/null");
+    const std::string out = CommandOutput(command + " 2>/dev/null");
     EXPECT_NE(out.find("ano;2025\nrendimentos_tributaveis;" + FormatMoneyF(income) + "\n"), std::string::npos) << out;
     EXPECT_NE(out.find("inss;" + FormatMoneyF(inss) + "\n"), std::string::npos) << out;
     EXPECT_NE(out.find("meses_sem_contracheque;03/2025,"), std::string::npos) << out;
-    EXPECT_NE(Output(command + " 2>&1 >/dev/null").find("não há contracheque salvo para 03/2025"), std::string::npos);
-    EXPECT_EQ(Output(std::string(KELVORA_CALC) + " informe --pasta '" + paths.DataDir().string()
+    EXPECT_NE(CommandOutput(command + " 2>&1 >/dev/null").find("não há contracheque salvo para 03/2025"), std::string::npos);
+    EXPECT_EQ(CommandOutput(std::string(KELVORA_CALC) + " informe --pasta '" + paths.DataDir().string()
                      + "' --empregado 1 --ano 19x 2>/dev/null; echo $?"),
               "2\n");
 }
