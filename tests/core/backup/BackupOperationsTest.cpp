@@ -10,6 +10,7 @@
 #include "backup/BackupOperations.h"
 #include "backup/RestoreLeftovers.h"
 #include "data/DataFolderLock.h"
+#include "registration/ChildrenRecord.h"
 #include "support/ContextFolder.h"
 
 using namespace kelvora;
@@ -170,13 +171,10 @@ TEST_F(BackupFixture, RestorePutsTheBackupInPlaceAndKeepsTheDataInUse)
 // archive made before they existed restores and leaves the children in use as they are.
 TEST_F(BackupFixture, TheChildrenTableTravelsInNewBackupsAndOlderArchivesKeepIt)
 {
-    auto addChild = [this](const char* name) {
-        Cursor& children = program.DM().tblFILHOS;
-        ASSERT_TRUE(children.Insert());
-        ASSERT_TRUE(children.SetText("ID_DOM", "1"));
-        ASSERT_TRUE(children.SetText("NOME", name));
-        ASSERT_TRUE(children.Post());
-        ASSERT_TRUE(program.DM().SaveAllTables());
+    std::vector<TypedChild> children;
+    auto addChild = [&](const char* name) {
+        children.push_back({name, "10/03/2019", ""});
+        ASSERT_TRUE(SaveChildren(program.DM(), 1, children, kNow));
     };
     addChild("CAIO");
     const BackupResult made = CreateBackup(program.DM(), location, kNow - 1);
