@@ -118,7 +118,10 @@ private slots:
         };
         check("new record");
         f.Button("bSave")->click();  // every required field empty: marked
-        QCOMPARE(test::BackgroundOf(f.Find<QComboBox>("dbUF")), QColor(255, 0, 0));
+        // The field's own background, left of the drop-down arrow: red (the list's style blends it).
+        const QImage uf = f.Find<QComboBox>("dbUF")->grab().toImage();
+        const QColor marked = uf.pixelColor(4, uf.height() / 2);
+        QVERIFY2(marked.red() > 200 && marked.green() < 140 && marked.blue() < 140, qPrintable(marked.name()));
         check("marked required");
     }
 

@@ -135,7 +135,7 @@ private slots:
             QVERIFY2(!opened.isEmpty() && opened.first() == QLatin1String(window),
                      qPrintable(QLatin1String(name) + QStringLiteral(" opened ") + opened.join(QLatin1Char(','))));
         }
-        QCOMPARE(faults, QStringList());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
     void aWindowOpensWhereItWasLastClosed()

@@ -30,7 +30,10 @@ std::filesystem::path AppPaths::OccupationsFile() const
 
 AppPaths AppPaths::ForExecutable(const std::filesystem::path& executable)
 {
-    const std::filesystem::path absolute = std::filesystem::absolute(executable).lexically_normal();
+    // Started through a link (~/.local/bin/kelvora-calc), the program folder is the link's target's.
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::canonical(executable, error);
+    if (error) absolute = std::filesystem::absolute(executable).lexically_normal();
     AppPaths paths;
     paths.appDir = absolute.parent_path().parent_path();
     paths.configurationFile = ConfigurationFile::PathForExecutable(absolute);

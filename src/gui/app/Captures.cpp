@@ -130,7 +130,7 @@ int RunCaptures(const QString& folder, const AppPaths& installation)
                           std::filesystem::copy_options::recursive, error);
     if (!Check(!error, "cópia das páginas de ajuda")) return 1;
     // The monthly pay reads the tax tables and the law of its month; the work card its pictures.
-    std::filesystem::copy(installation.ConfDir(), paths.ConfDir(), std::filesystem::copy_options::recursive, error);
+    std::filesystem::copy(installation.InstalledConfDir(), paths.ConfDir(), std::filesystem::copy_options::recursive, error);
     if (!Check(!error, "cópia das tabelas de contribuição")) return 1;
     std::filesystem::copy(installation.ImagesDir(), paths.ImagesDir(), std::filesystem::copy_options::recursive, error);
     if (!Check(!error, "cópia das figuras da carteira de trabalho")) return 1;
