@@ -1,3 +1,4 @@
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -219,6 +220,41 @@ private slots:
             QTest::keyClick(forms, Qt::Key_Escape);
         });
         f.fFormularios.Execute();
+    }
+
+    // "Comprovante de rendimentos": the year asked (the year before today's proposed), the months
+    // without a stored sheet pointed out, the statement of that year shown; "Cancelar" shows nothing.
+    void theIncomeStatementOfTheYearAsked()
+    {
+        Fixture f;
+        QCOMPARE(f.fFormularios.ProposedIncomeStatementYear(), 2025);
+        QPushButton* button = f.fFormularios.findChild<QPushButton*>(QStringLiteral("bInforme"));
+        f.fFormularios.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.fFormularios));
+
+        test::WhenShown(QStringLiteral("fAnoInforme"), [](QWidget* ask) { qobject_cast<QDialog*>(ask)->reject(); });
+        QCOMPARE(test::ClickAtCentre(button), static_cast<QWidget*>(button));
+        QVERIFY(f.recorded.asked.isEmpty());
+
+        test::WhenShown(QStringLiteral("fAnoInforme"), [](QWidget* ask) {
+            auto* dialog = qobject_cast<QInputDialog*>(ask);
+            QCOMPARE(dialog->intValue(), 2025);
+            dialog->setIntValue(2024);
+            dialog->accept();
+        });
+        test::ClickAtCentre(button);
+        QCOMPARE(f.recorded.asked, QStringList{QStringLiteral("INFORME modelos\\InformeRendimentos.html")});
+        const std::string html = f.Document();
+        QVERIFY(html.find("MARIA DA SILVA") != std::string::npos);
+        QVERIFY(html.find("2024") != std::string::npos);
+        QVERIFY(html.find("não há contracheque salvo para 01/2024") != std::string::npos);
+        QCOMPARE(f.messages.Entries().size(), std::size_t{1});
+        QVERIFY(f.messages.Entries()[0].text.starts_with("Atenção: não há contracheque salvo para 01/2024, 02/2024"));
+
+        // A contract that ended proposes the termination's year.
+        QVERIFY(f.AddTermination(f.context->selection.CurrentEmployee, EncodeDate(2026, 3, 10), "30"));
+        f.context->selection.RefreshContractState();
+        QCOMPARE(f.fFormularios.ProposedIncomeStatementYear(), 2026);
     }
 };
 

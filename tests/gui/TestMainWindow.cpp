@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -5,6 +6,8 @@
 #include <regex>
 
 #include "app/Version.h"
+#include "core/maintenance/LocalHttpServer.h"
+#include "support/GuiSupport.h"
 #include "app/ConfigurationFile.h"
 #include "app/Screenshots.h"
 #include "app/TfMain.h"
@@ -416,6 +419,37 @@ private slots:
         QCOMPARE(program.draws, online && !site.isEmpty() ? 1 : 0);
         // The prompt's closing activates the main window again, which arms the welcome check.
         QCOMPARE(program.main.Timer1->isActive(), !texts.isEmpty());
+    }
+
+    // "Sim" to the prompt fetches the version behind a progress bar whose "Cancelar" ends the
+    // check at once, however long the server holds its answer.
+    void theStartUpVersionCheckRunsOffTheWindowsThreadAndCanBeCancelled()
+    {
+        test::LocalHttpServer server;
+        server.Serve("/v/versao.dat", "9.9");
+        server.Delay(std::chrono::milliseconds(3000));
+        Program program;
+        ConfigurationFile configuration(program.folder.paths.configurationFile);
+        QVERIFY(configuration.WriteString(ConfigurationFile::kSection, ConfigurationFile::kURL1,
+                                          server.Address("/v")));
+        program.online = true;
+        program.draw = 4;
+        program.messages.QueueAnswer(kAnswerYes);
+        bool cancelled = false;
+        test::WhenShown(QStringLiteral("pdObter"), [&](QWidget* progress) {
+            auto* cancel = progress->findChild<QPushButton*>();
+            QVERIFY(cancel != nullptr);
+            QCOMPARE(cancel->text(), QStringLiteral("Cancelar"));
+            test::ClickAtCentre(cancel);
+            cancelled = true;
+        });
+        QElapsedTimer clock;
+        clock.start();
+        program.main.Timer2Timer();
+        QVERIFY(cancelled);
+        QVERIFY2(clock.elapsed() < 2500, std::to_string(clock.elapsed()).c_str());
+        QCOMPARE(program.messages.Texts().back(), std::string("A verificação de novas versões foi cancelada."));
+        server.Delay(std::chrono::milliseconds(0));
     }
 
     void bannerClickTogglesTheOtherButton()

@@ -14,6 +14,7 @@
 #include "common/Legislation.h"
 #include "common/Messages.h"
 #include "common/TaxTablesLoader.h"
+#include "payroll/FamilyChildren.h"
 #include "termination/TerminationCodes.h"
 #include "termination/TerminationGuides.h"
 #include "termination/TerminationResult.h"
@@ -78,6 +79,7 @@ void Print(const TerminationResult& r, Money oldDepositsBalance, bool csv)
         {"decimo_estabilidade", "13º salário da estabilidade", amount(r.pregnancyThirteenth)},
         {"ferias_estabilidade", "Férias da estabilidade com 1/3",
          amount(r.pregnancyVacation + r.pregnancyVacationThird)},
+        {"salario_familia", "Salário-família", amount(r.familyAllowance.total)},
         {"desconto_decimo", "Décimo terceiro já pago", amount(r.thirteenthAdvance + r.thirteenthSecondPaid)},
         {"inss", "INSS sobre salário", amount(r.inssSalary)},
         {"inss_decimo", "INSS sobre décimo terceiro", amount(r.inssThirteenth)},
@@ -104,7 +106,7 @@ int Rescisao(int argc, char** argv)
     std::string error;
     if (!args.Parse(argc, argv, 2,
                     {"--admissao", "--data", "--codigo", "--salario", "--periodos-vencidos", "--dependentes", "--parto",
-                     "--saldo-fgts-2015", "--conf"},
+                     "--saldo-fgts-2015", "--filhos", "--conf"},
                     {"--csv", "--sem-opcao-fgts"}, error))
         return Fail(error);
     for (const char* required : {"--admissao", "--data", "--codigo", "--salario"})
@@ -124,7 +126,8 @@ int Rescisao(int argc, char** argv)
                            || in.record.code == termination_code::kPregnantPaid;
     if (!ReadSalary(args.Text("--salario"), in.history.salary))
         return Fail("salário inválido: \"" + args.Text("--salario") + "\" (use por exemplo 2000,00)");
-    if (args.Has("--periodos-vencidos") && !ReadCount(args.Text("--periodos-vencidos"), 60, in.history.completePeriods))
+    int completePeriods = 0;
+    if (args.Has("--periodos-vencidos") && !ReadCount(args.Text("--periodos-vencidos"), 60, completePeriods))
         return Fail("número de períodos vencidos inválido: \"" + args.Text("--periodos-vencidos") + "\"");
     // Before 2015-10 FGTS was optional; by default the contract opted into it at the admission.
     if (args.Has("--sem-opcao-fgts")) in.contract.comFgts = "N";
@@ -133,6 +136,10 @@ int Rescisao(int argc, char** argv)
         return Fail("saldo do FGTS inválido: \"" + args.Text("--saldo-fgts-2015") + "\" (use por exemplo 5000,00)");
     if (args.Has("--dependentes") && !ReadCount(args.Text("--dependentes"), 99, in.contract.dependants))
         return Fail("número de dependentes inválido: \"" + args.Text("--dependentes") + "\"");
+    int children = 0;
+    if (args.Has("--filhos") && !ReadCount(args.Text("--filhos"), 20, children))
+        return Fail("número de filhos inválido: \"" + args.Text("--filhos") + "\" (filhos menores de 14 anos "
+                    "com a certidão entregue, de 0 a 20)");
     if (in.contract.admission > in.record.date)
         return Fail("a admissão é posterior à data da rescisão");
     const bool pregnant = in.record.code == termination_code::kPregnantWorked
@@ -153,8 +160,8 @@ int Rescisao(int argc, char** argv)
         return Fail("o acordo entre empregado e empregador só existe nas rescisões a partir de 11/11/2017");
     const TerminationDates dates = PlanTermination(in.record, in.contract.admission, in.law);
     const int fullYears = FullYears(in.contract.admission, dates.separation);
-    if (in.history.completePeriods > fullYears)
-        return Fail("períodos vencidos demais: " + std::to_string(in.history.completePeriods) + " (de "
+    if (completePeriods > fullYears)
+        return Fail("períodos vencidos demais: " + std::to_string(completePeriods) + " (de "
                     + DateText(in.contract.admission) + " a " + DateText(dates.separation) + " há "
                     + std::to_string(fullYears) + " período(s) aquisitivo(s) completo(s))");
     const int year = YearOf(dates.separation), month = MonthOf(dates.separation);
@@ -162,11 +169,12 @@ int Rescisao(int argc, char** argv)
     problems.insert(problems.end(), load.problems.begin(), load.problems.end());
     for (const TaxTableProblem& problem : problems) messages.ShowMsg(problem.Text());
     in.monthRules = law.ForMonth(year, month, ConfiguredRates());
+    in.children = EligibleChildrenIn(children, year, month);
     // The typed periods are those complete at the separation; the projected notice may complete
     // one more, and the running period's months are counted to its end.
     const PendingVacationResult pending =
-        VacationAtPosition(in.contract.admission, dates.separation, in.history.completePeriods, dates.vacationPosition);
-    in.history.completePeriods = pending.completePeriods;
+        VacationAtPosition(in.contract.admission, dates.separation, completePeriods, dates.vacationPosition);
+    in.history.vestedDays.assign(static_cast<std::size_t>(pending.completePeriods), 30);
     in.history.proportionalMonths = pending.proportionalMonths;
     in.today = in.record.date;
 

@@ -8,7 +8,7 @@
 #include "app/AppContext.h"
 #include "app/AppPaths.h"
 #include "common/Clock.h"
-#include "payroll/IncomeStatement.h"
+#include "termination/TerminationIncome.h"
 
 namespace kelvora::calc {
 
@@ -39,8 +39,12 @@ int InformeCommand(int argc, char** argv)
     if (!context.Start()) return Fail("não foi possível abrir as tabelas da pasta " + folder.string());
     if (!context.DM.tblDOM.Locate("ID", {Value::Int(employee)}))
         return Fail("não há empregado número " + std::to_string(employee) + " nesta pasta");
+    context.selection.CurrentEmployee = employee;
+    context.selection.RefreshContractState();
+    context.selection.SelectEmployee();
+    context.selection.PositionCurrentRows();
 
-    const IncomeStatement statement = BuildIncomeStatement(context.DM, employee, year, clock.Today());
+    const IncomeStatement statement = CurrentEmployeeIncomeStatement(context, year);
     if (const std::string warning = MissingSheetsWarning(statement); !warning.empty()) messages.ShowMsg(warning);
     const bool csv = args.Has("--csv");
     if (!csv)

@@ -54,6 +54,11 @@ expect "--admissao 2020-02-10 --data 2024-07-19 --codigo 30 --salario 3100,00" "
 # 01/08/2023: it is owed in full, and two months of the next one.
 expect "--admissao 2003-08-01 --data 2024-07-15 --codigo 12 --salario 2000,00" \
   "aviso_dias;90" "ferias_vencidas;2000,00" "ferias_avos;2" "ferias_proporcionais;333,33"
+# The salário-família of the dismissal month (2026: 67,54 up to 1 980,38), for its 15 days of 31,
+# outside every base: 2 × 32,68.
+expect "--admissao 2020-02-10 --data 2026-07-15 --codigo 12 --salario 1800,00 --filhos 2" \
+  "salario_familia;65,36" "saldo_salario;900,00" "inss;67,50"
+expect "--admissao 2020-02-10 --data 2026-07-15 --codigo 12 --salario 2000,00 --filhos 2" "salario_familia;0,00"
 # Before 11/11/2017 a worked notice, the pregnant employee's too, is paid on the next business day.
 expect "--admissao 2009-01-01 --data 2011-02-01 --codigo 91 --salario 1000,00 --parto 2011-04-01" \
   "afastamento;03/03/2011" "prazo_pagamento;04/03/2011"

@@ -32,6 +32,7 @@
 #include "common/Legislation.h"
 #include "common/Messages.h"
 #include "common/TaxTablesLoader.h"
+#include "payroll/FamilyChildren.h"
 #include "payroll/PaySheetBuild.h"
 #include "payroll/PaySheetStore.h"
 #include "payroll/PayStatements.h"
@@ -53,7 +54,7 @@ int Usage()
                  "                      [--parcela1 AAAA-MM-DD] [--dependentes N] [--csv]\n"
                  "  kelvora-calc rescisao --admissao AAAA-MM-DD --data AAAA-MM-DD --codigo NN --salario VALOR\n"
                  "                        [--periodos-vencidos N] [--dependentes N] [--parto AAAA-MM-DD]\n"
-                 "                        [--sem-opcao-fgts] [--saldo-fgts-2015 VALOR] [--csv]\n"
+                 "                        [--sem-opcao-fgts] [--saldo-fgts-2015 VALOR] [--filhos N] [--csv]\n"
                  "  kelvora-calc agenda --pasta DADOS [--de AAAA-MM-DD] [--ate AAAA-MM-DD] [--ics ARQUIVO]\n"
                  "                      [--hoje AAAA-MM-DD] [--csv]\n"
                  "  kelvora-calc conferir --pasta DADOS [--empregado N] [--hoje AAAA-MM-DD] [--csv]\n"
@@ -151,9 +152,7 @@ int TypedMonth(const calc::CalcArguments& args, const char* argv0, MonthFigures&
     in.salary = f.salary;
     in.daysInMonth = month.daysInMonth;
     in.dependants = dependants;
-    // Children under 14 whose certificates were handed over: born a year before the month.
-    const DateTime born = EncodeDate(f.year - 1, f.month, 1);
-    for (int i = 1; i <= children; ++i) in.children.push_back({"FILHO " + std::to_string(i), born, born});
+    in.children = EligibleChildrenIn(children, f.year, f.month);
     f.taxes = ComputePayTaxes(in, f.lines, tables, law.ForMonth(f.year, f.month, ConfiguredRates()));
     SetTaxLines(f.lines, f.taxes, true);
     return kOk;

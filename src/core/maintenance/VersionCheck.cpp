@@ -64,13 +64,14 @@ VersionCheckOutcome ChkNovaVersao(const UpdateSettings& settings, Messages& mess
 }
 
 VersionCheckOutcome AutomaticVersionCheck(const UpdateSettings& settings, Messages& messages,
-                                          const std::function<void(const std::string&)>& openPage)
+                                          const std::function<void(const std::string&)>& openPage,
+                                          const VersionFetcher& fetch)
 {
     if (!CheckConnection(settings.url1)) {
         messages.ShowMsg(std::string(kNoConnectionMessage));
         return VersionCheckOutcome::Failed;
     }
-    return ChkNovaVersao(settings, messages, openPage);
+    return ChkNovaVersao(settings, messages, openPage, fetch);
 }
 
 }  // namespace kelvora

@@ -50,8 +50,10 @@ VersionCheckOutcome ChkNovaVersao(const UpdateSettings& settings, Messages& mess
                                   const VersionFetcher& fetch = {});
 
 // After "Sim" to the main window's prompt: the version check when the host of "URL1" answers
-// within a second, otherwise "Não foi possível estabelecer a conexão.".
+// within a second, otherwise "Não foi possível estabelecer a conexão.". `fetch` as for
+// ChkNovaVersao: the main window fetches behind its progress bar.
 VersionCheckOutcome AutomaticVersionCheck(const UpdateSettings& settings, Messages& messages,
-                                          const std::function<void(const std::string&)>& openPage);
+                                          const std::function<void(const std::string&)>& openPage,
+                                          const VersionFetcher& fetch = {});
 
 }  // namespace kelvora

@@ -28,4 +28,12 @@ std::vector<FamilyChild> ChildrenOf(const Table& filhos, int employeeId)
     return children;
 }
 
+std::vector<FamilyChild> EligibleChildrenIn(int count, int year, int month)
+{
+    const DateTime born = EncodeDate(year - 1, month, 1);
+    std::vector<FamilyChild> children;
+    for (int i = 1; i <= count; ++i) children.push_back({"FILHO " + std::to_string(i), born, born});
+    return children;
+}
+
 }  // namespace kelvora

@@ -111,6 +111,27 @@ IncomeStatement BuildIncomeStatement(const TDM& dm, int employeeId, int year, Da
     return s;
 }
 
+void AddTerminationIncome(IncomeStatement& s, const TerminationIncome& t)
+{
+    if (t.separation <= 0 || YearOf(t.separation) != s.year) return;
+    const int month = MonthOf(t.separation);
+    IncomeStatementMonth& m = s.months[static_cast<std::size_t>(month)];
+    m.termination = true;
+    m.income += t.taxable;
+    m.inss += t.inss;
+    m.irrf += t.irrf;
+    m.familyAllowance += t.familyAllowance;
+    std::erase(s.monthsWithoutSheet, month);
+    s.monthlyIncome += t.taxable;
+    s.officialPension += t.inss;
+    s.irrfWithheld += t.irrf;
+    s.familyAllowance += t.familyAllowance;
+    s.indemnities += t.indemnities;
+    s.thirteenth = t.thirteenth;
+    s.thirteenthINSS = t.thirteenthINSS;
+    s.thirteenthIRRF = t.thirteenthIRRF;
+}
+
 std::string MissingSheetsWarning(const IncomeStatement& s)
 {
     if (s.monthsWithoutSheet.empty()) return {};
@@ -138,6 +159,7 @@ std::vector<std::pair<std::string, std::string>> IncomeStatementFields(const Inc
         {"irrf", money(s.irrfWithheld)},
         {"salario_familia", money(s.familyAllowance)},
         {"abono_pecuniario", money(s.abonoPecuniario)},
+        {"indenizacoes_rescisao", money(s.indemnities)},
         {"rendimentos_isentos", money(s.ExemptIncome())},
         {"decimo_terceiro", money(s.thirteenth)},
         {"decimo_terceiro_inss", money(s.thirteenthINSS)},
@@ -153,10 +175,10 @@ void FillIncomeStatement(DocumentLines& lines, const IncomeStatement& s, DateTim
     std::string rows;
     for (int month = 1; month <= 12; ++month) {
         const IncomeStatementMonth& m = s.months[static_cast<std::size_t>(month)];
-        if (!m.sheetStored && !m.inContract) continue;
+        if (!m.sheetStored && !m.inContract && !m.termination) continue;
         const auto cell = [](const std::string& text) { return "<td align=\"right\">" + text + "</td>"; };
-        rows += "<tr><td>" + MonthYearText(month, s.year) + "</td>";
-        if (m.sheetStored)
+        rows += "<tr><td>" + MonthYearText(month, s.year) + (m.termination ? " (rescisão)" : "") + "</td>";
+        if (m.sheetStored || m.termination)
             rows += cell(FormatMoneyN(m.income)) + cell(FormatMoneyN(m.inss)) + cell(FormatMoneyN(m.irrf))
                     + cell(FormatMoneyN(m.familyAllowance)) + "</tr>\n";
         else
@@ -171,6 +193,7 @@ void FillIncomeStatement(DocumentLines& lines, const IncomeStatement& s, DateTim
     ReplacePlaceholder(text, "{Dependentes}", PV::Data(std::to_string(s.dependants)));
     ReplacePlaceholder(text, "{SalFam}", money(s.familyAllowance));
     ReplacePlaceholder(text, "{Abono}", money(s.abonoPecuniario));
+    ReplacePlaceholder(text, "{Indenizacoes}", money(s.indemnities));
     ReplacePlaceholder(text, "{Isentos}", money(s.ExemptIncome()));
     ReplacePlaceholder(text, "{Decimo}", money(s.thirteenth));
     ReplacePlaceholder(text, "{DecimoINSS}", money(s.thirteenthINSS));

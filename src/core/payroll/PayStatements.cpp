@@ -52,17 +52,19 @@ std::vector<GuidePart> DaeParts(const PayTaxes& t)
                          RateToFourDecimals(t.thirteenthIRRF, t.thirteenthIRRFBase), t.thirteenthIRRF,
                          {"retido no pagamento da 2ª parcela do 13º salário (tributação exclusiva, recibo próprio); "
                           "alíquota efetiva"}});
-    // The salário-família paid with the salary is deducted from the guide, as eSocial does.
-    const FamilyAllowance& family = t.familyAllowance;
-    if (family.total > Money()) {
-        std::string detail = std::to_string(family.quotas) + (family.quotas == 1 ? " cota de " : " cotas de ")
-                             + FormatMoneyN(family.perChild);
-        if (family.Proportional())
-            detail += " (" + FormatMoneyN(family.quota) + " × " + std::to_string(family.days) + " ÷ "
-                      + std::to_string(family.daysInMonth) + " dias do mês)";
-        parts.push_back({"Salário-família pago ao empregado (dedução)", family.total, Rate(), -family.total, {detail}});
-    }
+    AddFamilyAllowanceDeduction(parts, t.familyAllowance);
     return parts;
+}
+
+void AddFamilyAllowanceDeduction(std::vector<GuidePart>& parts, const FamilyAllowance& family)
+{
+    if (family.total <= Money()) return;
+    std::string detail = std::to_string(family.quotas) + (family.quotas == 1 ? " cota de " : " cotas de ")
+                         + FormatMoneyN(family.perChild);
+    if (family.Proportional())
+        detail += " (" + FormatMoneyN(family.quota) + " × " + std::to_string(family.days) + " ÷ "
+                  + std::to_string(family.daysInMonth) + " dias do mês)";
+    parts.push_back({"Salário-família pago ao empregado (dedução)", family.total, Rate(), -family.total, {detail}});
 }
 
 std::vector<GuidePart> FgtsGuideParts(const PayTaxes& t)

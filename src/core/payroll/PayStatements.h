@@ -36,6 +36,9 @@ Money DaeTotal(const PayTaxes& taxes);
 // The FGTS parts of the DAE: the deposit and the indemnity fund, both on the month's FGTS base
 // with the thirteenth's instalments.
 std::vector<GuidePart> FgtsGuideParts(const PayTaxes& taxes);
+// The salário-família paid with the salary, deducted from the DAE as eSocial does: appended to
+// `parts` as a negative part when any quota is paid.
+void AddFamilyAllowanceDeduction(std::vector<GuidePart>& parts, const FamilyAllowance& family);
 // The parts of a guide as the statement's table rows (name, base, rate, value; the details of
 // a part in small print below it), and their total: every statement of guides prints them so.
 std::string GuidePartRows(const std::vector<GuidePart>& parts);

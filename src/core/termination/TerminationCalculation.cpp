@@ -145,10 +145,20 @@ TerminationResult CalculateTermination(const TerminationInputs& in)
     }
 
     // Vacations at the position date.
-    r.duePeriods = in.history.completePeriods;
-    if (r.duePeriods > 0) {
-        r.vacationDue = s;
-        r.vacationDouble = s * (2 * (r.duePeriods - 1));
+    // The newest vested period is paid simply; an older one has passed its concession period and
+    // is paid double. A period partly taken pays its days left as thirtieths of the salary.
+    const std::vector<int>& vested = in.history.vestedDays;
+    r.duePeriods = static_cast<int>(vested.size());
+    for (std::size_t i = 0; i < vested.size(); ++i) {
+        const int days = vested[i];
+        const Money amount = days >= 30 ? s : CentRoundedQuotient(s * days, 30);
+        if (i + 1 == vested.size()) {
+            r.vacationDueDays = days;
+            r.vacationDue = amount;
+        } else {
+            r.vacationDoubleDays += days;
+            r.vacationDouble = r.vacationDouble + amount * 2;
+        }
     }
     const bool proportionalDue = code != kJustCause || in.law.justCauseProportionalVacation;
     r.vacationMonths = proportionalDue ? in.history.proportionalMonths : 0;
@@ -170,6 +180,16 @@ TerminationResult CalculateTermination(const TerminationInputs& in)
     r.absences = in.history.absences;
     if (r.absences > 0) r.absenceDiscount = CentRoundedQuotient(s * r.absences, 30);
     r.advances = AtLeastZero(in.history.advances);
+
+    // The salário-família is judged on the whole month's salary less the absences, and paid for
+    // the month's days of contract.
+    FamilyAllowanceMonth familyMonth;
+    familyMonth.year = sep.year;
+    familyMonth.month = sep.month;
+    familyMonth.remuneration = AtLeastZero(s - r.absenceDiscount);
+    familyMonth.admission = r.admission;
+    familyMonth.dismissal = separation;
+    r.familyAllowance = FamilyAllowanceOfMonth(in.monthRules.familyAllowance, in.children, familyMonth);
 
     // INSS, the employee's and the employer's, on the salary and on the thirteenth.
     TaxTables tables = in.tables;

@@ -1,9 +1,15 @@
 #include "termination/TerminationGathering.h"
 
+#include <map>
+#include <set>
+#include <vector>
+
 #include "app/AppContext.h"
 #include "app/MonthLaw.h"
+#include "payroll/FamilyChildren.h"
 #include "payroll/SumAdvancesAndAbsences.h"
 #include "vacations/AcquisitionPeriods.h"
+#include "vacations/VacationDaysLeft.h"
 #include "termination/TerminationRecordsMeet.h"
 
 namespace kelvora {
@@ -18,7 +24,7 @@ TerminationPeople TerminationPeopleOf(AppContext& context)
     return people;
 }
 
-TerminationInputs GatherTerminationInputs(AppContext& context, const TerminationRecord& record)
+TerminationInputs GatherTerminationInputs(AppContext& context, const TerminationRecord& record, bool ask)
 {
     TerminationInputs in;
     Selection& selection = context.selection;
@@ -31,6 +37,7 @@ TerminationInputs GatherTerminationInputs(AppContext& context, const Termination
         in.contract.comFgts = contract.AsText("COM_FGTS");
         in.contract.dataFgts = contract.IsNull("DATA_FGTS") ? 0 : contract.AsDate("DATA_FGTS");
     }
+    in.children = ChildrenOf(context.DM.tblFILHOS.Data(), context.selection.CurrentEmployee);
     in.fgtsFineRate = context.rates.fgtsFine;
     in.today = context.clock.Today();
     // Without a date there is nothing to read: the calculation stops on it.
@@ -45,18 +52,30 @@ TerminationInputs GatherTerminationInputs(AppContext& context, const Termination
 
     TerminationHistory& history = in.history;
     history.salary = selection.SalaryAtDate(dates.separation);
-    // A vacation booked to begin after the separation can no longer be taken: its period is paid
+    // A vacation booked to begin after the separation can no longer be taken: its days are paid
     // here, whether the user cancels the booking or not.
-    std::set<int> registered = RegisteredVacationPeriods(context);
-    for (const int period : SettleVacationsAfter(context, dates.separation)) registered.erase(period);
-    const PendingVacationResult pending = PendingVacationFrom(in.contract.admission, registered, dates.vacationPosition);
-    history.completePeriods = pending.completePeriods;
-    history.proportionalMonths = pending.proportionalMonths;
+    std::set<int> notTaken;
+    if (ask) {
+        notTaken = SettleVacationsAfter(context, dates.separation);
+    } else {
+        for (const BookedVacation& vacation : VacationsBeginningAfter(context, dates.separation))
+            notTaken.insert(vacation.id);
+    }
+    std::map<int, std::vector<VacationPart>> parts = RecordedVacationParts(context);
+    for (auto& [period, recorded] : parts)
+        std::erase_if(recorded, [&notTaken](const VacationPart& part) { return notTaken.contains(part.id); });
+    std::erase_if(parts, [](const auto& entry) { return entry.second.empty(); });
+    history.vestedDays = VestedDays(VacationDaysLeftFrom(in.contract.admission, dates.vacationPosition, parts));
+    std::set<int> registered;
+    for (const auto& [period, recorded] : parts) registered.insert(period);
+    history.proportionalMonths =
+        PendingVacationFrom(in.contract.admission, registered, dates.vacationPosition).proportionalMonths;
     selection.FilterOccurrences(-1);
     const AdvancesAndAbsences sums = SumAdvancesAndAbsences(context, month, year);
     history.absences = sums.absences;
     history.advances = sums.advances;
-    history.thirteenthPaid = SettleThirteenthInstalments(context, year, dates.separation);
+    history.thirteenthPaid = ask ? SettleThirteenthInstalments(context, year, dates.separation)
+                                 : RecordedThirteenthInstalments(context, year);
     return in;
 }
 

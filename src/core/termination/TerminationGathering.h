@@ -18,7 +18,9 @@ TerminationPeople TerminationPeopleOf(AppContext& context);
 // (their problems are shown once). Where the records meet it asks (through the message
 // interface): whether to cancel a vacation booked to begin after the separation (its period is
 // paid either way), and whether a thirteenth instalment dated after the separation was paid.
-TerminationInputs GatherTerminationInputs(AppContext& context, const TerminationRecord& record);
+// With `ask` false nothing is asked nor changed: such a vacation stays booked (its days are
+// owed) and such an instalment counts as paid; what is taxed stays the same either way.
+TerminationInputs GatherTerminationInputs(AppContext& context, const TerminationRecord& record, bool ask = true);
 
 // Gathers and calculates; shows the calculation's error message when it stops.
 TerminationResult CalculateStoredTermination(AppContext& context, const TerminationRecord& record);

@@ -110,6 +110,7 @@ std::vector<GuidePart> TerminationMonthDaeParts(const TerminationResult& r, cons
     GuidePart irrf{"IRRF (saldo de salário e 13º salário)", irrfBase, EffectiveRate(r.irrfTotal, irrfBase), r.irrfTotal, {}};
     irrf.details.push_back("férias indenizadas e o seu terço não têm IRRF");
     parts.push_back(irrf);
+    AddFamilyAllowanceDeduction(parts, r.familyAllowance);
     return parts;
 }
 

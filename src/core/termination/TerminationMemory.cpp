@@ -72,9 +72,13 @@ std::vector<TerminationMemoryLine> TerminationMemoryLines(const TerminationResul
     list.Credit("70 13º salário (aviso prévio indenizado)", s, Twelfths(r.thirteenthNoticeMonths), thirteenthRule,
                 "até " + DateText(r.dates.projectedEnd), r.thirteenthNotice);
     if (r.duePeriods > 1)
-        list.Credit("66 Férias vencidas em dobro", s, std::to_string(r.duePeriods - 1) + " período(s)",
-                    "2 × S por período vencido além do último", "até " + DateText(r.dates.vacationPosition), r.vacationDouble);
-    list.Credit("66 Férias vencidas", s, "1 período", "S", "até " + DateText(r.dates.vacationPosition), r.vacationDue);
+        list.Credit("66 Férias vencidas em dobro", s,
+                    std::to_string(r.duePeriods - 1) + " período(s), " + std::to_string(r.vacationDoubleDays) + " dias",
+                    "2 × S ÷ 30 × dias não gozados de cada período vencido além do último",
+                    "até " + DateText(r.dates.vacationPosition), r.vacationDouble);
+    list.Credit("66 Férias vencidas", s, "1 período, " + std::to_string(r.vacationDueDays) + " dias",
+                r.vacationDueDays >= 30 ? "S" : "S ÷ 30 × dias não gozados do período",
+                "até " + DateText(r.dates.vacationPosition), r.vacationDue);
     list.Credit("65 Férias proporcionais", s, Twelfths(r.vacationMonths),
                 std::string(mutualFault ? "metade de " : "") + "S ÷ 12 × avos do período aquisitivo em curso",
                 "até " + DateText(r.dates.vacationPosition), r.vacationProportional);
@@ -91,6 +95,12 @@ std::vector<TerminationMemoryLine> TerminationMemoryLines(const TerminationResul
     }
     list.Credit("95 Indenização por quebra de contrato", s, std::to_string(r.contractBreakDays) + " dias",
                 "S ÷ 60 × dias que faltavam", "a partir de " + DateText(separation), r.contractBreakCredit);
+    const FamilyAllowance& family = r.familyAllowance;
+    list.Credit("62 Salário-família", "cota " + Money2(family.quota),
+                std::to_string(family.quotas) + (family.quotas == 1 ? " filho, " : " filhos, ") + std::to_string(family.days)
+                    + " de " + std::to_string(family.daysInMonth) + " dias",
+                "cota × dias do contrato no mês ÷ dias do mês, por filho; fora das bases do INSS, FGTS e IRRF",
+                MonthYearText(MonthOf(separation), YearOf(separation)), family.total);
 
     list.Debit("116 Indenização por quebra de contrato", s, std::to_string(r.contractBreakDays) + " dias",
                "S ÷ 60 × dias que faltavam", "a partir de " + DateText(separation), r.contractBreakDebit);

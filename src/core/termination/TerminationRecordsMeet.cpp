@@ -123,7 +123,7 @@ std::set<int> SettleVacationsAfter(AppContext& context, DateTime separation)
 {
     std::set<int> freed;
     for (const BookedVacation& vacation : VacationsBeginningAfter(context, separation)) {
-        freed.insert(vacation.period);
+        freed.insert(vacation.id);
         if (context.messages.AskMsg(BookedVacationQuestion(vacation, separation), "SN") != kAnswerYes) continue;
         std::string message;
         if (!CancelBookedVacation(context, vacation.id, message)) context.messages.ShowMsg(message);

@@ -42,8 +42,8 @@ ThirteenthPaidBefore RecordedThirteenthInstalments(AppContext& context, int year
 std::string LateInstalmentQuestion(int instalment, DateTime date, DateTime separation);
 
 // Asks, for each vacation beginning after `separation`, whether to cancel it (and cancels it on
-// "Sim"); returns the periods whose record must not hide them any more: those of every such
-// vacation, cancelled or not, for none can be taken after the contract ends.
+// "Sim"); returns the ids of every such vacation, cancelled or not: none can be taken after the
+// contract ends, so their days stay owed.
 std::set<int> SettleVacationsAfter(AppContext& context, DateTime separation);
 
 // The instalments of `year` paid before the termination: an instalment dated after `separation`

@@ -9,6 +9,7 @@
 #include "common/Legislation.h"
 #include "common/Money.h"
 #include "common/TaxTables.h"
+#include "payroll/FamilyAllowance.h"
 
 namespace kelvora {
 
@@ -63,7 +64,10 @@ struct ThirteenthPaidBefore {
 // The facts of the history at those dates (the gathering flow reads them from the tables).
 struct TerminationHistory {
     Money salary;                  // S: SalaryAtDate(separation), reais
-    int completePeriods = 0;       // C: complete acquisition periods without a vacation (PendingVacation)
+    // The days still owed of each acquisition period complete at the vacation position, oldest
+    // first: 30 for a period without a vacation, fewer when part of it was taken or sold (a split
+    // vacation). A period fully taken is not here.
+    std::vector<int> vestedDays;
     int proportionalMonths = 0;    // M: months of the running period (PendingVacation)
     int absences = 0;              // F: unjustified absences (60) in the separation month
     Money advances;                // A: salary advances (80) in the separation month, reais
@@ -78,6 +82,7 @@ struct TerminationInputs {
     TaxTables tables;              // tables of the separation's competence month
     LawRules monthRules;           // law of the separation's competence month (rates, guide)
     TerminationLaw law;            // termination law on the dismissal date (DATA)
+    std::vector<FamilyChild> children;  // the employee's children, for the salário-família of the month
     Rate fgtsFineRate = Rate::Percent(40);  // "FGTS_Aliquota_Multa" of the configuration
     DateTime today = 0;            // date only, from the context's clock
 };
@@ -120,7 +125,9 @@ struct TerminationResult {
     Money thirteenth;              // proportional thirteenth
     int thirteenthNoticeMonths = 0;  // twelfths added by the paid notice
     Money thirteenthNotice;        // "Décimo terceiro salário indenizado"
-    int duePeriods = 0;            // C
+    int duePeriods = 0;            // C: periods with days still owed (vestedDays of the history)
+    int vacationDueDays = 0;       // days of the newest of them, paid simply
+    int vacationDoubleDays = 0;    // days of the older ones, whose concession has ended: paid double
     Money vacationDue;             // "Férias vencidas" (S when C > 0)
     Money vacationDouble;          // "Férias vencidas em dobro (C − 1)": 2 × (C − 1) × S
     int vacationMonths = 0;        // M (0 when not due, e.g. just cause from 02/06/2015)
@@ -135,6 +142,9 @@ struct TerminationResult {
     Money pregnancyThirteenth;     // S × stabilityMonths ÷ 12
     Money pregnancyVacation;       // S × stabilityMonths ÷ 12
     Money pregnancyVacationThird;  // pregnancyVacation ÷ 3
+    // The salário-família of the separation month, proportional to its days of contract: a credit
+    // outside every base, deducted from the month's DAE.
+    FamilyAllowance familyAllowance;
     int contractBreakDays = 0;     // b of the broken experience contract
     Money contractBreakCredit;     // 60: b × S ÷ 60
     Money contractBreakDebit;      // 50: b × S ÷ 60

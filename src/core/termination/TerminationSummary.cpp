@@ -73,7 +73,9 @@ void BuildTerminationRows(TerminationResult& r)
                 r.thirteenthNotice);
     if (r.duePeriods > 1)
         rows.Credit("Férias vencidas em dobro (" + std::to_string(r.duePeriods - 1) + ")", r.vacationDouble);
-    rows.Credit("Férias vencidas", r.vacationDue);
+    rows.Credit(r.vacationDueDays > 0 && r.vacationDueDays < 30
+                    ? "Férias vencidas (" + std::to_string(r.vacationDueDays) + " dias)" : std::string("Férias vencidas"),
+                r.vacationDue);
     rows.Credit("Férias proporcionais " + Twelfths(r.vacationMonths) + half, r.vacationProportional);
     rows.Credit("Um terço constitucional s/ férias", r.vacationThird);
     const std::string stability = r.stabilityEnd > 0 ? " (até " + DateText(r.stabilityEnd) + ")" : "";
@@ -82,6 +84,7 @@ void BuildTerminationRows(TerminationResult& r)
     rows.Credit("Férias da estabilidade " + Twelfths(r.stabilityMonths), r.pregnancyVacation);
     rows.Credit("1/3 s/ férias da estabilidade", r.pregnancyVacationThird);
     rows.Credit("Indenização por quebra de contrato", r.contractBreakCredit);
+    rows.Credit(FamilyAllowanceLegend(r.familyAllowance), r.familyAllowance.total);
     rows.Debit("Indenização por quebra de contrato", r.contractBreakDebit);
     rows.Debit("Faltas no mês (" + std::to_string(r.absences) + ")", r.absenceDiscount);
     rows.Debit("Adiantamentos de salário", r.advances);

@@ -164,6 +164,10 @@ void FillTrct(DocumentLines& lines, TerminationDocumentState& state)
     pair(text, "{txtGestante}", "{rdGest}", stability > Money(), "Indeniz. estabilidade da gestante", stability);
     pair(text, "{txtDescAVP}", "{rdDAVP}", code == tc::kResignationDiscounted, "Indenização aviso prévio", r.salary);
 
+    const FamilyAllowance& family = r.familyAllowance;
+    ReplacePlaceholder(text, "{qtSF}", PV::Data(family.total > Money()
+        ? "(" + std::to_string(family.quotas) + (family.quotas == 1 ? " cota)" : " cotas)") : ""));
+    ReplacePlaceholder(text, "{rdSF}", money(family.total));
     ReplacePlaceholder(text, "{rdSalario}", money(r.salary));
     ReplacePlaceholder(text, "{AvisoDias}",
                        PV::Data(r.noticePaid > Money() && r.dates.paidNoticeDays > 0

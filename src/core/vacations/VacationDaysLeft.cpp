@@ -29,6 +29,14 @@ std::vector<PeriodDaysLeft> VacationDaysLeftFrom(DateTime admission, DateTime da
     return periods;
 }
 
+std::vector<int> VestedDays(const std::vector<PeriodDaysLeft>& periods)
+{
+    std::vector<int> days;
+    for (const PeriodDaysLeft& period : periods)
+        if (period.daysLeft > 0) days.push_back(period.daysLeft);
+    return days;
+}
+
 std::map<int, std::vector<VacationPart>> RecordedVacationParts(AppContext& context)
 {
     std::map<int, std::vector<VacationPart>> parts;

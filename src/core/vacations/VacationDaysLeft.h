@@ -31,6 +31,10 @@ std::vector<PeriodDaysLeft> VacationDaysLeftFrom(DateTime admission, DateTime da
                                                  const std::map<int, std::vector<VacationPart>>& parts,
                                                  int dueDays = 30);
 
+// The days left of the periods that still owe any, oldest first: what a termination pays as
+// vested vacation.
+std::vector<int> VestedDays(const std::vector<PeriodDaysLeft>& periods);
+
 // The recorded parts of every period of the current employee (tblFERIAS as held in memory).
 std::map<int, std::vector<VacationPart>> RecordedVacationParts(AppContext& context);
 

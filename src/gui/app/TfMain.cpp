@@ -20,6 +20,7 @@
 #include "common/BgrColor.h"
 #include "documents/TfHTMLViewer.h"
 #include "maintenance/BusyCursor.h"
+#include "maintenance/FetchProgress.h"
 #include "maintenance/VersionCheck.h"
 #include "common/UrlOpener.h"
 
@@ -365,11 +366,13 @@ void TfMain::Timer2Timer()
     const bool configured = !ReadUpdateSettings(context_.Paths().configurationFile).url1.empty();
     if (!configured || !UpdatePromptDue(configured, online, draw_())) return;
     if (context_.messages.AskMsg(std::string(kUpdatePromptQuestion), "SN") == kAnswerYes) {
-        BusyCursor busy;
         BusyMessages messages(context_.messages);
         DesktopUrlOpener browser(context_.messages);
-        AutomaticVersionCheck(ReadUpdateSettings(context_.Paths().configurationFile), messages,
-                              [&browser](const std::string& page) { browser.OpenUrl(page); });
+        // The download runs off the window's thread, behind a progress bar with "Cancelar".
+        AutomaticVersionCheck(
+            ReadUpdateSettings(context_.Paths().configurationFile), messages,
+            [&browser](const std::string& page) { browser.OpenUrl(page); },
+            [this](const UpdateSettings& settings) { return FetchVersionWithProgress(this, settings); });
     }
     // The prompt was a message: its closing activates the main window again, with a new draw.
     FormActivate();

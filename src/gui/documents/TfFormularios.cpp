@@ -1,6 +1,7 @@
 #include "documents/TfFormularios.h"
 
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -11,6 +12,7 @@
 #include "common/WindowLook.h"
 #include "documents/Forms.h"
 #include "documents/TfParam.h"
+#include "termination/TerminationIncome.h"
 
 namespace kelvora::gui {
 
@@ -38,6 +40,12 @@ TfFormularios::TfFormularios(AppContext& context, TfParam& fParam, PageDisplay& 
         layout->addWidget(form);
         connect(form, &QPushButton::clicked, this, [this, &button] { FormClick(button); });
     }
+    bInforme = new QPushButton(QStringLiteral("Comprovante de rendimentos do ano (Imposto de Renda)"), this);
+    bInforme->setObjectName(QStringLiteral("bInforme"));
+    bInforme->setAutoDefault(false);
+    bInforme->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 5px 10px; }"));
+    layout->addWidget(bInforme);
+    connect(bInforme, &QPushButton::clicked, this, &TfFormularios::IncomeStatementClick);
     auto* buttons = new QHBoxLayout;
     bFechar = new QPushButton(QStringLiteral("Fechar"), this);
     bFechar->setObjectName(QStringLiteral("bFechar"));
@@ -54,6 +62,36 @@ TfFormularios::TfFormularios(AppContext& context, TfParam& fParam, PageDisplay& 
 void TfFormularios::Execute()
 {
     exec();
+}
+
+int TfFormularios::ProposedIncomeStatementYear() const
+{
+    const Selection& selection = context_.selection;
+    if (selection.ContractTerminated && selection.TerminationDate > 0) return YearOf(selection.TerminationDate);
+    return YearOf(context_.clock.Today()) - 1;
+}
+
+void TfFormularios::IncomeStatementClick()
+{
+    QInputDialog ask(this);
+    ask.setObjectName(QStringLiteral("fAnoInforme"));
+    ask.setWindowTitle(QStringLiteral("Comprovante de rendimentos"));
+    ask.setLabelText(QStringLiteral("Ano-calendário do comprovante:"));
+    ask.setInputMode(QInputDialog::IntInput);
+    ask.setIntRange(2000, YearOf(context_.clock.Today()));
+    ask.setIntValue(ProposedIncomeStatementYear());
+    ask.setOkButtonText(QStringLiteral("Visualizar"));
+    ask.setCancelButtonText(QStringLiteral("Cancelar"));
+    if (ask.exec() != QDialog::Accepted) return;
+    const IncomeStatement statement = CurrentEmployeeIncomeStatement(context_, ask.intValue());
+    if (const std::string warning = MissingSheetsWarning(statement); !warning.empty())
+        context_.messages.ShowMsg(warning);
+    const DateTime today = context_.clock.Today();
+    context_.documents.RegisterFiller(kIncomeStatementCode, [statement, today](DocumentLines& lines) {
+        FillIncomeStatement(lines, statement, today);
+    });
+    context_.documents.SetDocumentCode(kIncomeStatementCode);
+    pages_.ShowPage(kIncomeStatementTemplate);
 }
 
 void TfFormularios::FormClick(const FormButton& button)

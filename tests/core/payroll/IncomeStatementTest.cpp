@@ -3,6 +3,7 @@
 #include "payroll/IncomeStatement.h"
 #include "payroll/PaySheetStore.h"
 #include "registration/ChildrenRecord.h"
+#include "termination/TerminationIncome.h"
 
 using namespace kelvora;
 using namespace kelvora::test;
@@ -82,4 +83,36 @@ TEST_F(IncomeStatementTest, MonthsBeforeTheAdmissionAndAfterTheTerminationAreNot
     const IncomeStatement s = BuildIncomeStatement(context->DM, id, 2025, clock.Today());
     EXPECT_EQ(s.monthsWithoutSheet, (std::vector<int>{3, 4, 5, 6}));
     EXPECT_EQ(s.TaxableIncome(), Money());
+}
+
+// A contract that ended in the year: the termination's month is covered by it (the balance is
+// taxable, the proportional vacation and its third exempt) and its thirteenth is the year's.
+TEST_F(IncomeStatementTest, TheTerminationOfTheYearJoinsTheStatement)
+{
+    clock.Set(D(15, 12, 2025));
+    Employee(D(10, 3, 2025), M("1500"));
+    Money income, inss;
+    for (int month = 3; month <= 5; ++month) {
+        MonthlyPay& p = Pay(2025, month);
+        p.Build();
+        income += p.Lines()[kLinePSAL].value;
+        inss += p.Lines()[kLineDPRV].value;
+    }
+    AddTermination(D(20, 6, 2025), "30");
+
+    const IncomeStatement s = CurrentEmployeeIncomeStatement(*context, 2025);
+    EXPECT_TRUE(s.monthsWithoutSheet.empty());
+    EXPECT_EQ(s.monthlyIncome, income + M("1000"));      // 20 days of June
+    EXPECT_EQ(s.officialPension, inss + M("80"));        // the fixture's flat 8 % of 1 000,00
+    EXPECT_EQ(s.indemnities, M("500"));                  // 3/12 of vacation, 375,00, and its third
+    EXPECT_EQ(s.thirteenth, M("500"));                   // 4/12
+    EXPECT_EQ(s.thirteenthINSS, M("40"));
+    DocumentLines lines = {"{Meses}|{Indenizacoes}"};
+    FillIncomeStatement(lines, s, clock.Today());
+    EXPECT_NE(JoinLines(lines).find("<tr><td>06/2025 (rescisão)</td><td align=\"right\">1.000,00</td>"),
+              std::string::npos) << JoinLines(lines);
+    EXPECT_NE(JoinLines(lines).find("|500,00"), std::string::npos);
+
+    // Another year's statement does not take it.
+    EXPECT_EQ(CurrentEmployeeIncomeStatement(*context, 2024).indemnities, Money());
 }

@@ -1,3 +1,4 @@
+#include "common/Rounding.h"
 #include "core/vacations/VacationFixture.h"
 #include "occurrences/OccurrenceTypes.h"
 #include "termination/TerminationCodes.h"
@@ -37,7 +38,7 @@ TEST_F(TerminationGatheringTest, ReadsTheHistoryAtTheDatesOfTheLaw)
     const TerminationInputs in = GatherTerminationInputs(*context, record);
     EXPECT_EQ(in.law.noticeDaysPerYear, 3);
     EXPECT_EQ(in.history.salary, M("2200"));
-    EXPECT_EQ(in.history.completePeriods, 2);     // periods 2 and 3; 1 and 4 have records
+    EXPECT_EQ(in.history.vestedDays, (std::vector<int>{30, 30}));  // periods 2 and 3; 1 and 4 have records
     EXPECT_EQ(in.history.proportionalMonths, 7);  // 10/02/2024 to the notice's end, 26/08/2024
     EXPECT_EQ(in.history.absences, 1);
     EXPECT_EQ(in.history.advances, M("300"));
@@ -53,6 +54,39 @@ TEST_F(TerminationGatheringTest, ReadsTheHistoryAtTheDatesOfTheLaw)
     EXPECT_EQ(r.thirteenthAdvance, M("1000"));
     EXPECT_GT(r.inssSalary, M("0"));  // the month's tables were loaded
     EXPECT_TRUE(messages.Entries().empty());
+}
+
+// A split vacation: the third period's first part (14 days) was taken, its second (16 days) is
+// booked after the separation and can no longer be taken. The 16 days are owed double (the
+// period's concession ended on 09/02/2024), the fourth period whole and simple.
+TEST_F(TerminationGatheringTest, DaysLeftOfASplitPeriodAreOwed)
+{
+    SavedVacation(1, D(1, 3, 2021));
+    SavedVacation(2, D(1, 3, 2022));
+    SavedVacation(3, D(1, 3, 2023), 14);
+    const int booked = SavedVacation(3, D(1, 8, 2024), 16);
+    context->selection.RefreshContractState();
+    messages.QueueAnswer(kAnswerNo);  // the booking stays; its days are owed all the same
+
+    const TerminationRecord record{12, D(15, 7, 2024), true};
+    const TerminationInputs in = GatherTerminationInputs(*context, record);
+    EXPECT_EQ(in.history.vestedDays, (std::vector<int>{16, 30}));
+    EXPECT_EQ(in.history.proportionalMonths, 7);
+    const TerminationResult r = CalculateTermination(in);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.vacationDue, M("2000"));
+    EXPECT_EQ(r.vacationDoubleDays, 16);
+    EXPECT_EQ(r.vacationDouble, M("2133,34"));  // 2 × (2000 ÷ 30 × 16 = 1066,67)
+    EXPECT_EQ(r.vacationThird, CentRoundedQuotient(M("2000") + M("2133,34") + r.vacationProportional, 3));
+
+    // Once the second part is taken before the separation, only the fourth period is owed.
+    Cursor& vacations = context->DM.tblFERIAS;
+    ASSERT_TRUE(vacations.Locate("ID", {Value::Int(booked)}));
+    ASSERT_TRUE(vacations.Edit());
+    ASSERT_TRUE(vacations.SetDate("DATAINI", D(1, 6, 2024)));
+    ASSERT_TRUE(vacations.Post());
+    ASSERT_TRUE(context->DM.SaveTable(vacations));
+    EXPECT_EQ(GatherTerminationInputs(*context, record).history.vestedDays, (std::vector<int>{30}));
 }
 
 TEST_F(TerminationGatheringTest, ARecordWithoutADateStopsWithTheMessage)

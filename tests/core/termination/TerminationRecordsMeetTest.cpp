@@ -122,7 +122,7 @@ TEST_F(RecordsMeetTest, TheBookedVacationIsCancelledAndPaidTheLateInstalmentDedu
               "A segunda parcela do décimo terceiro salário de 2026 está registrada com a data 18/12/2026, depois "
               "do afastamento (15/12/2026).\n\nEssa parcela já foi paga?\n(Sim: ela é descontada na rescisão. "
               "Não: a rescisão paga o décimo terceiro sem descontá-la.)");
-    EXPECT_EQ(in.history.completePeriods, 1);
+    EXPECT_EQ(in.history.vestedDays, std::vector<int>{30});
     EXPECT_TRUE(VacationsBeginningAfter(*context, D(15, 12, 2026)).empty());
     EXPECT_EQ(in.history.thirteenthPaid.first, M("810,50"));
     EXPECT_EQ(in.history.thirteenthPaid.second, M("810,50"));
@@ -143,7 +143,7 @@ TEST_F(RecordsMeetTest, KeptBookingStillPaysItsPeriodAnUnpaidInstalmentIsNotDedu
     messages.QueueAnswer(kAnswerNo);
     const TerminationInputs in = GatherTerminationInputs(*context, record);
     EXPECT_EQ(messages.Entries().size(), 2u);
-    EXPECT_EQ(in.history.completePeriods, 1);
+    EXPECT_EQ(in.history.vestedDays, std::vector<int>{30});
     ASSERT_EQ(VacationsBeginningAfter(*context, D(15, 12, 2026)).size(), 1u);
     EXPECT_EQ(in.history.thirteenthPaid.first, M("810,50"));
     EXPECT_EQ(in.history.thirteenthPaid.second, M("0"));

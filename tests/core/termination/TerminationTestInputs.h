@@ -36,7 +36,7 @@ inline TerminationInputs TerminationOf(int code, DateTime data, DateTime admissi
     LoadTaxTables(CompetenceKey(year, month), conf, in.tables, messages);
     in.monthRules = law.ForMonth(year, month, ConfiguredRates());
     in.history.salary = M(salary);
-    in.history.completePeriods = completePeriods;
+    in.history.vestedDays.assign(static_cast<std::size_t>(completePeriods), 30);
     in.history.proportionalMonths = proportionalMonths;
     in.today = data;
     return in;
