@@ -10,11 +10,13 @@
 #include "common/Encoding.h"
 #include "common/Formats.h"
 #include "data/SeedTables.h"
+#include "registration/ChildrenRecord.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempFolder.h"
 #include "termination/TerminationDocuments.h"
 #include "termination/TerminationGathering.h"
 #include "termination/TerminationGuides.h"
+#include "termination/TerminationIncome.h"
 #include "termination/TerminationMemory.h"
 #include "termination/TrctFill.h"
 
@@ -35,7 +37,8 @@ struct Dismissal {
     std::unique_ptr<AppContext> context;
     TerminationDocumentState state;
 
-    Dismissal()
+    // `salary` and the employee's children (name, birth, certificate handed over) may vary.
+    explicit Dismissal(Money salary = Money::FromReais(2000), const std::vector<TypedChild>& children = {})
     {
         paths.appDir = folder.Path();
         paths.configurationFile = folder.Path() / "bin" / "kelvora.ini";
@@ -72,10 +75,11 @@ struct Dismissal {
         const int id = context->DM.tblDOM.AsInteger("ID");
         Insert(context->DM.tblCONTRATO,
                {{"ID_DOM", Value::Int(id)}, {"ADMISSAO", Value::Date(EncodeDate(2020, 2, 10))},
-                {"SALARIO", Value::Cash(Money::FromReais(2000))}, {"EXPERIENCIA", Value::Text("N")},
+                {"SALARIO", Value::Cash(salary)}, {"EXPERIENCIA", Value::Text("N")},
                 {"COM_FGTS", Value::Text("S")}, {"DATA_FGTS", Value::Date(EncodeDate(2020, 2, 10))},
                 {"CARGO", Value::Text("5121-05 - EMPREGADO DOMÉSTICO NOS SERVIÇOS GERAIS")},
                 {"CIDADE", Value::Text("Recife")}});
+        if (!children.empty()) QVERIFY(SaveChildren(context->DM, id, children, clock.Now()));
         Selection& s = context->selection;
         context->DM.tblEMP.First();
         s.SelectEmployer();
@@ -173,6 +177,43 @@ private slots:
         for (const Money amount : {r.salaryBalance, r.noticePaid, r.thirteenth, r.totalCredits, r.net})
             QVERIFY(explained.contains(QString::fromStdString(FormatMoneyN(amount))));
         QCOMPARE(memory->pageCount(), 1);
+    }
+
+    // A salary within the 2024 limit (1 819,26) and one child: the quota of July's 15 days
+    // (62,04 × 15 ÷ 31) in field 62, deducted from the month's DAE and explained.
+    void theSalarioFamiliaOfTheDismissalMonth()
+    {
+        Dismissal d(Money::FromReais(1500), {{"ANA DAS DORES", "10/03/2018", "01/04/2018"}});
+        const TerminationResult& r = d.state.result;
+        QVERIFY2(r.ok, r.error.c_str());
+        QCOMPARE(r.familyAllowance.total, Money::FromCents(3002));
+        const QString text = d.Render(kTrctCode, kTrctTemplate, "TRCT-2024-07-salario-familia")->toPlainText();
+        QVERIFY2(text.contains(QString::fromUtf8("62 Salário-família (1 cota)")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("30,02")));
+        const QString guides = d.Render(kTerminationStatementCode, kTerminationStatementTemplate,
+                                        "DemonstrativoRescisao-2024-07-salario-familia")->toPlainText();
+        QVERIFY2(guides.contains(QString::fromUtf8("Salário-família pago ao empregado (dedução)")), qPrintable(guides));
+        const auto memory = d.Render(kTerminationMemoryCode, kTerminationMemoryTemplate,
+                                     "MemoriaRescisao-2024-07-salario-familia");
+        QVERIFY(memory->toPlainText().contains(QString::fromUtf8("62 Salário-família")));
+        QCOMPARE(memory->pageCount(), 1);
+
+        // The year's income statement takes the saved termination: its month, its indemnities, its quota.
+        Dismissal::Insert(d.context->DM.tblRESCISAO,
+                          {{"ID_DOM", Value::Int(d.context->selection.CurrentEmployee)},
+                           {"CODMOTIVO", Value::Text("12")}, {"DATA", Value::Date(EncodeDate(2024, 7, 15))},
+                           {"COM_AVPREV", Value::Text("S")}});
+        const IncomeStatement statement = CurrentEmployeeIncomeStatement(*d.context, 2024);
+        d.context->documents.RegisterFiller(kIncomeStatementCode, [&](DocumentLines& lines) {
+            FillIncomeStatement(lines, statement, d.clock.Today());
+        });
+        const auto informe = d.Render(kIncomeStatementCode, kIncomeStatementTemplate, "InformeRendimentos-2024-rescisao");
+        const QString income = informe->toPlainText();
+        QVERIFY2(income.contains(QString::fromUtf8("07/2024 (rescisão)")), qPrintable(income));
+        QVERIFY(income.contains(QString::fromStdString(FormatMoneyN(statement.indemnities))));
+        QVERIFY(statement.indemnities > Money());
+        QCOMPARE(statement.familyAllowance, Money::FromCents(3002));
+        QCOMPARE(informe->pageCount(), 1);
     }
 };
 
