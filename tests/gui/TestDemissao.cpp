@@ -136,6 +136,21 @@ struct Fixture : test::WindowFixture {
     }
 };
 
+// The cells of `table` whose text is wider than their column: the list shows them cut ("...").
+QStringList CutCells(QTableWidget& table)
+{
+    constexpr int kCellPadding = 8;
+    QStringList cut;
+    for (int row = 0; row < table.rowCount(); ++row)
+        for (int column = 0; column < table.columnCount(); ++column) {
+            const QTableWidgetItem* item = table.item(row, column);
+            if (!item) continue;
+            if (QFontMetrics(item->font()).horizontalAdvance(item->text()) + kCellPadding > table.columnWidth(column))
+                cut << item->text();
+        }
+    return cut;
+}
+
 }  // namespace
 
 class TestDemissao : public QObject {
@@ -391,6 +406,7 @@ private slots:
                 QVERIFY2(f.ClickedAtCentre(advance), advance);
                 checkPage(QStringLiteral("calc"), reason);
                 QVERIFY2(f.Summary().join('\n').contains(QStringLiteral("Total LÍQUIDO")), qPrintable(QString::number(reason)));
+                QCOMPARE(CutCells(*f.Find<QTableWidget>(QStringLiteral("grResumo"))), QStringList());
                 QVERIFY(f.ClickedAtCentre("bVoltarCalc"));
                 // Retirement and just cause go back to the reasons; the others to their own page.
                 if (reason != 7 && reason != 8) {

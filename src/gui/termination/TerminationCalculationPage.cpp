@@ -24,7 +24,7 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 TerminationCalculationPage::TerminationCalculationPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("calc"));
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = NewPageLayout(this);
     layout->addWidget(TerminationPageHeader(QStringLiteral("CÁLCULOS RESCISÓRIOS"), this));
     auto* panels = new QHBoxLayout;
     salary_ = NamedLabel("lbSalario", QString(), this);
@@ -32,6 +32,7 @@ TerminationCalculationPage::TerminationCalculationPage(QWidget* parent) : QWidge
     separation_ = NamedLabel("lbAfastamento", QString(), this);
     for (QLabel* label : {salary_, admission_, separation_}) {
         PaintControl(label, colours::kWhite, colours::kNavy);
+        label->setIndent(4);
         panels->addWidget(label);
     }
     layout->addLayout(panels);
@@ -39,6 +40,7 @@ TerminationCalculationPage::TerminationCalculationPage(QWidget* parent) : QWidge
     layout->addWidget(summary_, 1);
     deadline_ = NamedLabel("lbPrazo", QString(), this);
     PaintControl(deadline_, colours::kWhite, colours::kMaroon);
+    deadline_->setIndent(4);
     layout->addWidget(deadline_);
     fund_ = NamedLabel("lbFundo", QString(), this);
     fund_->setWordWrap(true);

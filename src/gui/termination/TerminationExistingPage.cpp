@@ -12,7 +12,7 @@ namespace kelvora::gui {
 TerminationExistingPage::TerminationExistingPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("JaIniciado"));
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = NewPageLayout(this);
     layout->addWidget(TerminationPageHeader(QStringLiteral("O processo de rescisão do contrato já foi iniciado."), this));
     reason_ = NamedLabel("lbJaMotivo", QString(), this);
     notice_ = NamedLabel("lbJaObs", QString(), this);

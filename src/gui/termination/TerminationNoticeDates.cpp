@@ -28,12 +28,6 @@ TerminationNoticeDates::TerminationNoticeDates(const QString& suffix, QWidget* p
     grid_->addWidget(separationLabel_, 1, 0);
     grid_->addWidget(separation_, 1, 1);
     grid_->setColumnStretch(2, 1);
-    // Shown or hidden with the boxes, the rows keep their place: what lies below does not move.
-    for (QWidget* w : std::initializer_list<QWidget*>{dateLabel_, date_, separationLabel_, separation_}) {
-        QSizePolicy policy = w->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(policy);
-    }
     connect(date_->lineEdit(), &QLineEdit::textEdited, this, &TerminationNoticeDates::dateEdited);
     connect(date_, &DateFieldEdit::calendarRequested, this, &TerminationNoticeDates::calendarRequested);
 }

@@ -18,7 +18,7 @@ namespace kelvora::gui {
 TerminationNoticePage::TerminationNoticePage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("aviso"));
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = NewPageLayout(this);
     layout->addWidget(TerminationPageHeader(QStringLiteral("PROGRAMAÇÃO DO AVISO PRÉVIO"), this));
     layout->addWidget(new QLabel(QStringLiteral("Sobre o aviso prévio:"), this));
     worked_ = new QCheckBox(QString::fromUtf8(kWorkedNoticeCaption), this);
@@ -29,6 +29,7 @@ TerminationNoticePage::TerminationNoticePage(QWidget* parent) : QWidget(parent)
     layout->addWidget(paid_);
     pregnantWarning_ = NamedLabel("lbGestante", QString::fromUtf8(kPregnantWarning), this);
     pregnantWarning_->setWordWrap(true);
+    pregnantWarning_->setMargin(4);
     PaintControl(pregnantWarning_, colours::kWhite, colours::kMaroon);
     layout->addWidget(pregnantWarning_);
 

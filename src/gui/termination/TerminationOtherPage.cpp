@@ -17,7 +17,7 @@ namespace kelvora::gui {
 TerminationOtherPage::TerminationOtherPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("OutrosMot"));
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = NewPageLayout(this);
     layout->addWidget(TerminationPageHeader(QStringLiteral("DATA DA RESCISÃO"), this));
     auto* dates = new QHBoxLayout;
     dateLabel_ = NamedLabel("lbDataOutros", QString(), this);

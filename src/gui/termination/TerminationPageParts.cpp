@@ -3,8 +3,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace kelvora::gui {
+
+QVBoxLayout* NewPageLayout(QWidget* page)
+{
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 6, 0, 0);
+    return layout;
+}
 
 QLabel* TerminationPageHeader(const QString& text, QWidget* page)
 {

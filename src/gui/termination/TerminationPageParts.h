@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -11,6 +12,9 @@ class QWidget;
 namespace kelvora::gui {
 
 // The pieces the pages of the termination window are made of, so every page looks the same.
+
+// The page's column: no side margins, so the page lines up with the window's own lines.
+QVBoxLayout* NewPageLayout(QWidget* page);
 
 // The page's heading: bold on a light blue band.
 QLabel* TerminationPageHeader(const QString& text, QWidget* page);

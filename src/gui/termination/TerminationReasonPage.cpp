@@ -14,7 +14,7 @@ namespace kelvora::gui {
 TerminationReasonPage::TerminationReasonPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("motiv"));
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = NewPageLayout(this);
     layout->addWidget(TerminationPageHeader(QStringLiteral("ESTABELECIMENTO DO MOTIVO DA RESCISÃO"), this));
     layout->addWidget(new QLabel(QStringLiteral("Qual o tipo da rescisão?"), this));
     for (int r = 1; r <= kReasons; ++r) {

@@ -15,7 +15,7 @@ namespace kelvora::gui {
 TerminationResignationPage::TerminationResignationPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("APedido"));
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = NewPageLayout(this);
     layout->addWidget(TerminationPageHeader(QStringLiteral("PEDIDO DE DEMISSÃO"), this));
     layout->addWidget(new QLabel(QStringLiteral("Sobre o aviso prévio:"), this));
     const std::array<const char*, 4> captions = {"", kResignationWorkedCaption, kResignationDiscountedCaption,

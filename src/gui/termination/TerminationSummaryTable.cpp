@@ -42,6 +42,9 @@ QTableWidget* NewTerminationSummaryTable(QWidget* parent)
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(kRowHeight);
     table->setColumnWidth(0, kLabelWidth);
+    // The labels take the width the window gives: "Indenização da estabilidade da gestante (até
+    // 10/02/2025)" is longer than the least width.
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     table->setColumnWidth(1, kAmountWidth);
     table->setColumnWidth(2, kAmountWidth);
     table->setSelectionMode(QAbstractItemView::NoSelection);

@@ -70,6 +70,7 @@ TfDemissao::TfDemissao(AppContext& context, TfHCal& calendar, PageDisplay& pages
     layout->addWidget(lbEmpregado);
     lbMotivo = NamedLabel("lbMotivo", QString(), this);
     PaintControl(lbMotivo, colours::kWhite, colours::kNavy);
+    lbMotivo->setIndent(4);
     // Hidden on the reason page, the reason's line keeps its room: the pages do not move.
     lbMotivo->setFixedHeight(lbMotivo->fontMetrics().height() + 4);
     QSizePolicy keepRoom = lbMotivo->sizePolicy();

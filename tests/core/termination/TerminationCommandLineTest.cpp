@@ -116,7 +116,7 @@ TEST_F(TerminationCommandLineTest, EveryCodeGivesTheWindowsFigures)
         const DateTime date = experience ? D(5, 7, 2024) : D(15, 7, 2024);
         const DateTime childBirth = pregnant ? D(10, 9, 2024) : 0;
         const int id = AddEmployee("EMPREGADA " + TerminationCodeText(code));
-        ASSERT_TRUE(AddContract(id, admission, M("8000"), experience ? "90 dias (45 + 45)" : ""));
+        AddContract(id, admission, M("8000"), experience ? "S" : "N", experience ? "90 dias (45 + 45)" : "");
         Select(id);
         SetDependants(1);
         int duePeriods = 0;
