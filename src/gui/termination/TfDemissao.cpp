@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/AppContext.h"
@@ -43,7 +42,7 @@ const char* const kMainHelp = "help\\AjudaRescisao.html";
 // One size for every page, so the window does not jump as the flow moves; it fits a 1280x720
 // screen with a taskbar and the window's frame. The calculation's list scrolls within it.
 constexpr int kWindowWidth = 780;
-constexpr int kWindowHeight = 640;
+constexpr int kWindowHeight = 600;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
