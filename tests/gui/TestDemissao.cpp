@@ -1,6 +1,8 @@
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -12,11 +14,68 @@
 #include "documents/TfCTPS1.h"
 #include "support/GuiSupport.h"
 #include "termination/TerminationGuides.h"
+#include "termination/TerminationMemory.h"
 #include "termination/TfDemissao.h"
 
 using namespace kelvora;
 
 namespace {
+
+// A name to report a control by: its object name, else its text.
+QString NameOf(QWidget* control)
+{
+    if (!control->objectName().isEmpty()) return control->objectName();
+    if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->text();
+    return QString::fromLatin1(control->metaObject()->className());
+}
+
+// The visible texts, buttons, edits, lists and tables of `page` (not the parts inside a table).
+QList<QWidget*> VisibleControls(QWidget& page)
+{
+    QList<QWidget*> controls;
+    for (QWidget* w : page.findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        if (w->parentWidget() && qobject_cast<QAbstractScrollArea*>(w->parentWidget()->parentWidget())) continue;
+        const auto* label = qobject_cast<QLabel*>(w);
+        if ((label && !label->text().isEmpty()) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w)
+            || qobject_cast<QComboBox*>(w) || qobject_cast<QTableWidget*>(w))
+            controls << w;
+    }
+    return controls;
+}
+
+// Pairs of visible controls of `page` drawn over one another.
+QStringList OverlappingControls(QWidget& page)
+{
+    const QList<QWidget*> controls = VisibleControls(page);
+    QStringList overlaps;
+    for (int i = 0; i < controls.size(); ++i)
+        for (int j = i + 1; j < controls.size(); ++j) {
+            QWidget* a = controls[i];
+            QWidget* b = controls[j];
+            if (a->isAncestorOf(b) || b->isAncestorOf(a)) continue;
+            const QRect ra(a->mapTo(&page, QPoint(0, 0)), a->size());
+            const QRect rb(b->mapTo(&page, QPoint(0, 0)), b->size());
+            if (ra.intersects(rb)) overlaps << NameOf(a) + QStringLiteral(" / ") + NameOf(b);
+        }
+    return overlaps;
+}
+
+// The visible labels of `page` given less room than their text needs: their text is cut.
+QStringList ClippedLabels(QWidget& page)
+{
+    QStringList clipped;
+    for (QWidget* w : VisibleControls(page)) {
+        auto* label = qobject_cast<QLabel*>(w);
+        if (!label) continue;
+        const bool cut = label->wordWrap() ? label->height() < label->heightForWidth(label->width())
+                                           : label->width() < label->minimumSizeHint().width()
+                                                 || label->height() < label->minimumSizeHint().height();
+        if (cut) clipped << NameOf(label);
+    }
+    return clipped;
+}
 
 // An employee admitted on 10/02/2020 at 2.000,00, selected as the main window does; today is
 // 20/07/2024.
@@ -67,7 +126,30 @@ struct Fixture : test::WindowFixture {
     }
 
     void Picture(QWidget* window, const char* name) { gui::SaveWindowPictureIfAsked(*window, QString::fromLatin1(name)); }
+
+    // Clicks the button named `name` with the mouse at its centre; false when something else
+    // lies there and took the click.
+    bool ClickedAtCentre(const char* name)
+    {
+        QPushButton* button = Button(name);
+        return button && button->isVisible() && test::ClickAtCentre(button) == button;
+    }
 };
+
+// The cells of `table` whose text is wider than their column: the list shows them cut ("...").
+QStringList CutCells(QTableWidget& table)
+{
+    constexpr int kCellPadding = 8;
+    QStringList cut;
+    for (int row = 0; row < table.rowCount(); ++row)
+        for (int column = 0; column < table.columnCount(); ++column) {
+            const QTableWidgetItem* item = table.item(row, column);
+            if (!item) continue;
+            if (QFontMetrics(item->font()).horizontalAdvance(item->text()) + kCellPadding > table.columnWidth(column))
+                cut << item->text();
+        }
+    return cut;
+}
 
 }  // namespace
 
@@ -257,6 +339,117 @@ private slots:
         QCOMPARE(instalments.RecordCount(), 1);
         QCOMPARE(instalments.AsMoney("VALOR_PARC2"), Money::FromCents(81050));
         QCOMPARE(f.Reread()->AsText("CODMOTIVO"), std::string("12"));
+    }
+
+    // Every reason walked through its pages with the mouse, to the calculation and back: the window
+    // keeps one size that fits a 1280x720 screen with a taskbar, only the page shown is visible and
+    // takes the clicks, and nothing on it is cut or drawn over something else.
+    void everyReasonWalksThePagesAtOneSize()
+    {
+        // A woman on an experience contract: every reason is offered.
+        Fixture f("Feminino", "90 dias (45 + 45)", EncodeDate(2024, 6, 1));
+        constexpr int kTaskbar = 40;
+        constexpr int kTitleBar = 30;
+        test::WhenShown(QStringLiteral("fDemissao"), [&](QWidget* window) {
+            const QSize size = window->size();
+            QVERIFY(size.width() <= 1280 && size.height() <= 720 - kTaskbar - kTitleBar);
+            auto* stack = f.Find<QStackedWidget>(QStringLiteral("pcPaginas"));
+            const auto checkPage = [&](const QString& expected, int reason) {
+                const QString where = QStringLiteral("%1, motivo %2").arg(expected).arg(reason);
+                QCOMPARE(f.Page(), expected);
+                QVERIFY2(window->size() == size, qPrintable(where));
+                for (int i = 0; i < stack->count(); ++i)
+                    QVERIFY2(stack->widget(i)->isVisible() == (i == stack->currentIndex()),
+                             qPrintable(where + QStringLiteral(": página visível ") + stack->widget(i)->objectName()));
+                const QSize needed = window->layout()->totalMinimumSize();
+                QVERIFY2(needed.width() <= size.width() && needed.height() <= size.height(),
+                         qPrintable(where + QStringLiteral(": precisa de %1x%2").arg(needed.width()).arg(needed.height())));
+                QCOMPARE(test::ControlsTouchingTheEdges(*window, 8), QStringList());
+                QCOMPARE(OverlappingControls(*stack->currentWidget()), QStringList());
+                QCOMPARE(ClippedLabels(*window), QStringList());
+                f.Picture(window, qPrintable(QStringLiteral("fDemissao-passeio-%1-%2").arg(expected).arg(reason)));
+            };
+            const auto typeDate = [&](const char* field, const char* text) {
+                QLineEdit* edit = f.Date(field);
+                if (edit->isReadOnly()) return;
+                edit->clear();
+                test::TypeText(edit, QString::fromLatin1(text));
+            };
+            checkPage(QStringLiteral("motiv"), 0);
+            for (int reason = 1; reason <= 12; ++reason) {
+                QVERIFY2(f.Box(qPrintable(QStringLiteral("cbMotivo%1").arg(reason)))->isEnabled(), qPrintable(QString::number(reason)));
+                f.Box(qPrintable(QStringLiteral("cbMotivo%1").arg(reason)))->click();
+                QVERIFY(f.ClickedAtCentre("bAvancarMotivo"));
+                const char* back = nullptr;
+                const char* advance = nullptr;
+                if (reason == 1 || reason == 9) {
+                    checkPage(QStringLiteral("aviso"), reason);
+                    f.Box("cbAvisoIndenizado")->click();
+                    typeDate("dtAviso", "15/07/2024");
+                    if (reason == 9) typeDate("dtParto", "10/09/2024");
+                    back = "bVoltarAviso";
+                    advance = "bAvancarAviso";
+                } else if (reason == 2) {
+                    checkPage(QStringLiteral("APedido"), reason);
+                    f.Box("cbPedido1")->click();
+                    typeDate("dtPedido", "01/07/2024");
+                    back = "bVoltarPedido";
+                    advance = "bAvancarPedido";
+                } else {
+                    checkPage(QStringLiteral("OutrosMot"), reason);
+                    typeDate("dtOutros", "15/07/2024");
+                    back = "bVoltarOutros";
+                    advance = "bAvancarOutros";
+                }
+                const QString page = f.Page();
+                checkPage(page, reason);  // with the boxes checked and the dates shown
+                QVERIFY2(f.ClickedAtCentre(advance), advance);
+                checkPage(QStringLiteral("calc"), reason);
+                QVERIFY2(f.Summary().join('\n').contains(QStringLiteral("Total LÍQUIDO")), qPrintable(QString::number(reason)));
+                QCOMPARE(CutCells(*f.Find<QTableWidget>(QStringLiteral("grResumo"))), QStringList());
+                QVERIFY(f.ClickedAtCentre("bVoltarCalc"));
+                // Retirement and just cause go back to the reasons; the others to their own page.
+                if (reason != 7 && reason != 8) {
+                    checkPage(page, reason);
+                    QVERIFY2(f.ClickedAtCentre(back), back);
+                }
+                checkPage(QStringLiteral("motiv"), reason);
+            }
+            QCOMPARE(f.messages.Texts(), std::vector<std::string>{});
+            f.messages.QueueAnswer(kAnswerNo);
+            QVERIFY(f.ClickedAtCentre("bFechar"));
+        });
+        f.fDemissao.Execute();
+        QVERIFY(!f.fDemissao.isVisible());
+    }
+
+    // A stored record opens on page "JaIniciado"; its buttons and the calculation's answer the
+    // mouse at their centre, at the same window size.
+    void theExistingRecordsPagesAnswerTheMouse()
+    {
+        Fixture f;
+        QVERIFY(f.AddTermination(f.id, EncodeDate(2024, 7, 1), "12"));
+        f.SelectEmployee(f.id);
+        test::WhenShown(QStringLiteral("fDemissao"), [&](QWidget* window) {
+            const QSize size = window->size();
+            QCOMPARE(f.Page(), QStringLiteral("JaIniciado"));
+            f.Picture(window, "fDemissao-passeio-JaIniciado");
+            QVERIFY(f.ClickedAtCentre("bCalculos"));
+            QCOMPARE(f.Page(), QStringLiteral("calc"));
+            QCOMPARE(window->size(), size);
+            QVERIFY(f.ClickedAtCentre("bTRCT"));
+            QCOMPARE(f.pages.pages.back(), std::string("modelos\\TRCT_g.html"));
+            QVERIFY(f.ClickedAtCentre("bMemoria"));
+            QCOMPARE(f.context->documents.DocumentCode(), std::string(kTerminationMemoryCode));
+            QVERIFY(f.ClickedAtCentre("bVoltarCalc"));
+            QCOMPARE(f.Page(), QStringLiteral("JaIniciado"));
+            QVERIFY(f.ClickedAtCentre("bExcluir"));
+            QCOMPARE(f.Page(), QStringLiteral("motiv"));
+            QCOMPARE(window->size(), size);
+            QVERIFY(f.ClickedAtCentre("bFechar"));
+        });
+        f.fDemissao.Execute();
+        QCOMPARE(f.Reread()->RecordCount(), 0);
     }
 
     // Reopened, a stored record shows page "JaIniciado"; its calculation and the way back.

@@ -10,12 +10,14 @@
 #include "CalcArguments.h"
 #include "CalcOutput.h"
 #include "app/AppPaths.h"
+#include "app/ContractRules.h"
 #include "common/Formats.h"
 #include "common/Legislation.h"
 #include "common/Messages.h"
 #include "common/TaxTablesLoader.h"
 #include "payroll/FamilyChildren.h"
 #include "termination/TerminationCodes.h"
+#include "termination/TerminationFigures.h"
 #include "termination/TerminationGuides.h"
 #include "termination/TerminationResult.h"
 #include "vacations/AcquisitionPeriods.h"
@@ -24,20 +26,32 @@ namespace kelvora::calc {
 
 namespace {
 
-// The final codes the window stores; "AC" is the agreement.
+// The final codes the window stores; "AC" is the agreement, "RI" the indirect termination, "CR"
+// the mutual fault.
 bool ReadCode(const std::string& text, int& code)
 {
     const std::optional<int> parsed = ParseTerminationCode(text);
     if (!parsed) return false;
-    using namespace termination_code;
-    for (int known : {kWorkedNotice, kPaidNotice, kResignationWorked, kResignationDiscounted, kResignationWaived, kDeath,
-                      kExperienceEnd, kExperienceBreakByEmployee, kExperienceBreakByEmployer, kRetirement, kJustCause,
-                      kPregnantWorked, kPregnantPaid, kAgreement, kIndirect, kMutualFault})
+    for (int known : FinalTerminationCodes())
         if (*parsed == known) {
             code = known;
             return true;
         }
     return false;
+}
+
+// The experience term as "45+45" (two periods) or "90" (one): the days the window reads from the
+// contract's PRAZO. The break of an experience contract is indemnified by the days left of it.
+bool ReadExperience(const std::string& text, ExperienceTerm& term)
+{
+    const std::size_t plus = text.find('+');
+    int first = 0, second = 0;
+    if (!ReadCount(text.substr(0, plus), 720, first) || first == 0) return false;
+    if (plus != std::string::npos && (!ReadCount(text.substr(plus + 1), 720, second) || second == 0)) return false;
+    term.firstPeriod = first;
+    term.secondPeriod = second;
+    term.totalDays = first + second;
+    return true;
 }
 
 // Whole years of service from `admission` to `day` (an anniversary counts on its day).
@@ -59,42 +73,9 @@ PendingVacationResult VacationAtPosition(DateTime admission, DateTime separation
 
 void Print(const TerminationResult& r, Money oldDepositsBalance, bool csv)
 {
-    struct Row { const char* field; const char* label; std::string value; };
-    const auto amount = [csv](Money m) { return csv ? FormatMoneyF(m) : FormatMoneyN(m); };
-    const std::vector<Row> rows = {
-        {"afastamento", "Afastamento", DateText(r.dates.separation)},
-        {"aviso_dias", "Dias de aviso prévio", std::to_string(r.dates.noticeDays)},
-        {"aviso_previo", "Aviso prévio indenizado", amount(r.noticePaid)},
-        {"saldo_salario", "Saldo de salário", amount(r.salaryBalance)},
-        {"decimo_avos", "Décimo terceiro (avos)", std::to_string(r.thirteenthMonths)},
-        {"decimo", "Décimo terceiro proporcional", amount(r.thirteenth)},
-        {"decimo_aviso", "Décimo terceiro indenizado", amount(r.thirteenthNotice)},
-        {"ferias_vencidas", "Férias vencidas", amount(r.vacationDue)},
-        {"ferias_dobro", "Férias vencidas em dobro", amount(r.vacationDouble)},
-        {"ferias_avos", "Férias proporcionais (avos)", std::to_string(r.vacationMonths)},
-        {"ferias_proporcionais", "Férias proporcionais", amount(r.vacationProportional)},
-        {"um_terco", "Um terço sobre férias", amount(r.vacationThird)},
-        {"estabilidade_ate", "Estabilidade da gestante até", r.stabilityEnd > 0 ? DateText(r.stabilityEnd) : ""},
-        {"indenizacao_estabilidade", "Indenização da estabilidade da gestante", amount(r.pregnancyIndemnity)},
-        {"decimo_estabilidade", "13º salário da estabilidade", amount(r.pregnancyThirteenth)},
-        {"ferias_estabilidade", "Férias da estabilidade com 1/3",
-         amount(r.pregnancyVacation + r.pregnancyVacationThird)},
-        {"salario_familia", "Salário-família", amount(r.familyAllowance.total)},
-        {"desconto_decimo", "Décimo terceiro já pago", amount(r.thirteenthAdvance + r.thirteenthSecondPaid)},
-        {"inss", "INSS sobre salário", amount(r.inssSalary)},
-        {"inss_decimo", "INSS sobre décimo terceiro", amount(r.inssThirteenth)},
-        {"irrf", "IRRF", amount(r.irrfTotal)},
-        {"total_creditos", "Total de créditos", amount(r.totalCredits)},
-        {"total_debitos", "Total de débitos", amount(r.totalDebits)},
-        {"liquido", "Líquido", amount(r.net)},
-        {"prazo_pagamento", "Prazo para o pagamento", DateText(r.paymentDeadline)},
-        {"fundo_3_2", "Fundo de 3,2 % fica com", IndemnityFundKey(r.indemnityFund)},
-        {"guia_fgts", "Guia do FGTS da rescisão", r.grfcEnabled ? "sim" : "não"},
-        {"multa_fgts_2015", "Multa sobre os depósitos do FGTS até 09/2015", amount(OldDepositsFine(r, oldDepositsBalance))},
-    };
-    for (const Row& row : rows) {
-        if (csv) std::cout << row.field << ";" << row.value << "\n";
-        else std::cout << row.label << ": " << row.value << "\n";
+    for (const TerminationFigure& figure : TerminationFigures(r, oldDepositsBalance, csv)) {
+        if (csv) std::cout << figure.field << ";" << figure.value << "\n";
+        else std::cout << figure.label << ": " << figure.value << "\n";
     }
 }
 
@@ -106,7 +87,7 @@ int Rescisao(int argc, char** argv)
     std::string error;
     if (!args.Parse(argc, argv, 2,
                     {"--admissao", "--data", "--codigo", "--salario", "--periodos-vencidos", "--dependentes", "--parto",
-                     "--saldo-fgts-2015", "--filhos", "--conf"},
+                     "--saldo-fgts-2015", "--experiencia", "--filhos", "--conf"},
                     {"--csv", "--sem-opcao-fgts"}, error))
         return Fail(error);
     for (const char* required : {"--admissao", "--data", "--codigo", "--salario"})
@@ -142,6 +123,13 @@ int Rescisao(int argc, char** argv)
                     "com a certidão entregue, de 0 a 20)");
     if (in.contract.admission > in.record.date)
         return Fail("a admissão é posterior à data da rescisão");
+    using namespace termination_code;
+    const bool experienceBreak = in.record.code == kExperienceBreakByEmployee || in.record.code == kExperienceBreakByEmployer;
+    if (experienceBreak && !args.Has("--experiencia"))
+        return Fail("falta --experiencia: o prazo do contrato de experiência (por exemplo 45+45 ou 90) fixa a "
+                    "indenização pela quebra do contrato");
+    if (args.Has("--experiencia") && !ReadExperience(args.Text("--experiencia"), in.contract.experience))
+        return Fail("prazo de experiência inválido: \"" + args.Text("--experiencia") + "\" (use por exemplo 45+45 ou 90)");
     const bool pregnant = in.record.code == termination_code::kPregnantWorked
                           || in.record.code == termination_code::kPregnantPaid;
     if (pregnant && !args.Has("--parto"))

@@ -86,6 +86,17 @@ expect "--admissao 2020-02-10 --data 2024-07-15 --codigo RI --salario 2000,00" \
   "aviso_previo;2800,00" "decimo;1166,67" "decimo_aviso;166,67" "liquido;6526,40" "fundo_3_2;empregado"
 expect "--admissao 2020-02-10 --data 2024-07-15 --codigo CR --salario 2000,00" \
   "aviso_previo;1400,00" "decimo;583,33" "decimo_aviso;83,33" "ferias_proporcionais;583,33" "fundo_3_2;metade"
+# The break of an experience contract of 45 + 45 days on 05/07/2024: 10 days to the first
+# period's end, at half the day's salary, paid by the employer who broke it (60) or discounted
+# from the employee who did (50).
+expect "--admissao 2024-06-01 --data 2024-07-05 --codigo 60 --salario 2000,00 --experiencia 45+45" \
+  "quebra_contrato_credito;333,33" "quebra_contrato_desconto;0,00"
+expect "--admissao 2024-06-01 --data 2024-07-05 --codigo 50 --salario 2000,00 --experiencia 45+45" \
+  "quebra_contrato_credito;0,00" "quebra_contrato_desconto;333,33"
+# The resignation without the notice worked discounts a month's salary.
+expect "--admissao 2020-02-10 --data 2024-07-15 --codigo 22 --salario 2000,00" "desconto_aviso;2000,00"
+refuse --admissao 2024-06-01 --data 2024-07-05 --codigo 60 --salario 2000,00
+refuse --admissao 2024-06-01 --data 2024-07-05 --codigo 50 --salario 2000,00 --experiencia 45+
 refuse --admissao 2020-02-10 --data 2024-07-15 --codigo 92 --salario 2000,00
 refuse --admissao 2020-02-10 --data 2024-07-15 --codigo 12 --salario 2000,00 --parto 2024-09-10
 refuse --admissao 2020-02-10 --data 2024-07-15 --salario 2000,00

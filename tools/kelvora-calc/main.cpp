@@ -54,7 +54,7 @@ int Usage()
                  "                      [--parcela1 AAAA-MM-DD] [--dependentes N] [--csv]\n"
                  "  kelvora-calc rescisao --admissao AAAA-MM-DD --data AAAA-MM-DD --codigo NN --salario VALOR\n"
                  "                        [--periodos-vencidos N] [--dependentes N] [--parto AAAA-MM-DD]\n"
-                 "                        [--sem-opcao-fgts] [--saldo-fgts-2015 VALOR] [--filhos N] [--csv]\n"
+                 "                        [--experiencia 45+45] [--sem-opcao-fgts] [--saldo-fgts-2015 VALOR] [--filhos N] [--csv]\n"
                  "  kelvora-calc agenda --pasta DADOS [--de AAAA-MM-DD] [--ate AAAA-MM-DD] [--ics ARQUIVO]\n"
                  "                      [--hoje AAAA-MM-DD] [--csv]\n"
                  "  kelvora-calc conferir --pasta DADOS [--empregado N] [--hoje AAAA-MM-DD] [--csv]\n"

@@ -4,6 +4,18 @@
 
 namespace kelvora {
 
+const std::vector<int>& FinalTerminationCodes()
+{
+    using namespace termination_code;
+    static const std::vector<int> codes = {
+        kWorkedNotice,  kPaidNotice,    kResignationWorked, kResignationDiscounted, kResignationWaived,
+        kDeath,         kExperienceEnd, kExperienceBreakByEmployee, kExperienceBreakByEmployer, kRetirement,
+        kJustCause,     kPregnantWorked, kPregnantPaid,     kAgreement,             kIndirect,
+        kMutualFault,
+    };
+    return codes;
+}
+
 std::string ReasonCaption(TerminationReason reason)
 {
     static const std::array<const char*, 13> captions = {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/DateTime.h"
 
@@ -53,6 +54,10 @@ inline constexpr int kMutualFault = 120;          // culpa recíproca; stored as
 inline constexpr const char* kAgreementCodeText = "AC";
 inline constexpr const char* kIndirectCodeText = "RI";
 inline constexpr const char* kMutualFaultCodeText = "CR";
+
+// Every final code the termination window can store, by reason (11 and 12 for reason 1...), the
+// agreement, the indirect termination and the mutual fault last.
+const std::vector<int>& FinalTerminationCodes();
 
 // The check box caption of a reason ("" for None).
 std::string ReasonCaption(TerminationReason reason);

@@ -133,6 +133,6 @@ inline constexpr const char* kResignationWorkedCaption = "O empregado vai cumpri
 inline constexpr const char* kResignationDiscountedCaption =
     "O empregado não cumprirá o aviso prévio e o mesmo será descontado.";
 inline constexpr const char* kResignationWaivedCaption =
-    "Nem o empregado cumprira o aviso prévio, nem o valor do aviso será descontado.";
+    "Nem o empregado cumprirá o aviso prévio, nem o valor do aviso será descontado.";
 
 }  // namespace kelvora

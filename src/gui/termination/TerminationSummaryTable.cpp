@@ -14,6 +14,8 @@ namespace {
 constexpr int kLabelWidth = 290;  // wide enough for "Aviso prévio indenizado (metade de 90 dias)"
 constexpr int kAmountWidth = 90;
 constexpr int kRowHeight = 20;
+// The rows shown at the least; longer lists scroll, so the window fits a 1280x720 screen.
+constexpr int kMinimumRows = 12;
 const QColor kCream(0xFF, 0xFB, 0xF0);
 const QColor kGreen(0x00, 0x80, 0x00);
 
@@ -40,11 +42,14 @@ QTableWidget* NewTerminationSummaryTable(QWidget* parent)
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(kRowHeight);
     table->setColumnWidth(0, kLabelWidth);
+    // The labels take the width the window gives: "Indenização da estabilidade da gestante (até
+    // 10/02/2025)" is longer than the least width.
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     table->setColumnWidth(1, kAmountWidth);
     table->setColumnWidth(2, kAmountWidth);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setFocusPolicy(Qt::NoFocus);
-    table->setMinimumSize(kLabelWidth + 2 * kAmountWidth + 24, 20 * kRowHeight + 28);
+    table->setMinimumSize(kLabelWidth + 2 * kAmountWidth + 24, kMinimumRows * kRowHeight + 28);
     return table;
 }
 

@@ -1,17 +1,11 @@
 #include "termination/TfDemissao.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTableWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/AppContext.h"
@@ -25,13 +19,19 @@
 #include "common/PageDisplay.h"
 #include "common/WindowLook.h"
 #include "documents/TfCTPS1.h"
+#include "termination/TerminationCalculationPage.h"
 #include "termination/TerminationDocuments.h"
-#include "termination/TerminationGuides.h"
-#include "termination/TerminationMemory.h"
-#include "termination/TerminationLetters.h"
+#include "termination/TerminationExistingPage.h"
 #include "termination/TerminationGathering.h"
+#include "termination/TerminationGuides.h"
+#include "termination/TerminationLetters.h"
+#include "termination/TerminationMemory.h"
+#include "termination/TerminationNoticePage.h"
+#include "termination/TerminationOtherPage.h"
+#include "termination/TerminationPageParts.h"
+#include "termination/TerminationReasonPage.h"
+#include "termination/TerminationResignationPage.h"
 #include "termination/TerminationStore.h"
-#include "termination/TerminationSummaryTable.h"
 
 namespace kelvora::gui {
 
@@ -39,23 +39,14 @@ namespace {
 
 const char* const kMainHelp = "help\\AjudaRescisao.html";
 
+// One size for every page, so the window does not jump as the flow moves; it fits a 1280x720
+// screen with a taskbar and the window's frame. The calculation's list scrolls within it.
+constexpr int kWindowWidth = 780;
+constexpr int kWindowHeight = 600;
+
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-QLabel* PageHeader(const char* text, QWidget* parent)
-{
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setStyleSheet(QStringLiteral("font-weight: bold; background: #d8e4f0; padding: 4px;"));
-    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    return label;
-}
-
-QLabel* Named(QLabel* label, const char* name)
-{
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
-int PageIndex(TerminationPage page) { return static_cast<int>(page); }
+QString DateOrEmpty(DateTime date) { return date > 0 ? Q(DateText(date)) : QString(); }
 
 }  // namespace
 
@@ -73,333 +64,113 @@ TfDemissao::TfDemissao(AppContext& context, TfHCal& calendar, PageDisplay& pages
 
     auto* layout = new QVBoxLayout(this);
     ApplyWindowMargins(layout);
-    lbEmpregado = Named(WindowHeading(QString(), this), "lbEmpregado");
+    lbEmpregado = WindowHeading(QString(), this);
+    lbEmpregado->setObjectName(QStringLiteral("lbEmpregado"));
     layout->addWidget(lbEmpregado);
-    lbMotivo = Named(new QLabel(this), "lbMotivo");
+    lbMotivo = NamedLabel("lbMotivo", QString(), this);
     PaintControl(lbMotivo, colours::kWhite, colours::kNavy);
+    lbMotivo->setIndent(4);
+    // Hidden on the reason page, the reason's line keeps its room: the pages do not move.
+    lbMotivo->setFixedHeight(lbMotivo->fontMetrics().height() + 4);
+    QSizePolicy keepRoom = lbMotivo->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    lbMotivo->setSizePolicy(keepRoom);
     layout->addWidget(lbMotivo);
 
     pcPaginas = new QStackedWidget(this);
     pcPaginas->setObjectName(QStringLiteral("pcPaginas"));
+    reasonPage_ = new TerminationReasonPage;
+    noticePage_ = new TerminationNoticePage;
+    calculationPage_ = new TerminationCalculationPage;
+    resignationPage_ = new TerminationResignationPage;
+    otherPage_ = new TerminationOtherPage;
+    existingPage_ = new TerminationExistingPage;
     // In the order of TerminationPage.
-    pcPaginas->addWidget(BuildReasonPage());
-    pcPaginas->addWidget(BuildNoticePage());
-    pcPaginas->addWidget(BuildCalculationPage());
-    pcPaginas->addWidget(BuildResignationPage());
-    pcPaginas->addWidget(BuildOtherPage());
-    pcPaginas->addWidget(BuildExistingPage());
-    layout->addWidget(pcPaginas);
+    for (QWidget* page : std::initializer_list<QWidget*>{reasonPage_, noticePage_, calculationPage_, resignationPage_,
+                                                         otherPage_, existingPage_})
+        pcPaginas->addWidget(page);
+    layout->addWidget(pcPaginas, 1);
 
-    auto* shared = new QHBoxLayout;
-    bAjuda = Button("bAjuda", QStringLiteral(" Ajuda"), this);
-    bFechar = Button("bFechar", QStringLiteral("Fechar"), this);
-    shared->addWidget(bAjuda);
-    shared->addStretch();
-    shared->addWidget(bFechar);
-    layout->addLayout(shared);
-    connect(bAjuda, &QPushButton::clicked, this, [this] { pages_.ShowPage(kMainHelp); });
-    connect(bFechar, &QPushButton::clicked, this, &TfDemissao::reject);
+    auto* help = PageButton("bAjuda", QStringLiteral(" Ajuda"), this);
+    auto* close = PageButton("bFechar", QStringLiteral("Fechar"), this);
+    layout->addLayout(PageButtonRow({help}, {close}));
+    connect(help, &QPushButton::clicked, this, [this] { pages_.ShowPage(kMainHelp); });
+    connect(close, &QPushButton::clicked, this, &TfDemissao::reject);
+    ConnectReasonAndNoticePages();
+    ConnectOtherPages();
+    setFixedSize(kWindowWidth, kWindowHeight);
     RegisterTerminationDocumentFillers(context_, state_);
 }
 
 TfDemissao::~TfDemissao() = default;
 
-QPushButton* TfDemissao::Button(const char* name, const QString& caption, QWidget* parent)
+void TfDemissao::ConnectReasonAndNoticePages()
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
+    connect(reasonPage_, &TerminationReasonPage::reasonClicked, this, &TfDemissao::ReasonClicked);
+    connect(reasonPage_, &TerminationReasonPage::advanceClicked, this, &TfDemissao::AdvanceFromReason);
+
+    TerminationNoticePage* notice = noticePage_;
+    connect(notice, &TerminationNoticePage::workedClicked, this, [this] { NoticeBoxClicked(true); });
+    connect(notice, &TerminationNoticePage::paidClicked, this, [this] { NoticeBoxClicked(false); });
+    connect(notice, &TerminationNoticePage::dateEdited, this, [this] { DateTyped(noticePage_->DateField()); });
+    connect(notice, &TerminationNoticePage::dateCalendarRequested, this, [this] { PickDate(noticePage_->DateField()); });
+    connect(notice, &TerminationNoticePage::childBirthEdited, this, &TfDemissao::ChildBirthTyped);
+    connect(notice, &TerminationNoticePage::childBirthCalendarRequested, this, &TfDemissao::PickChildBirth);
+    connect(notice, &TerminationNoticePage::letterClicked, this, &TfDemissao::ShowLetter);
+    connect(notice, &TerminationNoticePage::helpClicked, this,
+            [this] { pages_.ShowPage("help\\RescisaoSemJustaCausa.html"); });
+    connect(notice, &TerminationNoticePage::backClicked, this, &TfDemissao::Back);
+    connect(notice, &TerminationNoticePage::advanceClicked, this, [this] {
+        if (TakeDate(noticePage_->DateField())) Advance(flow_.AdvanceFromNotice());
+    });
+
+    TerminationResignationPage* resignation = resignationPage_;
+    connect(resignation, &TerminationResignationPage::boxClicked, this, &TfDemissao::ResignationBoxClicked);
+    connect(resignation, &TerminationResignationPage::dateEdited, this,
+            [this] { DateTyped(resignationPage_->DateField()); });
+    connect(resignation, &TerminationResignationPage::dateCalendarRequested, this,
+            [this] { PickDate(resignationPage_->DateField()); });
+    connect(resignation, &TerminationResignationPage::letterClicked, this, &TfDemissao::ShowLetter);
+    connect(resignation, &TerminationResignationPage::helpClicked, this,
+            [this] { pages_.ShowPage("help\\RescisaoPedido.html"); });
+    connect(resignation, &TerminationResignationPage::backClicked, this, &TfDemissao::Back);
+    connect(resignation, &TerminationResignationPage::advanceClicked, this, [this] {
+        if (TakeDate(resignationPage_->DateField())) Advance(flow_.AdvanceFromResignation());
+    });
 }
 
-QWidget* TfDemissao::BuildReasonPage()
+void TfDemissao::ConnectOtherPages()
 {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("motiv"));
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(PageHeader("  ESTABELECIMENTO DO MOTIVO DA RESCISÃO", page));
-    layout->addWidget(new QLabel(QStringLiteral("Qual o tipo da rescisão?"), page));
-    for (int r = 1; r <= 12; ++r) {
-        cbMotivo[r] = new QCheckBox(Q(ReasonCaption(static_cast<TerminationReason>(r))), page);
-        cbMotivo[r]->setObjectName(QStringLiteral("cbMotivo%1").arg(r));
-        layout->addWidget(cbMotivo[r]);
-        connect(cbMotivo[r], &QCheckBox::clicked, this, [this, r] { ReasonClicked(r); });
-    }
-    layout->addStretch();
-    bAvancarMotivo = Button("bAvancarMotivo", QStringLiteral("Avançar"), page);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(bAvancarMotivo);
-    layout->addLayout(row);
-    connect(bAvancarMotivo, &QPushButton::clicked, this, &TfDemissao::AdvanceFromReason);
-    return page;
-}
-
-QWidget* TfDemissao::BuildNoticePage()
-{
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("aviso"));
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(PageHeader("  PROGRAMAÇÃO DO AVISO PRÉVIO", page));
-    layout->addWidget(new QLabel(QStringLiteral("Sobre o aviso prévio:"), page));
-    cbAvisoTrabalhado = new QCheckBox(QString::fromUtf8(kWorkedNoticeCaption), page);
-    cbAvisoTrabalhado->setObjectName(QStringLiteral("cbAvisoTrabalhado"));
-    cbAvisoIndenizado = new QCheckBox(QString::fromUtf8(kPaidNoticeCaption), page);
-    cbAvisoIndenizado->setObjectName(QStringLiteral("cbAvisoIndenizado"));
-    layout->addWidget(cbAvisoTrabalhado);
-    layout->addWidget(cbAvisoIndenizado);
-    lbGestante = Named(new QLabel(QString::fromUtf8(kPregnantWarning), page), "lbGestante");
-    lbGestante->setWordWrap(true);
-    PaintControl(lbGestante, colours::kWhite, colours::kMaroon);
-    layout->addWidget(lbGestante);
-
-    auto* dates = new QGridLayout;
-    lbDataAviso = Named(new QLabel(page), "lbDataAviso");
-    dtAviso = new DateFieldEdit(page);
-    dtAviso->setObjectName(QStringLiteral("dtAviso"));
-    dtAviso->setMaximumWidth(150);
-    lbAfastAviso = Named(new QLabel(QStringLiteral("Data do afastamento:"), page), "lbAfastAviso");
-    edAfastAviso = new QLineEdit(page);
-    edAfastAviso->setObjectName(QStringLiteral("edAfastAviso"));
-    edAfastAviso->setReadOnly(true);
-    edAfastAviso->setMaximumWidth(100);
-    dates->addWidget(lbDataAviso, 0, 0);
-    dates->addWidget(dtAviso, 0, 1);
-    dates->addWidget(lbAfastAviso, 1, 0);
-    dates->addWidget(edAfastAviso, 1, 1);
-    lbParto = Named(new QLabel(QStringLiteral("Data do parto (prevista ou real):"), page), "lbParto");
-    dtParto = new DateFieldEdit(page);
-    dtParto->setObjectName(QStringLiteral("dtParto"));
-    dtParto->setMaximumWidth(150);
-    dates->addWidget(lbParto, 2, 0);
-    dates->addWidget(dtParto, 2, 1);
-    dates->setColumnStretch(2, 1);
-    layout->addLayout(dates);
-    layout->addStretch();
-
-    bDocAviso = Button("bDocAviso", QString(), page);
-    bAjudaAviso = Button("bAjudaAviso", QStringLiteral("Sobre a dispensa sem justa causa"), page);
-    bVoltarAviso = Button("bVoltarAviso", QStringLiteral("Voltar"), page);
-    bAvancarAviso = Button("bAvancarAviso", QStringLiteral("Avançar"), page);
-    auto* row = new QHBoxLayout;
-    for (QPushButton* b : {bDocAviso, bAjudaAviso}) row->addWidget(b);
-    row->addStretch();
-    for (QPushButton* b : {bVoltarAviso, bAvancarAviso}) row->addWidget(b);
-    layout->addLayout(row);
-
-    connect(cbAvisoTrabalhado, &QCheckBox::clicked, this, [this] { NoticeBoxClicked(true); });
-    connect(cbAvisoIndenizado, &QCheckBox::clicked, this, [this] { NoticeBoxClicked(false); });
-    connect(dtAviso->lineEdit(), &QLineEdit::textEdited, this, [this] { DateTyped(dtAviso); });
-    connect(dtAviso, &DateFieldEdit::calendarRequested, this, [this] { PickDate(dtAviso); });
-    connect(dtParto->lineEdit(), &QLineEdit::textEdited, this, [this] {
-        const DateReading reading = ReadTypedDate(dtParto->lineEdit()->text().trimmed().toStdString(), context_.clock.Today());
-        flow_.SetChildBirth(reading.ok ? reading.date : 0);
-    });
-    connect(dtParto, &DateFieldEdit::calendarRequested, this, [this] {
-        const DateTime shown = flow_.Record().childBirth > 0 ? flow_.Record().childBirth : context_.clock.Today();
-        const DateTime chosen = PickDateBelow(calendar_, dtParto, 0, shown);
-        if (chosen == 0) return;
-        dtParto->lineEdit()->setText(Q(DateText(chosen)));
-        flow_.SetChildBirth(chosen);
-    });
-    connect(bDocAviso, &QPushButton::clicked, this, &TfDemissao::ShowLetter);
-    connect(bAjudaAviso, &QPushButton::clicked, this, [this] { pages_.ShowPage("help\\RescisaoSemJustaCausa.html"); });
-    connect(bVoltarAviso, &QPushButton::clicked, this, &TfDemissao::Back);
-    connect(bAvancarAviso, &QPushButton::clicked, this, [this] {
-        if (TakeDate(dtAviso)) Advance(flow_.AdvanceFromNotice());
-    });
-    return page;
-}
-
-QWidget* TfDemissao::BuildResignationPage()
-{
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("APedido"));
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(PageHeader("  PEDIDO DE DEMISSÃO", page));
-    layout->addWidget(new QLabel(QStringLiteral("Sobre o aviso prévio:"), page));
-    const std::array<const char*, 4> captions = {"", kResignationWorkedCaption, kResignationDiscountedCaption,
-                                                 kResignationWaivedCaption};
-    for (int box = 1; box <= 3; ++box) {
-        cbPedido[box] = new QCheckBox(QString::fromUtf8(captions[box]), page);
-        cbPedido[box]->setObjectName(QStringLiteral("cbPedido%1").arg(box));
-        layout->addWidget(cbPedido[box]);
-        connect(cbPedido[box], &QCheckBox::clicked, this, [this, box] { ResignationBoxClicked(box); });
-    }
-    auto* dates = new QGridLayout;
-    lbDataPedido = Named(new QLabel(page), "lbDataPedido");
-    dtPedido = new DateFieldEdit(page);
-    dtPedido->setObjectName(QStringLiteral("dtPedido"));
-    dtPedido->setMaximumWidth(150);
-    lbAfastPedido = Named(new QLabel(QStringLiteral("Data do afastamento:"), page), "lbAfastPedido");
-    edAfastPedido = new QLineEdit(page);
-    edAfastPedido->setObjectName(QStringLiteral("edAfastPedido"));
-    edAfastPedido->setReadOnly(true);
-    edAfastPedido->setMaximumWidth(100);
-    dates->addWidget(lbDataPedido, 0, 0);
-    dates->addWidget(dtPedido, 0, 1);
-    dates->addWidget(lbAfastPedido, 1, 0);
-    dates->addWidget(edAfastPedido, 1, 1);
-    dates->setColumnStretch(2, 1);
-    layout->addLayout(dates);
-    layout->addStretch();
-
-    bDocPedido = Button("bDocPedido", QStringLiteral("Gerar o  pedido de demissão"), page);
-    bAjudaPedido = Button("bAjudaPedido", QStringLiteral("Sobre o pedido de demissão"), page);
-    bVoltarPedido = Button("bVoltarPedido", QStringLiteral("Voltar"), page);
-    bAvancarPedido = Button("bAvancarPedido", QStringLiteral("Avançar"), page);
-    auto* row = new QHBoxLayout;
-    for (QPushButton* b : {bDocPedido, bAjudaPedido}) row->addWidget(b);
-    row->addStretch();
-    for (QPushButton* b : {bVoltarPedido, bAvancarPedido}) row->addWidget(b);
-    layout->addLayout(row);
-
-    connect(dtPedido->lineEdit(), &QLineEdit::textEdited, this, [this] { DateTyped(dtPedido); });
-    connect(dtPedido, &DateFieldEdit::calendarRequested, this, [this] { PickDate(dtPedido); });
-    connect(bDocPedido, &QPushButton::clicked, this, &TfDemissao::ShowLetter);
-    connect(bAjudaPedido, &QPushButton::clicked, this, [this] { pages_.ShowPage("help\\RescisaoPedido.html"); });
-    connect(bVoltarPedido, &QPushButton::clicked, this, &TfDemissao::Back);
-    connect(bAvancarPedido, &QPushButton::clicked, this, [this] {
-        if (TakeDate(dtPedido)) Advance(flow_.AdvanceFromResignation());
-    });
-    return page;
-}
-
-QWidget* TfDemissao::BuildOtherPage()
-{
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("OutrosMot"));
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(PageHeader("  DATA DA RESCISÃO", page));
-    auto* dates = new QHBoxLayout;
-    lbDataOutros = Named(new QLabel(page), "lbDataOutros");
-    lbDataOutros->setMinimumWidth(lbDataOutros->fontMetrics().horizontalAdvance(QStringLiteral("Data da aposentadoria: ")));
-    dtOutros = new DateFieldEdit(page);
-    dtOutros->setObjectName(QStringLiteral("dtOutros"));
-    dtOutros->setMaximumWidth(150);
-    dates->addWidget(lbDataOutros);
-    dates->addWidget(dtOutros);
-    dates->addStretch();
-    layout->addLayout(dates);
-    lbObs = Named(new QLabel(page), "lbObs");
-    lbObs->setWordWrap(true);
-    layout->addWidget(lbObs);
-    layout->addStretch();
-
-    lbCausa = Named(new QLabel(QStringLiteral("Causa da justa causa (LC 150/2015, art. 27):"), page), "lbCausa");
-    cbCausa = new QComboBox(page);
-    cbCausa->setObjectName(QStringLiteral("cbCausa"));
-    cbCausa->addItem(QStringLiteral("(escolha a causa)"));
-    for (const std::string& cause : JustCauseCauses()) cbCausa->addItem(Q(cause));
-    cbCausa->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cbCausa->setMinimumContentsLength(40);
-    layout->insertWidget(layout->count() - 1, lbCausa);
-    layout->insertWidget(layout->count() - 1, cbCausa);
-    connect(cbCausa, &QComboBox::currentIndexChanged, this, [this](int index) { state_.justCauseCause = index - 1; });
-    bDocJustaCausa = Button("bDocJustaCausa", QStringLiteral("Gerar o comunicado de demissão"), page);
-    bAjudaOutros = Button("bAjudaOutros", QStringLiteral("Ajuda sobre este motivo"), page);
-    bVoltarOutros = Button("bVoltarOutros", QStringLiteral("Voltar"), page);
-    bAvancarOutros = Button("bAvancarOutros", QStringLiteral("Avançar"), page);
-    auto* row = new QHBoxLayout;
-    for (QPushButton* b : {bDocJustaCausa, bAjudaOutros}) row->addWidget(b);
-    row->addStretch();
-    for (QPushButton* b : {bVoltarOutros, bAvancarOutros}) row->addWidget(b);
-    layout->addLayout(row);
-
-    connect(dtOutros->lineEdit(), &QLineEdit::textEdited, this, [this] { DateTyped(dtOutros); });
-    connect(dtOutros, &DateFieldEdit::calendarRequested, this, [this] { PickDate(dtOutros); });
-    connect(bDocJustaCausa, &QPushButton::clicked, this, &TfDemissao::ShowLetter);
-    connect(bAjudaOutros, &QPushButton::clicked, this, [this] {
+    TerminationOtherPage* other = otherPage_;
+    connect(other, &TerminationOtherPage::dateEdited, this, [this] { DateTyped(otherPage_->DateField()); });
+    connect(other, &TerminationOtherPage::dateCalendarRequested, this, [this] { PickDate(otherPage_->DateField()); });
+    connect(other, &TerminationOtherPage::causeChosen, this, [this](int cause) { state_.justCauseCause = cause; });
+    connect(other, &TerminationOtherPage::letterClicked, this, &TfDemissao::ShowLetter);
+    connect(other, &TerminationOtherPage::helpClicked, this, [this] {
         pages_.ShowPage(flow_.Reason() == TerminationReason::Death ? "help\\RescisaoFalec.html"
                                                                    : "help\\RescisaoAposent.html");
     });
-    connect(bVoltarOutros, &QPushButton::clicked, this, &TfDemissao::Back);
-    connect(bAvancarOutros, &QPushButton::clicked, this, &TfDemissao::AdvanceFromOther);
-    return page;
-}
+    connect(other, &TerminationOtherPage::backClicked, this, &TfDemissao::Back);
+    connect(other, &TerminationOtherPage::advanceClicked, this, &TfDemissao::AdvanceFromOther);
 
-QWidget* TfDemissao::BuildExistingPage()
-{
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("JaIniciado"));
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(PageHeader("  O processo de rescisão do contrato já foi iniciado.", page));
-    lbJaMotivo = Named(new QLabel(page), "lbJaMotivo");
-    lbJaObs = Named(new QLabel(page), "lbJaObs");
-    lbJaData = Named(new QLabel(page), "lbJaData");
-    for (QLabel* label : {lbJaMotivo, lbJaObs, lbJaData}) layout->addWidget(label);
-    layout->addStretch();
-    bExcluir = Button("bExcluir", QStringLiteral("Excluir o registro de rescisão"), page);
-    bCalculos = Button("bCalculos", QStringLiteral("Cálculos rescisórios"), page);
-    auto* row = new QHBoxLayout;
-    row->addWidget(bExcluir);
-    row->addStretch();
-    row->addWidget(bCalculos);
-    layout->addLayout(row);
-    connect(bExcluir, &QPushButton::clicked, this, &TfDemissao::DeleteRecord);
-    connect(bCalculos, &QPushButton::clicked, this, [this] { Advance(flow_.CalculateExisting()); });
-    return page;
-}
+    connect(existingPage_, &TerminationExistingPage::deleteClicked, this, &TfDemissao::DeleteRecord);
+    connect(existingPage_, &TerminationExistingPage::calculateClicked, this,
+            [this] { Advance(flow_.CalculateExisting()); });
 
-QWidget* TfDemissao::BuildCalculationPage()
-{
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("calc"));
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(PageHeader("  CÁLCULOS RESCISÓRIOS", page));
-    auto* panels = new QHBoxLayout;
-    lbSalario = Named(new QLabel(page), "lbSalario");
-    lbAdmissao = Named(new QLabel(page), "lbAdmissao");
-    lbAfastamento = Named(new QLabel(page), "lbAfastamento");
-    for (QLabel* label : {lbSalario, lbAdmissao, lbAfastamento}) {
-        PaintControl(label, colours::kWhite, colours::kNavy);
-        panels->addWidget(label);
-    }
-    layout->addLayout(panels);
-    grResumo = NewTerminationSummaryTable(page);
-    layout->addWidget(grResumo);
-    lbPrazo = Named(new QLabel(page), "lbPrazo");
-    PaintControl(lbPrazo, colours::kWhite, colours::kMaroon);
-    layout->addWidget(lbPrazo);
-    lbFundo = Named(new QLabel(page), "lbFundo");
-    lbFundo->setWordWrap(true);
-    layout->addWidget(lbFundo);
-    lbNota = Named(new QLabel(QStringLiteral("Valores sujeitos à \nalterações até a \ndata do efetivo \nafastamento."), page),
-                   "lbNota");
-    lbNota->setStyleSheet(QStringLiteral("background: #ffff80; padding: 4px;"));
-    layout->addWidget(lbNota);
-
-    bTRCT = Button("bTRCT", QStringLiteral("Rescisão (TRCT)"), page);
-    bGPS = Button("bGPS", QStringLiteral("INSS (GPS)"), page);
-    bDARF = Button("bDARF", QStringLiteral("IRRF (DARF)"), page);
-    bGRFC = Button("bGRFC", QStringLiteral("FGTS (GRFC)"), page);
-    bCTPS = Button("bCTPS", QStringLiteral("Anotação CTPS"), page);
-    bMemoria = Button("bMemoria", QStringLiteral("Memória de cálculo"), page);
-    bVoltarCalc = Button("bVoltarCalc", QStringLiteral("Voltar"), page);
-    // Two rows: the captions grow from the single guide on ("FGTS (DAE rescisório)").
-    auto* rows = new QGridLayout;
-    rows->addWidget(bTRCT, 0, 0);
-    rows->addWidget(bGPS, 0, 1);
-    rows->addWidget(bDARF, 0, 2);
-    rows->addWidget(bGRFC, 1, 0);
-    rows->addWidget(bCTPS, 1, 1);
-    rows->addWidget(bMemoria, 1, 2);
-    rows->addWidget(bVoltarCalc, 1, 4);
-    rows->setColumnStretch(3, 1);
-    layout->addLayout(rows);
-
-    connect(bTRCT, &QPushButton::clicked, this, [this] { ShowDocument(kTrctCode, "modelos\\TRCT_g.html"); });
-    connect(bGPS, &QPushButton::clicked, this, [this] {
+    TerminationCalculationPage* calculation = calculationPage_;
+    connect(calculation, &TerminationCalculationPage::trctClicked, this,
+            [this] { ShowDocument(kTrctCode, "modelos\\TRCT_g.html"); });
+    connect(calculation, &TerminationCalculationPage::gpsClicked, this, [this] {
         ShowDocument(kTerminationGpsCode,
                      state_.result.singleGuide ? kTerminationStatementTemplate : "modelos\\GPS_prev.html");
     });
-    connect(bDARF, &QPushButton::clicked, this, [this] { ShowDocument(kTerminationDarfCode, "modelos\\darf.html"); });
-    connect(bGRFC, &QPushButton::clicked, this, &TfDemissao::ShowFgtsGuide);
-    connect(bCTPS, &QPushButton::clicked, this, &TfDemissao::ShowWorkCard);
-    connect(bMemoria, &QPushButton::clicked, this,
+    connect(calculation, &TerminationCalculationPage::darfClicked, this,
+            [this] { ShowDocument(kTerminationDarfCode, "modelos\\darf.html"); });
+    connect(calculation, &TerminationCalculationPage::fgtsClicked, this, &TfDemissao::ShowFgtsGuide);
+    connect(calculation, &TerminationCalculationPage::workCardClicked, this, &TfDemissao::ShowWorkCard);
+    connect(calculation, &TerminationCalculationPage::memoryClicked, this,
             [this] { ShowDocument(kTerminationMemoryCode, kTerminationMemoryTemplate); });
-    connect(bVoltarCalc, &QPushButton::clicked, this, &TfDemissao::Back);
-    return page;
+    connect(calculation, &TerminationCalculationPage::backClicked, this, &TfDemissao::Back);
 }
 
 void TfDemissao::Execute()
@@ -422,114 +193,87 @@ void TfDemissao::Prepare()
     flow_.Activate(stored, TerminationPeopleOf(context_));
     state_ = TerminationDocumentState();
     state_.record = flow_.Record();
-    for (int r = 1; r <= 12; ++r) {
-        cbMotivo[r]->setChecked(false);
-        cbMotivo[r]->setEnabled(flow_.ReasonEnabled(static_cast<TerminationReason>(r)));
-    }
-    for (QCheckBox* box : {cbAvisoTrabalhado, cbAvisoIndenizado, cbPedido[1], cbPedido[2], cbPedido[3]})
-        box->setChecked(false);
-    for (DateFieldEdit* field : {dtAviso, dtPedido, dtOutros}) field->lineEdit()->clear();
-    cbCausa->setCurrentIndex(0);
+    for (int r = 1; r <= TerminationReasonPage::kReasons; ++r)
+        reasonPage_->EnableReason(r, flow_.ReasonEnabled(static_cast<TerminationReason>(r)));
+    ClearPages();
     ShowFlowPage();
 }
 
-void TfDemissao::ShowFlowPage()
+void TfDemissao::ClearPages()
 {
-    const TerminationPage page = flow_.Page();
-    const TerminationReason reason = flow_.Reason();
-    pcPaginas->setCurrentIndex(PageIndex(page));
+    noticePage_->ShowBoxes(false, false, QString());
+    resignationPage_->ShowBox(0, QString());
+    for (DateFieldEdit* field : {noticePage_->DateField(), resignationPage_->DateField(), otherPage_->DateField()})
+        field->lineEdit()->clear();
+    otherPage_->ClearCause();
+}
 
-    lbMotivo->setText(Q(ReasonCaption(reason)));
-    lbMotivo->setVisible(reason != TerminationReason::None);
-    const DateTime date = flow_.Record().date;
-    const QString dateText = date > 0 ? Q(DateText(date)) : QString();
-    switch (page) {
-    case TerminationPage::Reason:
-        for (int r = 1; r <= 12; ++r) cbMotivo[r]->setChecked(r == static_cast<int>(reason));
-        bAvancarMotivo->setEnabled(flow_.CanAdvanceFromReason());
-        break;
-    case TerminationPage::Notice:
-        cbAvisoTrabalhado->setChecked(flow_.WorkedNoticeChecked());
-        cbAvisoIndenizado->setChecked(flow_.PaidNoticeChecked());
-        lbGestante->setVisible(reason == TerminationReason::PregnantDismissal);
-        for (QWidget* w : std::initializer_list<QWidget*>{lbParto, dtParto})
-            w->setVisible(reason == TerminationReason::PregnantDismissal);
-        dtParto->lineEdit()->setText(flow_.Record().childBirth > 0 ? Q(DateText(flow_.Record().childBirth)) : QString());
-        dtAviso->lineEdit()->setText(dateText);
-        RefreshNoticeDates();
-        break;
-    case TerminationPage::Resignation:
-        for (int box = 1; box <= 3; ++box) cbPedido[box]->setChecked(flow_.ResignationBox() == box);
-        dtPedido->lineEdit()->setText(dateText);
-        RefreshNoticeDates();
-        break;
-    case TerminationPage::OtherReasons: {
-        lbDataOutros->setText(Q(flow_.OtherDateLabel()));
-        dtOutros->lineEdit()->setText(dateText);
-        dtOutros->lineEdit()->setReadOnly(!flow_.OtherDateEditable());
-        dtOutros->calendarButton()->setEnabled(flow_.OtherDateEditable());
-        const std::string notes = flow_.ExperienceNotes(context_.DM.tblCONTRATO.AsText("PRAZO"));
-        lbObs->setText(notes.empty() ? QString() : QStringLiteral("Obs:\n") + Q(notes));
-        lbObs->setVisible(!notes.empty());
-        bDocJustaCausa->setVisible(reason == TerminationReason::JustCause);
-        for (QWidget* w : std::initializer_list<QWidget*>{lbCausa, cbCausa}) w->setVisible(reason == TerminationReason::JustCause);
-        bAjudaOutros->setVisible(reason == TerminationReason::Death || reason == TerminationReason::Retirement);
-        break;
-    }
-    case TerminationPage::Existing: {
-        lbJaMotivo->setText(Q(flow_.ExistingReasonText()));
-        const std::string obs = flow_.ExistingNoticeText();
-        lbJaObs->setText(Q(obs));
-        lbJaObs->setVisible(!obs.empty());
-        lbJaData->setText(QStringLiteral("Data do afastamento: ") + dateText);
-        lbMotivo->setVisible(false);
-        break;
-    }
-    case TerminationPage::Calculation:
-        break;
-    }
-    // The texts changed before the page shows: lay it out now, so nothing is drawn squeezed.
+void TfDemissao::LayOutNow()
+{
     for (QLayout* laidOut : {pcPaginas->currentWidget()->layout(), layout()}) {
         laidOut->invalidate();
         laidOut->activate();
     }
 }
 
+void TfDemissao::ShowFlowPage()
+{
+    const TerminationPage page = flow_.Page();
+    const TerminationReason reason = flow_.Reason();
+    pcPaginas->setCurrentIndex(static_cast<int>(page));
+
+    lbMotivo->setText(Q(ReasonCaption(reason)));
+    lbMotivo->setVisible(reason != TerminationReason::None);
+    const QString dateText = DateOrEmpty(flow_.Record().date);
+    switch (page) {
+    case TerminationPage::Reason:
+        reasonPage_->ShowChoice(static_cast<int>(reason), flow_.CanAdvanceFromReason());
+        break;
+    case TerminationPage::Notice:
+        noticePage_->ShowPregnancy(reason == TerminationReason::PregnantDismissal, DateOrEmpty(flow_.Record().childBirth));
+        noticePage_->DateField()->lineEdit()->setText(dateText);
+        RefreshNoticeDates();
+        break;
+    case TerminationPage::Resignation:
+        resignationPage_->DateField()->lineEdit()->setText(dateText);
+        RefreshNoticeDates();
+        break;
+    case TerminationPage::OtherReasons: {
+        TerminationOtherView view;
+        view.dateLabel = Q(flow_.OtherDateLabel());
+        view.date = dateText;
+        view.dateEditable = flow_.OtherDateEditable();
+        view.notes = Q(flow_.ExperienceNotes(context_.DM.tblCONTRATO.AsText("PRAZO")));
+        view.justCause = reason == TerminationReason::JustCause;
+        view.reasonHelp = reason == TerminationReason::Death || reason == TerminationReason::Retirement;
+        otherPage_->Show(view);
+        break;
+    }
+    case TerminationPage::Existing:
+        existingPage_->Show(Q(flow_.ExistingReasonText()), Q(flow_.ExistingNoticeText()), dateText);
+        lbMotivo->setVisible(false);
+        break;
+    case TerminationPage::Calculation:
+        break;
+    }
+    LayOutNow();
+}
+
 void TfDemissao::RefreshNoticeDates()
 {
-    const DateTime shown = flow_.NoticeSeparationShown();
-    const QString separation = shown > 0 ? Q(DateText(shown)) : QString();
-    if (flow_.Page() == TerminationPage::Notice) {
-        const bool worked = flow_.WorkedNoticeChecked();
-        const bool any = worked || flow_.PaidNoticeChecked();
-        lbDataAviso->setText(worked ? QStringLiteral("Data do aviso prévio:") : QStringLiteral("Data do afastamento:"));
-        for (QWidget* w : std::initializer_list<QWidget*>{lbDataAviso, dtAviso}) w->setVisible(any);
-        lbAfastAviso->setVisible(worked);
-        edAfastAviso->setVisible(worked);
-        edAfastAviso->setText(separation);
-        bDocAviso->setVisible(any);
-        bDocAviso->setText(worked ? QStringLiteral("Gerar o aviso prévio") : QStringLiteral("Gerar o comunicado de dispensa"));
-        bAvancarAviso->setEnabled(any);
-    } else if (flow_.Page() == TerminationPage::Resignation) {
-        const bool worked = flow_.ResignationBox() == 1;
-        const bool any = flow_.ResignationBox() != 0;
-        lbDataPedido->setText(worked ? QStringLiteral("Data do aviso prévio:") : QStringLiteral("Data do afastamento:"));
-        for (QWidget* w : std::initializer_list<QWidget*>{lbDataPedido, dtPedido}) w->setVisible(any);
-        lbAfastPedido->setVisible(worked);
-        edAfastPedido->setVisible(worked);
-        edAfastPedido->setText(separation);
-        bDocPedido->setVisible(any);
-        bAvancarPedido->setEnabled(any);
-    }
+    const QString separation = DateOrEmpty(flow_.NoticeSeparationShown());
+    if (flow_.Page() == TerminationPage::Notice)
+        noticePage_->ShowBoxes(flow_.WorkedNoticeChecked(), flow_.PaidNoticeChecked(), separation);
+    else if (flow_.Page() == TerminationPage::Resignation)
+        resignationPage_->ShowBox(flow_.ResignationBox(), separation);
     state_.workedNoticeBox = flow_.WorkedNoticeChecked();
     state_.paidNoticeBox = flow_.PaidNoticeChecked();
     state_.resignationBox = flow_.ResignationBox();
 }
 
-void TfDemissao::ReasonClicked(int reason)
+void TfDemissao::ReasonClicked(int reason, bool checked)
 {
-    const auto chosen = static_cast<TerminationReason>(reason);
-    flow_.CheckReason(cbMotivo[reason]->isChecked() ? chosen : TerminationReason::None);
+    flow_.CheckReason(checked ? static_cast<TerminationReason>(reason) : TerminationReason::None);
     ShowFlowPage();
 }
 
@@ -537,16 +281,30 @@ void TfDemissao::NoticeBoxClicked(bool worked)
 {
     if (worked) flow_.CheckWorkedNotice();
     else flow_.CheckPaidNotice();
-    cbAvisoTrabalhado->setChecked(flow_.WorkedNoticeChecked());
-    cbAvisoIndenizado->setChecked(flow_.PaidNoticeChecked());
     RefreshNoticeDates();
 }
 
 void TfDemissao::ResignationBoxClicked(int box)
 {
     flow_.CheckResignationBox(box);
-    for (int b = 1; b <= 3; ++b) cbPedido[b]->setChecked(flow_.ResignationBox() == b);
     RefreshNoticeDates();
+}
+
+void TfDemissao::ChildBirthTyped()
+{
+    const std::string text = noticePage_->ChildBirthField()->lineEdit()->text().trimmed().toStdString();
+    const DateReading reading = ReadTypedDate(text, context_.clock.Today());
+    flow_.SetChildBirth(reading.ok ? reading.date : 0);
+}
+
+void TfDemissao::PickChildBirth()
+{
+    DateFieldEdit* field = noticePage_->ChildBirthField();
+    const DateTime shown = flow_.Record().childBirth > 0 ? flow_.Record().childBirth : context_.clock.Today();
+    const DateTime chosen = PickDateBelow(calendar_, field, 0, shown);
+    if (chosen == 0) return;
+    field->lineEdit()->setText(Q(DateText(chosen)));
+    flow_.SetChildBirth(chosen);
 }
 
 void TfDemissao::DateTyped(DateFieldEdit* field)
@@ -610,7 +368,7 @@ void TfDemissao::AdvanceFromReason()
 
 void TfDemissao::AdvanceFromOther()
 {
-    if (!TakeDate(dtOutros)) return;
+    if (!TakeDate(otherPage_->DateField())) return;
     Advance(flow_.AdvanceFromOther(LoadLawAt(context_, flow_.Record().date).termination));
 }
 
@@ -625,10 +383,7 @@ void TfDemissao::DeleteRecord()
     }
     flow_.DeleteRecord();
     state_ = TerminationDocumentState();
-    for (QCheckBox* box : {cbAvisoTrabalhado, cbAvisoIndenizado, cbPedido[1], cbPedido[2], cbPedido[3]})
-        box->setChecked(false);
-    for (DateFieldEdit* field : {dtAviso, dtPedido, dtOutros}) field->lineEdit()->clear();
-    cbCausa->setCurrentIndex(0);
+    ClearPages();
     ShowFlowPage();
 }
 
@@ -644,31 +399,8 @@ void TfDemissao::ShowCalculation()
     ShowFlowPage();
     lbMotivo->setText(Q(ReasonCaption(ReasonOfCode(result.code))));
     lbMotivo->setVisible(true);
-    FillTerminationSummaryTable(grResumo, result);
-    lbSalario->setText(QStringLiteral("Salário: ") + Q(FormatMoneyN(result.salary)));
-    lbAdmissao->setText(QStringLiteral("Admissão: ") + Q(DateText(result.admission)));
-    lbAfastamento->setText(QStringLiteral("Afastamento: ") + Q(DateText(result.dates.separation)));
-    lbPrazo->setText(result.ok ? QStringLiteral("Prazo legal para o pagamento:") + Q(result.paymentDeadlineText)
-                               : QString());
-    const std::string fund = IndemnityFundText(result.indemnityFund);
-    lbFundo->setText(Q(fund));
-    lbFundo->setVisible(!fund.empty());
-    lbNota->setVisible(result.valuesMayChange);
-    // From the single guide on, INSS and IRRF go in the month's DAE and the FGTS in the
-    // termination DAE: one button shows the statement of each.
-    bGPS->setText(result.singleGuide ? QStringLiteral("INSS e IRRF (DAE)") : QStringLiteral("INSS (GPS)"));
-    bGPS->setEnabled(result.ok && (result.gpsEnabled || (result.singleGuide && result.darfEnabled)));
-    bDARF->setVisible(!result.singleGuide);
-    bDARF->setEnabled(result.ok && result.darfEnabled);
-    bGRFC->setText(result.singleGuide ? QStringLiteral("FGTS (DAE rescisório)") : QStringLiteral("FGTS (GRFC)"));
-    bGRFC->setEnabled(result.ok && result.grfcEnabled);
-    bTRCT->setEnabled(result.ok);
-    bMemoria->setEnabled(result.ok);
-    PaintButtonRow({bTRCT, bGPS, bDARF, bGRFC, bCTPS, bMemoria, bVoltarCalc});
-    for (QLayout* laidOut : {pcPaginas->currentWidget()->layout(), layout()}) {
-        laidOut->invalidate();
-        laidOut->activate();
-    }
+    calculationPage_->Show(result);
+    LayOutNow();
 }
 
 void TfDemissao::Back()
@@ -680,9 +412,9 @@ void TfDemissao::Back()
 void TfDemissao::ShowLetter()
 {
     // The letters ask for a date on or after the admission.
-    DateFieldEdit* field = flow_.Page() == TerminationPage::Notice        ? dtAviso
-                           : flow_.Page() == TerminationPage::Resignation ? dtPedido
-                                                                          : dtOutros;
+    DateFieldEdit* field = flow_.Page() == TerminationPage::Notice        ? noticePage_->DateField()
+                           : flow_.Page() == TerminationPage::Resignation ? resignationPage_->DateField()
+                                                                          : otherPage_->DateField();
     if (!TakeDate(field)) return;
     const DateTime date = flow_.Record().date;
     if (date <= 0 || date < context_.selection.AdmissionDate) {
@@ -695,7 +427,7 @@ void TfDemissao::ShowLetter()
     RefreshNoticeDates();
     if (flow_.Page() == TerminationPage::OtherReasons) {
         // The cause is chosen from the law's list and the facts typed; neither may be empty.
-        state_.justCauseCause = cbCausa->currentIndex() - 1;
+        state_.justCauseCause = otherPage_->Cause();
         if (const auto refusal = JustCauseRefusal(state_.justCauseCause, "-")) {
             context_.messages.ShowMsg(*refusal);
             return;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <array>
 #include <functional>
 #include <optional>
 
@@ -10,13 +9,9 @@
 #include "termination/TerminationDocumentState.h"
 #include "termination/TerminationFlow.h"
 
-class QCheckBox;
-class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QStackedWidget;
-class QTableWidget;
 
 namespace kelvora {
 class AppContext;
@@ -28,10 +23,17 @@ class DateFieldEdit;
 class PageDisplay;
 class TfCTPS1;
 class TfHCal;
+class TerminationCalculationPage;
+class TerminationExistingPage;
+class TerminationNoticePage;
+class TerminationOtherPage;
+class TerminationReasonPage;
+class TerminationResignationPage;
 
 // "AVISO PRÉVIO E RESCISÃO DE CONTRATO": leads the user through ending the current employee's
 // contract (reason, notice, date) to the calculation page with its summary, payment deadline and
 // documents. The pages follow TerminationFlow; the record is written to tblRESCISAO at each step.
+// Each page is its own widget; the window holds the flow and joins the pages' clicks to it.
 class TfDemissao final : public QDialog {
     Q_OBJECT
 public:
@@ -72,81 +74,25 @@ private:
     QLabel* lbEmpregado;
     QLabel* lbMotivo;
     QStackedWidget* pcPaginas;
-    QPushButton* bFechar;
-    QPushButton* bAjuda;
+    TerminationReasonPage* reasonPage_;
+    TerminationNoticePage* noticePage_;
+    TerminationResignationPage* resignationPage_;
+    TerminationOtherPage* otherPage_;
+    TerminationExistingPage* existingPage_;
+    TerminationCalculationPage* calculationPage_;
 
-    // page "motiv"
-    std::array<QCheckBox*, 13> cbMotivo{};  // by reason number 1..12; 0 unused
-    QPushButton* bAvancarMotivo;
-    // page "aviso"
-    QCheckBox* cbAvisoTrabalhado;
-    QCheckBox* cbAvisoIndenizado;
-    QLabel* lbGestante;
-    QLabel* lbParto;
-    DateFieldEdit* dtParto;
-    QLabel* lbDataAviso;
-    DateFieldEdit* dtAviso;
-    QLabel* lbAfastAviso;
-    QLineEdit* edAfastAviso;
-    QPushButton* bDocAviso;
-    QPushButton* bAvancarAviso;
-    QPushButton* bVoltarAviso;
-    QPushButton* bAjudaAviso;
-    // page "APedido"
-    std::array<QCheckBox*, 4> cbPedido{};  // 1 worked, 2 discounted, 3 neither; 0 unused
-    QLabel* lbDataPedido;
-    DateFieldEdit* dtPedido;
-    QLabel* lbAfastPedido;
-    QLineEdit* edAfastPedido;
-    QPushButton* bDocPedido;
-    QPushButton* bAvancarPedido;
-    QPushButton* bVoltarPedido;
-    QPushButton* bAjudaPedido;
-    // page "OutrosMot"
-    QLabel* lbDataOutros;
-    DateFieldEdit* dtOutros;
-    QLabel* lbObs;
-    QLabel* lbCausa;
-    QComboBox* cbCausa;
-    QPushButton* bDocJustaCausa;
-    QPushButton* bAvancarOutros;
-    QPushButton* bVoltarOutros;
-    QPushButton* bAjudaOutros;
-    // page "JaIniciado"
-    QLabel* lbJaMotivo;
-    QLabel* lbJaObs;
-    QLabel* lbJaData;
-    QPushButton* bExcluir;
-    QPushButton* bCalculos;
-    // page "calc"
-    QLabel* lbSalario;
-    QLabel* lbAdmissao;
-    QLabel* lbAfastamento;
-    QTableWidget* grResumo;
-    QLabel* lbPrazo;
-    QLabel* lbNota;
-    QLabel* lbFundo;
-    QPushButton* bTRCT;
-    QPushButton* bGPS;
-    QPushButton* bDARF;
-    QPushButton* bGRFC;
-    QPushButton* bCTPS;
-    QPushButton* bMemoria;
-    QPushButton* bVoltarCalc;
-
-    QWidget* BuildReasonPage();
-    QWidget* BuildNoticePage();
-    QWidget* BuildResignationPage();
-    QWidget* BuildOtherPage();
-    QWidget* BuildExistingPage();
-    QWidget* BuildCalculationPage();
-    QPushButton* Button(const char* name, const QString& caption, QWidget* parent);
-
+    void ConnectReasonAndNoticePages();
+    void ConnectOtherPages();
+    void ClearPages();
+    // Lays the page out at once: its texts changed before it shows, so nothing is drawn squeezed.
+    void LayOutNow();
     void Prepare();
     void ShowFlowPage();
-    void ReasonClicked(int reason);
+    void ReasonClicked(int reason, bool checked);
     void NoticeBoxClicked(bool worked);
     void ResignationBoxClicked(int box);
+    void ChildBirthTyped();
+    void PickChildBirth();
     void DateTyped(DateFieldEdit* field);
     void PickDate(DateFieldEdit* field);
     void RefreshNoticeDates();
@@ -160,7 +106,6 @@ private:
     void ShowDocument(const char* code, const char* templatePath);
     void ShowFgtsGuide();
     void ShowWorkCard();
-    void ShowHelp();
     bool WriteRecord();
     // Reads the date typed in `field` into the flow; false (with the message shown) when the
     // text is not a date.
