@@ -13,6 +13,7 @@
 #include "registration/RegistrationWindows.h"
 #include "registration/TfContrato1.h"
 #include "support/GuiSupport.h"
+#include "support/TempFolder.h"
 
 using namespace kelvora;
 
@@ -167,6 +168,61 @@ private slots:
         QCOMPARE(reread.AsInteger("DIASEXP"), 90);
         QCOMPARE(reread.AsText("TIPOESTAB"), std::string("RESIDÊNCIA"));
         QCOMPARE(reread.AsText("COM_FGTS"), std::string("N"));
+    }
+
+    // The weekly hours of a part-time contract: typed with the mouse and keys, refused past 44,
+    // stored, and shown again; left empty, the contract is full time and its file has no hours.
+    void theWeeklyHoursOfAPartTimeContract()
+    {
+        Fixture f;
+        f.Show();
+        f.FillExperienceContract();
+        QLineEdit* hours = f.Find("deHoras");
+        QCOMPARE(test::ClickAtCentre(hours), static_cast<QWidget*>(hours));
+        QVERIFY(hours->hasFocus());
+        test::TypeText(hours, QStringLiteral("50"));
+        test::ClickAtCentre(f.Button("bSave"));
+        // Said when the field is left and again by the save it stops.
+        QVERIFY(!f.messages.Texts().empty());
+        for (const std::string& text : f.messages.Texts())
+            QCOMPARE(text, std::string("\"50\" não é uma jornada semanal válida. Digite as horas de trabalho por "
+                                       "semana do contrato, até 44 (por exemplo 20 ou 22,5; até 25 horas é tempo "
+                                       "parcial), ou deixe em branco para tempo integral."));
+        QCOMPARE(f.Contract().State(), CursorState::Insert);
+        QCOMPARE(hours->text(), QStringLiteral("50"));
+        QVERIFY(f.Contract().IsNull("HORAS_SEMANA"));
+
+        f.messages.Clear();
+        hours->clear();
+        test::ClickAtCentre(hours);
+        test::TypeText(hours, QStringLiteral("22,5"));
+        gui::SaveWindowPictureIfAsked(f.fContrato1, QStringLiteral("fContrato1-horas"));
+        test::ClickAtCentre(f.Button("bSave"));
+        QVERIFY(f.messages.Texts().empty());
+        QCOMPARE(f.Contract().State(), CursorState::Browse);
+        QCOMPARE(f.Contract().AsFloat("HORAS_SEMANA"), 22.5);
+        QCOMPARE(hours->text(), QStringLiteral("22,5"));
+        f.Button("bFechar")->click();
+        Cursor reread("tblCONTRATO");
+        reread.SetFileName(f.paths.DataDir() / "Contrato.xml");
+        QVERIFY(reread.Open());
+        QCOMPARE(reread.AsFloat("HORAS_SEMANA"), 22.5);
+        f.context->selection.RefreshContractState();
+        QCOMPARE(f.context->selection.WeeklyHours, 22.5);
+    }
+
+    void aFullTimeContractHasNoWeeklyHoursInItsFile()
+    {
+        Fixture f;
+        f.Show();
+        f.FillExperienceContract();
+        QVERIFY(f.Find("deHoras")->text().isEmpty());
+        test::ClickAtCentre(f.Button("bSave"));
+        QVERIFY(f.messages.Texts().empty());
+        f.Button("bFechar")->click();
+        const std::string bytes = test::ReadFileBytes(f.paths.DataDir() / "Contrato.xml");
+        QVERIFY(bytes.find("HORAS_SEMANA") == std::string::npos);
+        QVERIFY(bytes.find("ID_DOM=\"1\"") != std::string::npos);
     }
 
     void aRefusedRuleLeavesTheContractBeingEdited()

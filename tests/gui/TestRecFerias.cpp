@@ -9,6 +9,8 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QtTest>
@@ -333,6 +335,50 @@ private slots:
         });
         f.fRecFerias->Execute();
         QCOMPARE(f.DM().tblFERIAS.RecordCount(), 2);
+    }
+
+    // A part-time contract of 20 hours a week earns 14 days a period (LC 150/2015 art. 3 § 3): the
+    // window offers them, the abono sells a third (4) and its request says so.
+    void aPartTimeContractWithTheAbono()
+    {
+        Fixture f;
+        Cursor& contract = f.DM().tblCONTRATO;
+        QVERIFY(contract.Edit());
+        QVERIFY(contract.SetDate("ADMISSAO", EncodeDate(2015, 3, 1)));
+        QVERIFY(contract.SetFloat("HORAS_SEMANA", 20));
+        QVERIFY(contract.Post());
+        f.clock.Set(EncodeDate(2017, 5, 20) + 0.5);
+        f.context->selection.SelectEmployee();
+        f.context->selection.PositionCurrentRows();
+        test::WhenShown(QStringLiteral("fRecFerias"), [&](QWidget*) {
+            QCOMPARE(f.Text("lbRestam"), QStringLiteral("Dias de férias restantes deste período aquisitivo: 14"));
+            QCOMPARE(test::ClickAtCentre(f.Find<QPushButton>("bMarcar")), f.Find<QWidget>("bMarcar"));
+            QCOMPARE(f.Find<QSpinBox>("spDias")->value(), 14);
+            // The box answers on its mark and words, not on the blank the grid gives it beyond them.
+            auto* abono = f.Find<QCheckBox>("cbAbono");
+            QStyleOptionButton option;
+            option.initFrom(abono);
+            option.text = abono->text();
+            const QRect words = abono->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, abono);
+            QTest::mouseClick(abono, Qt::LeftButton, Qt::NoModifier, words.center());
+            QVERIFY(abono->isChecked());
+            QCOMPARE(f.Find<QSpinBox>("spDias")->value(), 10);
+            f.TypeStart(QStringLiteral("02/05/2016"));
+            QCOMPARE(f.Field("edFim"), QStringLiteral("11/05/2016"));
+            QCOMPARE(f.Field("edFerias"), QStringLiteral("500,00"));  // 1 500,00 × 10 ÷ 30
+            test::ClickAtCentre(f.Find<QPushButton>("bSalvar"));
+            QCOMPARE(f.messages.Texts(), std::vector<std::string>{});
+            QCOMPARE(f.Text("lbRestam"), QStringLiteral("Dias de férias restantes deste período aquisitivo: 0"));
+            const QString request = f.Document(kVacationRequestCode, kAbonoRequestTemplate,
+                                               QStringLiteral("ReqAbonoPecun_tempo_parcial"));
+            QVERIFY2(request.contains(QStringLiteral("a conversão de um terço (4 (quatro) dias) das férias")),
+                     qPrintable(request));
+            QVERIFY(request.contains(QStringLiteral("gozarei 10 (dez) dias de descanso a partir de 02/05/2016")));
+            f.Key(Qt::Key_Escape);
+        });
+        f.fRecFerias->Execute();
+        QCOMPARE(f.DM().tblFERIAS.RecordCount(), 1);
+        QCOMPARE(f.DM().tblFERIAS.AsInteger("DIAS_ABONO"), 4);
     }
 
     void closingWithUnsavedChangesIsRefused()

@@ -11,7 +11,9 @@
 #include "common/Calendar.h"
 #include "common/Formats.h"
 #include "occurrences/OccurrenceYear.h"
+#include "registration/WeeklyHours.h"
 #include "vacations/AcquisitionPeriods.h"
+#include "vacations/VacationDaysDue.h"
 #include "vacations/VacationSources.h"
 #include "vacations/VacationSplit.h"
 
@@ -26,6 +28,7 @@ struct Typed {
     bool abono = false, advance13 = false;
     int restDays = 0;  // --dias: this period's days of rest; 0: every day due less the abono's
     int part = 1;      // --periodo: 1 or 2, the period of a split vacation
+    double weeklyHours = 0;  // --horas-semana: the contract's hours a week; 0: full time
 };
 
 int Read(const CalcArguments& args, Typed& t)
@@ -46,6 +49,11 @@ int Read(const CalcArguments& args, Typed& t)
     if (args.Has("--periodo") && (!ReadCount(args.Text("--periodo"), 2, t.part) || t.part < 1))
         return Fail("período inválido: \"" + args.Text("--periodo") + "\" (1 ou 2: as férias se dividem em até dois períodos)");
     if (t.part == 2 && t.restDays == 0) return Fail("com --periodo 2 informe também --dias");
+    if (args.Has("--horas-semana")) {
+        const WeeklyHoursReading hours = ReadWeeklyHours(args.Text("--horas-semana"));
+        if (hours.refusal) return Fail(*hours.refusal);
+        t.weeklyHours = hours.hours.value_or(0);
+    }
     t.abono = args.Has("--abono");
     t.advance13 = args.Has("--adiantamento13");
     if (t.start <= t.admission) return Fail("o início das férias deve ser posterior à admissão");
@@ -87,7 +95,8 @@ int VacationCommand(int argc, char** argv)
     CalcArguments args;
     std::string error;
     if (!args.Parse(argc, argv, 2,
-                    {"--admissao", "--inicio", "--salario", "--dependentes", "--dias", "--periodo", "--conf"},
+                    {"--admissao", "--inicio", "--salario", "--dependentes", "--dias", "--periodo", "--horas-semana",
+                     "--conf"},
                     {"--abono", "--adiantamento13", "--csv"}, error))
         return Fail(error);
     Typed typed;
@@ -110,11 +119,12 @@ int VacationCommand(int argc, char** argv)
     }
 
     // A split: the first period took the days this one leaves (the abono sold with this one).
-    const int sold = typed.abono ? 10 : 0;
-    const int rest = typed.restDays > 0 ? typed.restDays : 30 - sold;
+    const int due = PeriodDaysDue(typed.weeklyHours, period->end);
+    const int sold = typed.abono ? due / 3 : 0;
+    const int rest = typed.restDays > 0 ? typed.restDays : due - sold;
     std::vector<VacationPart> others;
-    if (typed.part == 2) others.push_back(VacationPart{0, typed.start - 1, 30 - rest - sold, 0});
-    if (const auto refusal = VacationPartRefusal(others, 30, typed.start, rest, sold)) return Fail(*refusal);
+    if (typed.part == 2) others.push_back(VacationPart{0, typed.start - 1, due - rest - sold, 0});
+    if (const auto refusal = VacationPartRefusal(others, due, typed.start, rest, sold)) return Fail(*refusal);
 
     StderrMessages messages;
     const CalcLaw law(conf, messages);
@@ -126,6 +136,7 @@ int VacationCommand(int argc, char** argv)
         return ThirteenthMonthsWithoutOccurrences(typed.admission, year).months;
     };
     sources.dependants = typed.dependants;
+    sources.dueDays = due;
 
     VacationRecord record;
     record.period = period->number;

@@ -3,8 +3,9 @@
 namespace kelvora::calc {
 
 // kelvora-calc ferias --admissao AAAA-MM-DD --inicio AAAA-MM-DD --salario VALOR [--abono]
-//   [--adiantamento13] [--dias N [--periodo 1|2]] [--dependentes N] [--conf PASTA] [--csv]
-// With --dias, one period of a split vacation (from 02/06/2015: up to two, one of 14 days or
+//   [--adiantamento13] [--dias N [--periodo 1|2]] [--horas-semana H] [--dependentes N] [--conf PASTA]
+//   [--csv]
+// --horas-semana: a part-time contract's hours a week (up to 25 earns fewer days). With --dias, one period of a split vacation (from 02/06/2015: up to two, one of 14 days or
 // more); --periodo 2 takes the first period as the days this one leaves.
 // The vacation's figures by the calculation the vacation window uses, its inputs filled from the
 // typed values (an employee with no occurrences and one salary) and the tables and law of the

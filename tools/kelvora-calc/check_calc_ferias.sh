@@ -59,6 +59,14 @@ refuse ferias --conf "$conf" --admissao 2024-03-01 --inicio 2025-13-07 --salario
 refuse ferias --conf "$conf" --admissao 2024-03-01 --salario 2200,00
 refuse ferias --conf "$conf" --admissao 2024-03-01 --inicio 2025-12-01 --salario 2200,00 --adiantamento13
 refuse ferias --conf "$conf" --admissao 2024-03-01 --inicio 2025-07-07 --salario dois
+
+# Part-time, 20 hours a week: the period earns 14 days, the abono sells 4, 10 of rest
+# (1100,00 × 10 ÷ 30 = 366,67); more than 14 days, or more than 44 hours a week, refused.
+expect "--admissao 2024-03-01 --inicio 2025-07-07 --salario 1100,00 --horas-semana 20 --abono" "dias;10" \
+  "ferias;366,67" "um_terco;122,22"
+expect "--admissao 2024-03-01 --inicio 2025-07-07 --salario 1100,00 --horas-semana 22,5" "dias;18" "ferias;660,00"
+refuse ferias --conf "$conf" --admissao 2024-03-01 --inicio 2025-07-07 --salario 1100,00 --horas-semana 20 --dias 15
+refuse ferias --conf "$conf" --admissao 2024-03-01 --inicio 2025-07-07 --salario 1100,00 --horas-semana 50
 refuse ferias --conf "$conf" --admissao 2025-08-01 --inicio 2025-07-07 --salario 2200,00
 # Before the first acquisition period is complete (01/09/2024 to 31/08/2025) there is no vacation.
 refuse ferias --conf "$conf" --admissao 2024-09-01 --inicio 2025-07-07 --salario 2200,00

@@ -34,7 +34,6 @@ public:
     TDM DM;
     Selection selection;
     HolidayCalendar holidays;
-    TaxTables taxTables;        // loaded by each calculation for its competence month
     ConfiguredRates rates;      // read from the configuration at every activation
     FileNotices fileNotices;    // problems of the rules and tax-table files already shown
     // The competence of the collection guides, "mm/yyyy": the current month at the start, then

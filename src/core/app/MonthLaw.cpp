@@ -76,13 +76,6 @@ MonthLaw ReadMonthLaw(AppContext& context, int year, int month)
     return law;
 }
 
-LawRules LoadMonthLaw(AppContext& context, int year, int month)
-{
-    MonthLaw law = ReadMonthLaw(context, year, month);
-    if (law.keyAccepted) context.taxTables = std::move(law.tables);
-    return law.rules;
-}
-
 LawRules LoadLawAt(AppContext& context, DateTime day)
 {
     return LoadLegislation(context).AtDate(day, context.rates);

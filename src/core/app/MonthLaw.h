@@ -36,10 +36,6 @@ struct MonthLaw {
 // as they are; shows the files' problems (each once per change of the files).
 MonthLaw ReadMonthLaw(AppContext& context, int year, int month);
 
-// ReadMonthLaw, with the tables put into the context's `taxTables` for the callers that read them
-// there (kept as they were for a month refused); returns the law.
-LawRules LoadMonthLaw(AppContext& context, int year, int month);
-
 // The whole rules file, for calculations that span many months, with the same showing of problems.
 Legislation LoadLegislation(AppContext& context);
 

@@ -93,6 +93,7 @@ void Selection::RefreshContractState()
     ContractFilled = !contract.IsEmpty();
     AdmissionDate = ContractFilled && !contract.IsNull("ADMISSAO") ? DateOnly(contract.AsDate("ADMISSAO")) : 0;
     Experience = ParseExperienceTerm(contract.AsText("EXPERIENCIA"), contract.AsText("PRAZO"));
+    WeeklyHours = ContractFilled && !contract.IsNull("HORAS_SEMANA") ? contract.AsFloat("HORAS_SEMANA") : 0;
     Today = DateOnly(clock_.Now());
 
     ContractTerminated = false;

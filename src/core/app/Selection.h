@@ -40,6 +40,7 @@ public:
     bool ContractFilled = false;
     DateTime AdmissionDate = 0;          // date part of ADMISSAO; 0 without a contract
     ExperienceTerm Experience;           // all zero unless an experience contract
+    double WeeklyHours = 0;              // HORAS_SEMANA: the contract's hours a week; 0 = full time
     bool ContractTerminated = false;     // a termination row with a reason code exists
     DateTime TerminationDate = 0;        // DATA of that row; 0 when not terminated
     DateTime LockDate = 0;               // from this day the contract accepts no change

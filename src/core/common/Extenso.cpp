@@ -165,4 +165,12 @@ void TExtenso::Recompute()
         extenso_ += "e " + (fraction == "01" ? singularFraction : Tens2(fraction[0], fraction[1]) + pluralFracao_);
 }
 
+std::string CountInWords(long long count)
+{
+    if (count <= 0) return "zero";
+    std::string words = IntegerWords(std::to_string(count));
+    if (!words.empty() && words.back() == ' ') words.pop_back();
+    return words;
+}
+
 }  // namespace kelvora

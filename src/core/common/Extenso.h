@@ -45,4 +45,8 @@ private:
     std::string extenso_;
 };
 
+// A whole count in words, without blanks around: 10 -> "dez", 14 -> "quatorze", 21 -> "vinte e
+// um"; zero or less -> "zero".
+std::string CountInWords(long long count);
+
 }  // namespace kelvora

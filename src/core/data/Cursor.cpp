@@ -83,6 +83,7 @@ Cursor::~Cursor()
 
 void Cursor::SetFileName(std::filesystem::path file) { file_ = std::move(file); }
 void Cursor::DefineFields(std::vector<FieldDef> fields) { defined_ = std::move(fields); }
+void Cursor::DefineOptionalFields(std::vector<FieldDef> fields) { optional_ = std::move(fields); }
 void Cursor::SetFileWriter(const AtomicFileWriter* writer) { writer_ = writer; }
 
 // ---- observers and state ----
@@ -121,11 +122,14 @@ CursorResult Cursor::Open()
     TableReadResult read = ReadTableFile(file_);
     if (!read.ok())
         return CursorResult{CursorStatus::ReadFailed, read.error->Text(), read.error};
-    if (const auto reason = FieldMismatch(read.table, defined_)) {
+    std::optional<std::string> reason = FieldMismatch(read.table, defined_);
+    if (!reason) reason = DeclaredFieldMismatch(read.table, optional_);
+    if (reason) {
         const TableError error{file_.string(), 0, *reason};
         return CursorResult{CursorStatus::ReadFailed, error.Text(), error};
     }
     table_ = std::move(read.table);
+    addedOptional_.clear();
     if (CursorResult bound = BindFilterAndOrder(); !bound) {
         table_ = Table();
         return bound;
@@ -138,6 +142,7 @@ void Cursor::OpenTable(Table table)
 {
     if (Active()) Close();
     table_ = std::move(table);
+    addedOptional_.clear();
     // A table built by hand may lack values at the end of a row or a next key.
     for (Row& row : table_.rows) row.resize(table_.fields.size());
     table_.SettleAutoIncValue();
@@ -202,8 +207,9 @@ CursorResult Cursor::Save()
     if (CursorResult posted = CheckBrowseMode(); !posted) return posted;
     if (file_.empty())
         return CursorResult::Failure(CursorStatus::WriteFailed, "a tabela " + name_ + " não tem arquivo");
+    const Table written = TableToWrite();
     const std::optional<TableError> error =
-        writer_ ? WriteTableFile(table_, file_, *writer_) : WriteTableFile(table_, file_);
+        writer_ ? WriteTableFile(written, file_, *writer_) : WriteTableFile(written, file_);
     if (error) return CursorResult{CursorStatus::WriteFailed, error->Text(), error};
     unsaved_ = false;
     return {};
@@ -280,13 +286,64 @@ std::string Cursor::DisplayText(std::string_view field) const
     return {};
 }
 
+const FieldDef* Cursor::OptionalField(std::string_view name) const
+{
+    for (const FieldDef& field : optional_)
+        if (field.name == name) return &field;
+    return nullptr;
+}
+
+int Cursor::DeclareOptionalField(const FieldDef& field)
+{
+    table_.fields.push_back(field);
+    for (Row& row : table_.rows) row.emplace_back();
+    pending_.resize(table_.fields.size());
+    addedOptional_.push_back(field.name);
+    return static_cast<int>(table_.fields.size()) - 1;
+}
+
+// The table as the file gets it: an optional field declared in memory that no row holds a value
+// of (its value was cleared, or the edit that gave it one was cancelled) is left out, so the file
+// keeps the bytes it had.
+Table Cursor::TableToWrite() const
+{
+    std::vector<std::size_t> unused;
+    for (const std::string& name : addedOptional_) {
+        const int index = table_.FieldIndex(name);
+        if (index < 0) continue;
+        const auto i = static_cast<std::size_t>(index);
+        const bool used = std::any_of(table_.rows.begin(), table_.rows.end(),
+                                      [i](const Row& row) { return i < row.size() && !row[i].IsNull(); });
+        if (!used) unused.push_back(i);
+    }
+    if (unused.empty()) return table_;
+    Table table = table_;
+    std::sort(unused.rbegin(), unused.rend());
+    for (const std::size_t i : unused) {
+        table.fields.erase(table.fields.begin() + static_cast<std::ptrdiff_t>(i));
+        for (Row& row : table.rows)
+            if (i < row.size()) row.erase(row.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    return table;
+}
+
 CursorResult Cursor::SetValue(std::string_view field, const Value& value)
 {
     if (!Active()) return NotOpen();
-    const int index = FieldIndex(field);
-    if (index < 0) return CursorResult::Failure(CursorStatus::UnknownField, "o campo " + std::string(field) + " não existe");
+    int index = FieldIndex(field);
+    const FieldDef* optional = index < 0 ? OptionalField(field) : nullptr;
+    if (index < 0 && !optional)
+        return CursorResult::Failure(CursorStatus::UnknownField, "o campo " + std::string(field) + " não existe");
     if (state_ == CursorState::Browse)
         return CursorResult::Failure(CursorStatus::NotEditing, "a tabela " + name_ + " não está em edição");
+    // An optional field the table does not declare holds null already; a value declares it.
+    if (optional && value.IsNull()) return {};
+    if (optional) {
+        const FieldDef copy = *optional;
+        if (!value.IsNull() && value.Type() != ValueTypeOf(copy.kind))
+            return CursorResult::Failure(CursorStatus::WrongType, "valor impróprio para o campo " + copy.name);
+        index = DeclareOptionalField(copy);
+    }
     const FieldDef& def = table_.fields[index];
     if (def.kind == FieldKind::Autoinc || def.readonly)
         return CursorResult::Failure(CursorStatus::ReadOnlyField, "o campo " + def.name + " não pode ser alterado");
@@ -315,8 +372,9 @@ CursorResult Cursor::SetValue(std::string_view field, const Value& value)
 CursorResult Cursor::SetFieldText(std::string_view field, const std::string& text)
 {
     const int index = FieldIndex(field);
-    if (index < 0) return SetValue(field, Value());  // the same refusals as SetValue
-    const FieldDef& def = table_.fields[index];
+    const FieldDef* declared = index >= 0 ? &table_.fields[index] : OptionalField(field);
+    if (!declared) return SetValue(field, Value());  // the same refusals as SetValue
+    const FieldDef def = *declared;
     if (text.empty()) return SetValue(field, Value());
     const std::string trimmed = Trim(text);
     const CursorResult invalid =

@@ -104,6 +104,11 @@ public:
     // fields of a table created with CreateEmpty.
     void DefineFields(std::vector<FieldDef> fields);
     const std::vector<FieldDef>& DefinedFields() const { return defined_; }
+    // Fields a later version added (optional fields). A file that does not declare one opens and
+    // reads it as null; it is declared, after the file's own fields, only when a row is given a
+    // value, so a file whose rows never use it is written with the bytes it always had. A file
+    // that declares one with another kind fails to open.
+    void DefineOptionalFields(std::vector<FieldDef> fields);
 
     // The writer used by Save and Close (tests pass a FailingFileWriter); null = the normal one.
     // The writer must outlive the cursor's use of it.
@@ -236,6 +241,8 @@ private:
     std::string name_;
     std::filesystem::path file_;
     std::vector<FieldDef> defined_;
+    std::vector<FieldDef> optional_;
+    std::vector<std::string> addedOptional_;  // optional fields declared in memory since Open
     const AtomicFileWriter* writer_ = nullptr;
     std::map<std::string, Settings, std::less<>> settings_;
     BeforeDeleteHook beforeDelete_;
@@ -272,6 +279,9 @@ private:
     CursorResult CheckBrowseMode();
     CursorResult BindFilterAndOrder();
     const Row* CurrentRow() const;
+    const FieldDef* OptionalField(std::string_view name) const;
+    int DeclareOptionalField(const FieldDef& field);
+    Table TableToWrite() const;
     CursorResult NotOpen() const;  // the NotActive result, naming the cursor
 };
 

@@ -16,6 +16,14 @@ std::optional<std::string> FieldMismatch(const Table& table, const std::vector<F
     return std::nullopt;
 }
 
+std::optional<std::string> DeclaredFieldMismatch(const Table& table, const std::vector<FieldDef>& optional)
+{
+    std::vector<FieldDef> declared;
+    for (const FieldDef& field : optional)
+        if (table.FieldIndex(field.name) >= 0) declared.push_back(field);
+    return FieldMismatch(table, declared);
+}
+
 std::vector<FieldDef> FieldsOfTableFile(const std::string& fileName)
 {
     std::vector<FieldDef> fields;

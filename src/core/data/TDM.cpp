@@ -82,6 +82,7 @@ TDM::TDM(std::filesystem::path dataFolder, std::filesystem::path seedFolder, Mes
         Cursor& cursor = *cursors_[i];
         cursor.SetFileName(dataFolder_ / definitions[i].fileName);
         cursor.DefineFields(definitions[i].fields);
+        cursor.DefineOptionalFields(OptionalFieldsOf(definitions[i].cursorName));
         cursor.SetFileWriter(writer_);
         // Set before the first open, so each table is put in order once as it loads, and kept
         // when a user closes and reopens the cursor.

@@ -89,6 +89,13 @@ std::vector<FieldDef> ContratoFields()
     };
 }
 
+// The contract's weekly hours: a part-time contract (up to 25 hours) earns fewer vacation days.
+// Null or zero is full time.
+std::vector<FieldDef> ContratoOptionalFields()
+{
+    return {F::Float("HORAS_SEMANA")};
+}
+
 std::vector<FieldDef> FeriasFields()
 {
     return {
@@ -232,6 +239,12 @@ const std::vector<TableDefinition>& CursorDefinitions()
 {
     static const std::vector<TableDefinition> definitions = BuildDefinitions();
     return definitions;
+}
+
+std::vector<FieldDef> OptionalFieldsOf(std::string_view cursorName)
+{
+    if (cursorName == "tblCONTRATO") return ContratoOptionalFields();
+    return {};
 }
 
 std::vector<const TableDefinition*> SeedTableDefinitions()

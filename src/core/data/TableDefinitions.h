@@ -38,6 +38,11 @@ const std::vector<TableDefinition>& CursorDefinitions();
 // the empty seed tables are written from these.
 std::vector<const TableDefinition*> SeedTableDefinitions();
 
+// The fields a later version added to the table of the cursor named `cursorName`, which older
+// files lack: read as null there, and declared only once a row holds a value
+// (Cursor::DefineOptionalFields). Empty for a table without any.
+std::vector<FieldDef> OptionalFieldsOf(std::string_view cursorName);
+
 // The definition of the cursor named `cursorName`, or null.
 const TableDefinition* FindTableDefinition(std::string_view cursorName);
 

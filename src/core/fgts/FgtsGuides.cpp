@@ -13,7 +13,7 @@ FgtsGuides::FgtsGuides(AppContext& context) : context_(context), state_(std::mak
 {
     context.documents.RegisterFiller(kGfipCode, [&context, state = state_](DocumentLines& lines) {
         const GfipGuide guide = BuildGfip(context, state->lineTemplate, state->selection.entries,
-                                          state->selection.competence, state->rules);
+                                          state->selection.competence, state->law);
         FillGfip(lines, state->selection.competence.text, guide);
         ReportGfipOmissions(context, guide);
     });
@@ -21,7 +21,7 @@ FgtsGuides::FgtsGuides(AppContext& context) : context_(context), state_(std::mak
         const GfipCompetence& competence = state->selection.competence;
         const FgtsStatement statement = BuildFgtsStatement(context, state->selection.entries, competence);
         FillFgtsStatement(lines, statement, competence,
-                          state->rules.GuideDueDate(competence.year, competence.month));
+                          state->law.rules.GuideDueDate(competence.year, competence.month));
         if (!statement.missingSheets.empty()) {
             std::string list;
             for (const std::string& name : statement.missingSheets) list += "\n" + name;
@@ -38,7 +38,7 @@ std::optional<FgtsGuides::Selection> FgtsGuides::Begin(const std::string& compet
         context_.messages.ShowMsg(kMalformedCompetenceMessage);
         return std::nullopt;
     }
-    const LawRules rules = LoadMonthLaw(context_, competence->year, competence->month);
+    const LawRules rules = ReadMonthLaw(context_, competence->year, competence->month).rules;
     Selection selection;
     selection.competence = *competence;
     selection.singleGuide = rules.SingleGuide();
@@ -61,7 +61,7 @@ FgtsGuides::Issue FgtsGuides::Prepare(const Selection& selection)
     }
     state_->selection = selection;
     // The guide's figures are read with the tables and law of its month.
-    state_->rules = LoadMonthLaw(context_, selection.competence.year, selection.competence.month);
+    state_->law = ReadMonthLaw(context_, selection.competence.year, selection.competence.month);
     context_.documents.SetDocumentCode(selection.singleGuide ? kFgtsStatementCode : kGfipCode);
     context_.documents.SetDocumentName((selection.singleGuide ? "Demonstrativo do FGTS " : "GFIP ")
                                        + selection.competence.key);

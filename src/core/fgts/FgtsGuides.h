@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/MonthLaw.h"
 #include "common/Legislation.h"
 #include "fgts/GfipMonth.h"
 #include "fgts/GfipSelection.h"
@@ -44,7 +45,7 @@ public:
 private:
     struct State {
         Selection selection;
-        LawRules rules;
+        MonthLaw law;  // the competence's tables and law
         std::string lineTemplate;
     };
     AppContext& context_;

@@ -82,7 +82,7 @@ std::string GfipRow(const std::string& lineTemplate, AppContext* context, int em
 }  // namespace
 
 GfipEmployeeValues GfipValuesOf(AppContext& context, int employeeId, const GfipCompetence& competence,
-                                const LawRules& rules)
+                                const MonthLaw& law)
 {
     GfipEmployeeValues v;
     const Cursor& folha = context.DM.tblFOLHA;
@@ -123,13 +123,13 @@ GfipEmployeeValues GfipValuesOf(AppContext& context, int employeeId, const GfipC
 
     // The contributions on the thirteenth stop at the ceiling; the FGTS on it does not.
     Money capped = v.thirteenth;
-    v.thirteenthEmployeeINSS = INSSValue(context.taxTables, capped);
-    v.thirteenthEmployerINSS = CentRoundedProduct(rules.employerINSS, capped);
+    v.thirteenthEmployeeINSS = INSSValue(law.tables, capped);
+    v.thirteenthEmployerINSS = CentRoundedProduct(law.rules.employerINSS, capped);
     return v;
 }
 
 GfipGuide BuildGfip(AppContext& context, const std::string& lineTemplate, const std::vector<GfipEntry>& entries,
-                    const GfipCompetence& competence, const LawRules& rules)
+                    const GfipCompetence& competence, const MonthLaw& law)
 {
     GfipGuide guide;
     for (std::size_t position = 0; position < static_cast<std::size_t>(kGfipRows); ++position) {
@@ -143,7 +143,7 @@ GfipGuide BuildGfip(AppContext& context, const std::string& lineTemplate, const 
             guide.missingSheets.push_back(entry.text);
             continue;
         }
-        const GfipEmployeeValues values = GfipValuesOf(context, entry.employeeId, competence, rules);
+        const GfipEmployeeValues values = GfipValuesOf(context, entry.employeeId, competence, law);
         guide.block += GfipRow(lineTemplate, &context, entry.employeeId, &values);
         guide.totals.deducted += values.employeeINSS + values.thirteenthEmployeeINSS + values.vacationINSS;
         guide.totals.dueToINSS += values.totalINSS + values.thirteenthEmployerINSS;
@@ -152,7 +152,7 @@ GfipGuide BuildGfip(AppContext& context, const std::string& lineTemplate, const 
     }
     for (std::size_t position = kGfipRows; position < entries.size(); ++position)
         if (entries[position].checked) guide.leftOut.push_back(entries[position].text);
-    guide.totals.fgts = CentRoundedProduct(rules.fgts, guide.totals.salaries + guide.totals.thirteenths);
+    guide.totals.fgts = CentRoundedProduct(law.rules.fgts, guide.totals.salaries + guide.totals.thirteenths);
     return guide;
 }
 

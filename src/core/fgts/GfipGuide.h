@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/DateTime.h"
+#include "app/MonthLaw.h"
 #include "common/Legislation.h"
 #include "common/Money.h"
 #include "documents/DocumentLines.h"
@@ -40,10 +41,10 @@ struct GfipEmployeeValues {
 // The employee's values. The stored figures of the sheet are taken as they are; when the sheet
 // was kept with the INSS deduction off ("DPRV" missing, as older versions kept it, or marked
 // kEmployerPaysEmployeeINSS) or a figure is missing, they come from the sheet's own calculation
-// (StoredSheetTaxes), so a month with INSS never shows it empty or zero. The context's tax
-// tables must be those of the competence.
+// (StoredSheetTaxes), so a month with INSS never shows it empty or zero. `law` is the
+// competence's tables and law.
 GfipEmployeeValues GfipValuesOf(AppContext& context, int employeeId, const GfipCompetence& competence,
-                                const LawRules& rules);
+                                const MonthLaw& law);
 
 // The totals of the guide (reais).
 struct GfipTotals {
@@ -66,7 +67,7 @@ struct GfipGuide {
 // one its employee's row and its part of the totals. Checked entries past the fourteenth position
 // are named in `leftOut` instead of being dropped unseen.
 GfipGuide BuildGfip(AppContext& context, const std::string& lineTemplate, const std::vector<GfipEntry>& entries,
-                    const GfipCompetence& competence, const LawRules& rules);
+                    const GfipCompetence& competence, const MonthLaw& law);
 
 // Puts the guide into the page: "{Compet}", "{BLOCO}", the totals; "{PER}", "{SM4}", "{Md}" and
 // "{Mc}" empty.

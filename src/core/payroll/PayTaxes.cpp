@@ -99,12 +99,11 @@ PayTaxes ComputePayTaxes(const PayTaxInputs& in, const PayLines& lines, const Ta
     t.irpfRate = t.incomeTax.rate;
     t.irpfDeduction = t.incomeTax.parcel;
 
-    if (in.vacation) {
-        const PayVacation& vacation = *in.vacation;
+    for (const PayVacation& vacation : in.vacations) {
         t.vacationInMonth = true;
-        t.vacationFgtsPart = vacation.ferias + vacation.umTerco - CentRoundedQuotient(vacation.dobro * 4, 3);
-        f += t.vacationFgtsPart;
+        t.vacationFgtsPart += vacation.ferias + vacation.umTerco - CentRoundedQuotient(vacation.dobro * 4, 3);
     }
+    f += t.vacationFgtsPart;
     if (in.vacationDays) {
         // The vacation's days join the month: one application of the table to the month's total
         // (RPS art. 214 §14, whatever the month).
@@ -164,7 +163,8 @@ void SetTaxLines(PayLines& lines, const PayTaxes& taxes, bool deductINSS)
 PayTaxes CalculateTaxes(AppContext& context, const PayMonth& month, PayLines& lines,
                         bool deductINSS, bool sheetStored)
 {
-    const LawRules rules = LoadMonthLaw(context, month.year, month.month);
+    const MonthLaw law = ReadMonthLaw(context, month.year, month.month);
+    const LawRules& rules = law.rules;
 
     PayTaxInputs in;
     in.year = month.year;
@@ -177,20 +177,26 @@ PayTaxes CalculateTaxes(AppContext& context, const PayMonth& month, PayLines& li
     if (context.selection.AdmissionDate > 0) in.admission = context.selection.AdmissionDate;
     if (context.selection.ContractTerminated && context.selection.TerminationDate > 0)
         in.dismissal = context.selection.TerminationDate;
-    if (rules.SingleGuide()) {
-        in.vacation = FindVacationPaid(context, month.year, month.month);
-    } else {
-        in.vacation = FindVacationBeginning(context, month.year, month.month);
-    }
-    if (const auto days = FindVacationDays(context, month.year, month.month)) {
-        const VacationMonthINSS share = VacationINSSOfMonth(
-            context.taxTables, SalaryOutsideVacation(month.salary, month.year, month.month, days->daysInMonth),
-            days->base);
-        in.vacationDays = PayTaxInputs::VacationDaysPart{days->base, share.vacationShare};
+    in.vacations = rules.SingleGuide() ? FindVacationsPaid(context, month.year, month.month)
+                                       : FindVacationsBeginning(context, month.year, month.month);
+    const std::vector<PayVacationDays> withDays = FindVacationsWithDays(context, month.year, month.month);
+    if (!withDays.empty()) {
+        PayTaxInputs::VacationDaysPart part;
+        for (const PayVacationDays& days : withDays) {
+            // Each receipt withheld what its own days add to the month's salary outside them.
+            const VacationMonthINSS share = VacationINSSOfMonth(
+                law.tables, SalaryOutsideVacation(month.salary, month.year, month.month, days.daysInMonth),
+                days.base);
+            part.base += days.base;
+            part.withheld += share.vacationShare;
+        }
+        in.vacationDays = part;
     }
 
+    // One vacation a year may carry the thirteenth's advance (the vacation window refuses a second).
     std::optional<Money> advanceWithVacation;
-    if (in.vacation && in.vacation->comAd13) advanceWithVacation = in.vacation->adiant13;
+    for (const PayVacation& vacation : in.vacations)
+        if (vacation.comAd13) advanceWithVacation = vacation.adiant13;
     const ThirteenthOfMonth thirteenth =
         ThirteenthInMonth(context, month.year, month.month, advanceWithVacation);
     in.thirteenthFirst = thirteenth.first;
@@ -201,7 +207,7 @@ PayTaxes CalculateTaxes(AppContext& context, const PayMonth& month, PayLines& li
         context.messages.ShowMsg(kNoThirteenthWarning);
     }
 
-    const PayTaxes taxes = ComputePayTaxes(in, lines, context.taxTables, rules);
+    const PayTaxes taxes = ComputePayTaxes(in, lines, law.tables, rules);
     SetTaxLines(lines, taxes, deductINSS);
     return taxes;
 }

@@ -27,13 +27,14 @@ struct PayTaxInputs {
     int daysInMonth = 30;
     int maternityDays = 0;               // days of maternity leave in the month
     int dependants = 0;                  // the employee's dependants for the IRRF
-    std::optional<PayVacation> vacation; // the vacation beginning in the month (from 2015-10: the
-                                         // vacation paid in the month, for its FGTS)
-    // The vacation's days of rest in the month. Its INSS base joins the month's total, the table
-    // is applied once, and what its receipt already withheld is not withheld again.
+    std::vector<PayVacation> vacations;  // the vacations beginning in the month (from 2015-10:
+                                         // the vacations paid in the month), for their FGTS
+    // The days of rest in the month of every vacation with days in it (a split's two periods
+    // too). Their INSS bases join the month's total, the table is applied once, and what their
+    // receipts already withheld is not withheld again.
     struct VacationDaysPart {
-        Money base;      // the vacation's INSS base that belongs to the month
-        Money withheld;  // the INSS its receipt withheld for the month
+        Money base;      // the vacations' INSS base that belongs to the month
+        Money withheld;  // the INSS their receipts withheld for the month
     };
     std::optional<VacationDaysPart> vacationDays;
     Money thirteenthFirst;               // the thirteenth's instalment paid in the month (or the

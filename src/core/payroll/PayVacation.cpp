@@ -36,19 +36,31 @@ bool InMonth(DateTime day, int year, int month)
     return YearOf(day) == year && MonthOf(day) == month;
 }
 
-// The first row of the employee (tblFERIAS is filtered to the employee by the selection; the
-// key is checked again so a row of another employee can never be taken) matching `test`.
-std::optional<PayVacation> FindVacation(AppContext& context,
-                                        const std::function<bool(const PayVacation&)>& test)
+// The rows of the employee (tblFERIAS is filtered to the employee by the selection; the key is
+// checked again so a row of another employee can never be taken) matching `test`, in table
+// order; the first only when `firstOnly`.
+std::vector<PayVacation> FindVacations(AppContext& context, const std::function<bool(const PayVacation&)>& test,
+                                       bool firstOnly = false)
 {
+    std::vector<PayVacation> found;
     Cursor& rows = context.DM.tblFERIAS;
     for (rows.First(); !rows.Eof() && !rows.IsEmpty(); rows.Next()) {
         if (rows.AsInteger("ID_DOM") != context.selection.CurrentEmployee) continue;
         if (rows.IsNull("DATAINI")) continue;
         const PayVacation vacation = ReadVacation(rows);
-        if (test(vacation)) return vacation;
+        if (!test(vacation)) continue;
+        found.push_back(vacation);
+        if (firstOnly) break;
     }
-    return std::nullopt;
+    return found;
+}
+
+std::optional<PayVacation> FindVacation(AppContext& context,
+                                        const std::function<bool(const PayVacation&)>& test)
+{
+    const std::vector<PayVacation> found = FindVacations(context, test, true);
+    if (found.empty()) return std::nullopt;
+    return found.front();
 }
 
 }  // namespace
@@ -70,23 +82,29 @@ std::optional<PayVacation> FindVacationEnding(AppContext& context, int year, int
     });
 }
 
-std::optional<PayVacation> FindVacationPaid(AppContext& context, int year, int month)
+std::vector<PayVacation> FindVacationsPaid(AppContext& context, int year, int month)
 {
-    return FindVacation(context, [&](const PayVacation& v) { return InMonth(v.PaymentDay(), year, month); });
+    return FindVacations(context, [&](const PayVacation& v) { return InMonth(v.PaymentDay(), year, month); });
 }
 
-std::optional<PayVacationDays> FindVacationDays(AppContext& context, int year, int month)
+std::vector<PayVacation> FindVacationsBeginning(AppContext& context, int year, int month)
+{
+    return FindVacations(context, [&](const PayVacation& v) { return InMonth(v.dataIni, year, month); });
+}
+
+std::vector<PayVacationDays> FindVacationsWithDays(AppContext& context, int year, int month)
 {
     const DateTime first = EncodeDate(year, month, 1);
     const DateTime last = EncodeDate(year, month, DaysInMonth(year, month));
-    const auto found = FindVacation(context, [&](const PayVacation& v) {
-        return v.dias > 0 && v.dataIni <= last && v.LastDay() >= first;
-    });
-    if (!found) return std::nullopt;
-    for (const VacationMonthDays& m : VacationMonths(found->dataIni, found->dias, found->baseInss)) {
-        if (m.year == year && m.month == month) return PayVacationDays{*found, m.days, m.base};
+    std::vector<PayVacationDays> result;
+    for (const PayVacation& vacation : FindVacations(context, [&](const PayVacation& v) {
+             return v.dias > 0 && v.dataIni <= last && v.LastDay() >= first;
+         })) {
+        for (const VacationMonthDays& m : VacationMonths(vacation.dataIni, vacation.dias, vacation.baseInss)) {
+            if (m.year == year && m.month == month) result.push_back(PayVacationDays{vacation, m.days, m.base});
+        }
     }
-    return std::nullopt;
+    return result;
 }
 
 }  // namespace kelvora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "common/DateTime.h"
 #include "common/Money.h"
@@ -34,17 +35,24 @@ std::optional<PayVacation> FindVacationBeginning(AppContext& context, int year, 
 // The first vacation whose return day (DATAINI + DIAS) lies in `month` of `year`.
 std::optional<PayVacation> FindVacationEnding(AppContext& context, int year, int month);
 
-// The first vacation paid in `month` of `year` (its payment day, two days before DATAINI, in the
-// month): from 2015-10 its FGTS and the thirteenth advance paid with it go in that month's guide.
-std::optional<PayVacation> FindVacationPaid(AppContext& context, int year, int month);
+// The vacations paid in `month` of `year` (each one's payment day, two days before DATAINI, in
+// the month), in table order: from 2015-10 their FGTS and the thirteenth advance paid with one go
+// in that month's guide. A split vacation may have both its periods paid in one month.
+std::vector<PayVacation> FindVacationsPaid(AppContext& context, int year, int month);
 
-// The first vacation with days of rest in `month` of `year`, with how many: from 2015-10 its
-// INSS base joins that month's total by days.
+// The vacations beginning in `month` of `year`, in table order (before 2015-10 their FGTS goes in
+// the month they begin).
+std::vector<PayVacation> FindVacationsBeginning(AppContext& context, int year, int month);
+
+// A vacation with days of rest in `month` of `year`, with how many: its INSS base joins that
+// month's total by days.
 struct PayVacationDays {
     PayVacation vacation;
     int daysInMonth = 0;  // days of rest that fall in the month
     Money base;           // the vacation's INSS base that belongs to the month
 };
-std::optional<PayVacationDays> FindVacationDays(AppContext& context, int year, int month);
+// Every vacation with days of rest in the month, in table order: the two periods of a split
+// vacation may both fall in one month, or one end and the other begin in it.
+std::vector<PayVacationDays> FindVacationsWithDays(AppContext& context, int year, int month);
 
 }  // namespace kelvora

@@ -11,11 +11,11 @@ namespace kelvora {
 
 namespace {
 
-// The law of the separation's competence month (it also loads that month's tax tables).
+// The law of the separation's competence month.
 LawRules SeparationMonthLaw(AppContext& context, const TerminationDocumentState& state)
 {
     const DateTime separation = state.result.dates.separation;
-    return LoadMonthLaw(context, YearOf(separation), MonthOf(separation));
+    return ReadMonthLaw(context, YearOf(separation), MonthOf(separation)).rules;
 }
 
 // The guide's inputs besides the calculation: the balance the window asked, the previous

@@ -47,8 +47,9 @@ TerminationInputs GatherTerminationInputs(AppContext& context, const Termination
     const TerminationDates dates = PlanTermination(record, in.contract.admission, in.law);
     const int year = YearOf(dates.separation);
     const int month = MonthOf(dates.separation);
-    in.monthRules = LoadMonthLaw(context, year, month);
-    in.tables = context.taxTables;
+    MonthLaw monthLaw = ReadMonthLaw(context, year, month);
+    in.monthRules = monthLaw.rules;
+    in.tables = std::move(monthLaw.tables);
 
     TerminationHistory& history = in.history;
     history.salary = selection.SalaryAtDate(dates.separation);

@@ -243,8 +243,8 @@ ThirteenthAmounts ThirteenthSalary::Calculate(const std::optional<DateTime>& fir
 {
     const ThirteenthInputs in =
         GatherThirteenthInputs(context_, year_, AdvanceWithVacation(), first, second, withoutINSS);
-    const LawRules rules = LoadMonthLaw(context_, year_, 12);
-    return CalculateThirteenth(in, context_.taxTables, rules);
+    const MonthLaw law = ReadMonthLaw(context_, year_, 12);
+    return CalculateThirteenth(in, law.tables, law.rules);
 }
 
 void ThirteenthSalary::Recalculate()
@@ -348,7 +348,7 @@ ThirteenthAmounts ThirteenthSalary::SavedFigures()
 const LawRules& ThirteenthSalary::Rules() const
 {
     if (rulesYear_ != year_) {
-        rules_ = LoadMonthLaw(context_, year_, 12);
+        rules_ = ReadMonthLaw(context_, year_, 12).rules;
         rulesYear_ = year_;
     }
     return rules_;

@@ -1,5 +1,7 @@
 #include "vacations/VacationDaysDue.h"
 
+#include "vacations/VacationSplit.h"
+
 namespace kelvora {
 
 int VacationDaysDue(double weeklyHours)
@@ -13,6 +15,13 @@ int VacationDaysDue(double weeklyHours)
         if (weeklyHours <= row.upTo) return row.days;
     }
     return 30;
+}
+
+int PeriodDaysDue(double weeklyHours, DateTime periodEnd)
+{
+    // LC 150/2015 came into force on the same day for the split and for the part-time table.
+    if (DateOnly(periodEnd) < SplitVacationsFrom()) return 30;
+    return VacationDaysDue(weeklyHours);
 }
 
 }  // namespace kelvora

@@ -2,11 +2,12 @@
 
 #include "app/AppContext.h"
 #include "vacations/AcquisitionPeriods.h"
+#include "vacations/VacationDaysDue.h"
 
 namespace kelvora {
 
 std::vector<PeriodDaysLeft> VacationDaysLeftFrom(DateTime admission, DateTime date,
-                                                 const std::map<int, std::vector<VacationPart>>& parts, int dueDays)
+                                                 const std::map<int, std::vector<VacationPart>>& parts, double weeklyHours)
 {
     std::vector<PeriodDaysLeft> periods;
     admission = DateOnly(admission);
@@ -20,9 +21,9 @@ std::vector<PeriodDaysLeft> VacationDaysLeftFrom(DateTime admission, DateTime da
         p.start = IncMonth(admission, 12 * i);
         p.end = next - 1;
         p.concessionEnd = IncMonth(admission, 12 * (i + 2)) - 1;
-        p.dueDays = dueDays;
+        p.dueDays = PeriodDaysDue(weeklyHours, p.end);
         const auto found = parts.find(p.period);
-        p.daysLeft = dueDays - (found == parts.end() ? 0 : DaysUsed(found->second));
+        p.daysLeft = p.dueDays - (found == parts.end() ? 0 : DaysUsed(found->second));
         if (p.daysLeft < 0) p.daysLeft = 0;
         periods.push_back(p);
     }
@@ -63,7 +64,14 @@ std::map<int, std::vector<VacationPart>> RecordedVacationParts(AppContext& conte
 
 std::vector<PeriodDaysLeft> VacationDaysLeft(AppContext& context, DateTime date)
 {
-    return VacationDaysLeftFrom(context.selection.AdmissionDate, date, RecordedVacationParts(context));
+    return VacationDaysLeftFrom(context.selection.AdmissionDate, date, RecordedVacationParts(context),
+                                context.selection.WeeklyHours);
+}
+
+int EmployeePeriodDaysDue(AppContext& context, int period)
+{
+    const DateTime admission = DateOnly(context.selection.AdmissionDate);
+    return PeriodDaysDue(context.selection.WeeklyHours, IncMonth(admission, 12 * period) - 1);
 }
 
 }  // namespace kelvora

@@ -25,11 +25,16 @@ struct PeriodDaysLeft {
 // (daysLeft ÷ 30 of the salary, plus the third; double once the concession period has ended).
 std::vector<PeriodDaysLeft> VacationDaysLeft(AppContext& context, DateTime date);
 
-// The same from the admission, the recorded parts of each period (by PER_AQUIS) and the days each
-// period earns (30 unless a part-time contract says less), without a data folder.
+// The same from the admission, the recorded parts of each period (by PER_AQUIS) and the contract's
+// weekly hours (0: full time; a part-time contract's periods earn fewer days, PeriodDaysDue),
+// without a data folder.
 std::vector<PeriodDaysLeft> VacationDaysLeftFrom(DateTime admission, DateTime date,
                                                  const std::map<int, std::vector<VacationPart>>& parts,
-                                                 int dueDays = 30);
+                                                 double weeklyHours = 0);
+
+// The days acquisition period `period` (PER_AQUIS, 1 = the year that starts at the admission) of
+// the current employee earns under the contract's weekly hours.
+int EmployeePeriodDaysDue(AppContext& context, int period);
 
 // The days left of the periods that still owe any, oldest first: what a termination pays as
 // vested vacation.

@@ -5,6 +5,7 @@
 #include "common/AmountInWords.h"
 #include "common/Calendar.h"
 #include "common/DocumentTexts.h"
+#include "common/Extenso.h"
 #include "common/Formats.h"
 #include "documents/PlaceholderValue.h"
 #include "payroll/MonthTaxes.h"
@@ -27,6 +28,12 @@ std::string Amount(Money value)
 DateTime PaymentDay(const VacationRecord& record)
 {
     return VacationPaymentDate(record.start);
+}
+
+// "10 (dez) dias", "1 (um) dia".
+std::string DaysInFiguresAndWords(int days)
+{
+    return std::to_string(days) + " (" + CountInWords(days) + ") " + (days == 1 ? "dia" : "dias");
 }
 
 }  // namespace
@@ -67,10 +74,14 @@ void FillVacationReceipt(DocumentLines& lines, const VacationRecord& r, const st
     lines = SplitLines(text);
 }
 
-void FillVacationRequest(DocumentLines& lines, const std::string& periodText, DateTime start, DateTime today)
+void FillVacationRequest(DocumentLines& lines, const std::string& periodText, const VacationRecord& record,
+                         DateTime today)
 {
+    const DateTime start = record.start;
     std::string text = JoinLines(lines);
     ReplacePlaceholder(text, "{PerAq}", PV::Data(periodText));
+    ReplacePlaceholder(text, "{DiasAbono}", PV::Data(DaysInFiguresAndWords(record.soldDays)));
+    ReplacePlaceholder(text, "{DiasDescanso}", PV::Data(DaysInFiguresAndWords(record.dias)));
     ReplacePlaceholder(text, "{DataIniFer}", PV::Data(start > 0 ? DateText(start) : ""));
     ReplacePlaceholder(text, "{Data}", PV::Data(LongDateText(start > 0 ? start - 2 : DateOnly(today))));
     lines = SplitLines(text);
@@ -117,7 +128,7 @@ void RegisterVacationDocumentFillers(AppContext& context, const VacationSession&
         FillVacationReceipt(lines, session.Record(), session.PeriodText());
     });
     context.documents.RegisterFiller(kVacationRequestCode, [&context, &session](DocumentLines& lines) {
-        FillVacationRequest(lines, session.PeriodText(), session.Record().start, context.clock.Today());
+        FillVacationRequest(lines, session.PeriodText(), session.Record(), context.clock.Today());
     });
     context.documents.RegisterFiller(kVacationNoticeCode, [&session](DocumentLines& lines) {
         FillVacationNotice(lines, session.Record(), session.PeriodText());

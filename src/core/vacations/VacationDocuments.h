@@ -35,9 +35,12 @@ VacationReceiptTotals VacationReceiptTotalsOf(const VacationRecord& record);
 // "{SalFerias}" ... "{DataRecibo}" of the receipt; `periodText` "dd/mm/yyyy a dd/mm/yyyy".
 void FillVacationReceipt(DocumentLines& lines, const VacationRecord& record, const std::string& periodText);
 
-// The two requests: "{PerAq}", "{DataIniFer}" the typed start, "{Data}" two days before it (today
-// when none), in the long lower-case form.
-void FillVacationRequest(DocumentLines& lines, const std::string& periodText, DateTime start, DateTime today);
+// The two requests: "{PerAq}", "{DataIniFer}" the record's start, "{Data}" two days before it
+// (today when none), in the long lower-case form; the abono's "{DiasAbono}", the days sold (a
+// third of the days due), and "{DiasDescanso}", the record's days of rest, each in figures and
+// words ("10 (dez) dias").
+void FillVacationRequest(DocumentLines& lines, const std::string& periodText, const VacationRecord& record,
+                         DateTime today);
 
 // The notice of a period of rest (CLT art. 135: in writing, at least 30 days before):
 // "{PerAq}", "{DataIniFer}", "{DataFimFer}", "{DiasFer}", "{DataRetorno}", "{DataPagamento}" (the

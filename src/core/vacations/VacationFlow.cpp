@@ -4,6 +4,7 @@
 #include "app/MonthLaw.h"
 #include "occurrences/OccurrenceTypes.h"
 #include "occurrences/OccurrenceYear.h"
+#include "vacations/VacationDaysLeft.h"
 #include "vacations/VacationSources.h"
 
 namespace kelvora {
@@ -39,6 +40,7 @@ VacationInputs GatherVacationInputs(AppContext& context, const VacationRecord& r
     sources.rulesOf = [&context](int year, int month) { return ReadMonthLaw(context, year, month).rules; };
     sources.thirteenthMonths = [&context](int year) { return OccurrenceYear(context).ThirteenthMonths(year).months; };
     sources.dependants = Dependants(context);
+    sources.dueDays = EmployeePeriodDaysDue(context, record.period);
     return VacationInputsFrom(record, concessionEnd, sources);
 }
 

@@ -9,6 +9,7 @@
 #include "occurrences/OccurrenceOverlap.h"
 #include "occurrences/OccurrenceTypes.h"
 #include "vacations/ThirteenthAdvanceQueries.h"
+#include "vacations/VacationDaysDue.h"
 #include "vacations/VacationDaysLeft.h"
 #include "vacations/VacationFlow.h"
 #include "vacations/VacationStore.h"
@@ -58,7 +59,8 @@ void VacationSession::RefreshPeriods()
         AcquisitionPeriod& period = periods_.entries[i];
         const auto found = parts.find(period.number);
         // Open while days are left: a split's first part leaves it open.
-        period.open = kDueDays - (found == parts.end() ? 0 : DaysUsed(found->second)) > 0;
+        const int due = PeriodDaysDue(context_.selection.WeeklyHours, period.end);
+        period.open = due - (found == parts.end() ? 0 : DaysUsed(found->second)) > 0;
     }
     for (std::size_t i = 0; i < periods_.entries.size(); ++i) {
         if (periods_.entries[i].open) {
@@ -90,7 +92,13 @@ int VacationSession::DaysLeftExcept(int id) const
     for (const VacationPart& part : parts_) {
         if (part.id != id) used += part.restDays + part.soldDays;
     }
-    return kDueDays - used;
+    return DueDays() - used;
+}
+
+int VacationSession::DueDays() const
+{
+    const AcquisitionPeriod* period = ShownPeriod();
+    return period == nullptr ? 30 : PeriodDaysDue(context_.selection.WeeklyHours, period->end);
 }
 
 const AcquisitionPeriod* VacationSession::ShownPeriod() const
@@ -203,7 +211,7 @@ void VacationSession::SetAbono(bool on)
     const int left = DaysLeftExcept(state_ == VacationRecordState::Insert ? 0 : record_.id);
     const bool everyDayLeft = record_.dias + record_.soldDays >= left;
     record_.abono = on;
-    record_.soldDays = on ? kDueDays / 3 : 0;
+    record_.soldDays = on ? DueDays() / 3 : 0;
     if (everyDayLeft || record_.dias + record_.soldDays > left) record_.dias = std::max(1, left - record_.soldDays);
     Recalculate();
 }
@@ -262,7 +270,7 @@ bool VacationSession::SaveChecks()
         return false;
     }
     if (const auto refusal =
-            VacationPartRefusal(OtherParts(), kDueDays, start, record_.dias, record_.abono ? record_.soldDays : 0)) {
+            VacationPartRefusal(OtherParts(), DueDays(), start, record_.dias, record_.abono ? record_.soldDays : 0)) {
         messages.ShowMsg(*refusal);
         return false;
     }

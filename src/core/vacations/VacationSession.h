@@ -80,8 +80,8 @@ public:
     // Shows entry `index` of partChoices (a recorded part, or the marking of another one);
     // refused while the record has unsaved changes.
     bool ShowPart(int index);
-    // The days the acquisition period of the shown record earns.
-    int DueDays() const { return kDueDays; }
+    // The days the acquisition period shown earns: 30, fewer under a part-time contract.
+    int DueDays() const;
 
     // "Clique aqui para marcar estas férias": a new period of rest with the days left.
     bool Mark();
@@ -131,7 +131,6 @@ private:
     std::optional<VacationAmounts> amounts_; // the last calculation (or none for a stored record)
     std::vector<VacationPart> parts_;        // the shown period's recorded parts, by start
     int shownPart_ = -1;                     // index into parts_; -1: the marking of another part
-    static constexpr int kDueDays = 30;
 
     void RefreshPeriods();       // the periods, open while days are left
     void RefreshOpenPeriods();   // after a save or a deletion: the open marks only

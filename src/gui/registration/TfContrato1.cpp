@@ -30,6 +30,7 @@
 #include "registration/ContractRecord.h"
 #include "registration/ContractValidation.h"
 #include "registration/LawChecks.h"
+#include "registration/WeeklyHours.h"
 
 namespace kelvora::gui {
 
@@ -128,6 +129,15 @@ TfContrato1::TfContrato1(AppContext& context, TfHCal& calendar, TfCTPS1& workCar
     salary.display = SalaryDisplay;
     salary.store = StoreSalary;
     link.BindEdit(deSalario, "SALARIO", salary);
+    deHoras = new QLineEdit(gbContrato);
+    deHoras->setObjectName(QStringLiteral("deHoras"));
+    deHoras->setMaxLength(5);
+    deHoras->setToolTip(QStringLiteral("Horas de trabalho por semana; até 25 é tempo parcial, com menos dias de "
+                                       "férias. Em branco: tempo integral."));
+    EditBehaviour hours;
+    hours.allowedCharacters = QStringLiteral("0123456789,");
+    hours.store = StoreWeeklyHours;
+    link.BindEdit(deHoras, "HORAS_SEMANA", hours);
     dbEstab = new QLineEdit(gbContrato);
     dbEstab->setObjectName(QStringLiteral("dbEstab"));
     dbEstab->setMaxLength(70);
@@ -155,15 +165,19 @@ TfContrato1::TfContrato1(AppContext& context, TfHCal& calendar, TfCTPS1& workCar
     grid->addWidget(dtAdmissao, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Valor do salário:"), gbContrato), 0, 2);
     grid->addWidget(deSalario, 0, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Horas por semana:"), gbContrato), 1, 0);
+    grid->addWidget(deHoras, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("(em branco: tempo integral; até 25: tempo parcial)"), gbContrato), 1, 2,
+                    1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Tipo de estabelecimento: (residência, sítio, chácara, outros)"),
-                               gbContrato), 1, 0, 1, 4);
-    grid->addWidget(dbEstab, 2, 0, 1, 4);
+                               gbContrato), 2, 0, 1, 4);
+    grid->addWidget(dbEstab, 3, 0, 1, 4);
     grid->addWidget(new QLabel(QStringLiteral("Cargo [Segundo a CBO - Classificação Brasileira de Ocupações]:"),
-                               gbContrato), 3, 0, 1, 4);
-    grid->addWidget(cbCargo, 4, 0, 1, 4);
-    grid->addWidget(cbExp, 5, 0, 1, 2);
-    grid->addWidget(pPrazo, 5, 2, 1, 2);
-    grid->setRowStretch(6, 1);
+                               gbContrato), 4, 0, 1, 4);
+    grid->addWidget(cbCargo, 5, 0, 1, 4);
+    grid->addWidget(cbExp, 6, 0, 1, 2);
+    grid->addWidget(pPrazo, 6, 2, 1, 2);
+    grid->setRowStretch(7, 1);
     layout->addWidget(gbContrato, 1);
 
     // The no-contract panel covers the contract section, inside its frame.

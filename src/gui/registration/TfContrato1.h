@@ -67,6 +67,7 @@ private:
     QLabel* pNomeDom;
     DateFieldEdit* dtAdmissao;
     QLineEdit* deSalario;
+    QLineEdit* deHoras;
     QLineEdit* dbEstab;
     QComboBox* cbCargo;
     QCheckBox* cbExp;

@@ -205,3 +205,11 @@ TEST(Extenso, ChangingANameRecomputesTheWords)
     EXPECT_EQ(extenso.Extenso(), "dois dólares e dois cents");
     EXPECT_EQ(extenso.Numero(), "2,02");
 }
+
+TEST(Extenso, CountsInWords)
+{
+    const std::pair<long long, const char*> cases[] = {
+        {0, "zero"}, {1, "um"}, {2, "dois"}, {8, "oito"}, {10, "dez"}, {14, "quatorze"}, {16, "dezesseis"},
+        {18, "dezoito"}, {20, "vinte"}, {21, "vinte e um"}, {30, "trinta"}, {100, "cem"}, {1045, "um mil e quarenta e cinco"}};
+    for (const auto& [count, words] : cases) EXPECT_EQ(CountInWords(count), words) << count;
+}

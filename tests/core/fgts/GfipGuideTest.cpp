@@ -55,23 +55,21 @@ protected:
     std::vector<GfipEntry> Entries(const char* competenceText)
     {
         const auto competence = ParseGfipCompetence(competenceText);
-        const LawRules rules = LoadMonthLaw(*context, competence->year, competence->month);
-        return GfipSelectionList(context->DM, *competence, rules);
+        return GfipSelectionList(context->DM, *competence, ReadMonthLaw(*context, competence->year, competence->month).rules);
     }
 
     GfipGuide Build(const char* competenceText, const std::string& lineTemplate)
     {
         const auto competence = ParseGfipCompetence(competenceText);
-        const LawRules rules = LoadMonthLaw(*context, competence->year, competence->month);
-        return BuildGfip(*context, lineTemplate, GfipSelectionList(context->DM, *competence, rules), *competence,
-                         rules);
+        const MonthLaw law = ReadMonthLaw(*context, competence->year, competence->month);
+        return BuildGfip(*context, lineTemplate, GfipSelectionList(context->DM, *competence, law.rules), *competence,
+                         law);
     }
 
     GfipEmployeeValues Values(int id, const char* competenceText)
     {
         const auto competence = ParseGfipCompetence(competenceText);
-        const LawRules rules = LoadMonthLaw(*context, competence->year, competence->month);
-        return GfipValuesOf(*context, id, *competence, rules);
+        return GfipValuesOf(*context, id, *competence, ReadMonthLaw(*context, competence->year, competence->month));
     }
 
     // The page the FGTS window shows for the competence with every employee it offers.

@@ -96,11 +96,13 @@ TEST(VacationReceipt, TheEmployerBearingTheINSSRefundsItAsACredit)
 
 TEST(VacationRequestAndDarf, DatesAndEmptyAmounts)
 {
+    VacationRecord record;
+    record.start = EncodeDate(2011, 3, 1);
     DocumentLines request = {"{PerAq}", "{DataIniFer}", "{Data}"};
-    FillVacationRequest(request, "15/03/2010 a 14/03/2011", EncodeDate(2011, 3, 1), EncodeDate(2011, 1, 5));
+    FillVacationRequest(request, "15/03/2010 a 14/03/2011", record, EncodeDate(2011, 1, 5));
     EXPECT_EQ(JoinLines(request), JoinLines({"15/03/2010 a 14/03/2011", "01/03/2011", "27 de fevereiro de 2011"}));
     DocumentLines undated = {"{DataIniFer}|{Data}"};
-    FillVacationRequest(undated, "", 0, EncodeDate(2011, 1, 5));
+    FillVacationRequest(undated, "", VacationRecord{}, EncodeDate(2011, 1, 5));
     EXPECT_EQ(undated[0], "|5 de janeiro de 2011");
 
     DocumentLines darf = {"{V_IRPF}|{V_TOTIRPF}|{Data}|{PerAp}"};
@@ -109,6 +111,30 @@ TEST(VacationRequestAndDarf, DatesAndEmptyAmounts)
     DocumentLines due = {"{V_IRPF}|{V_TOTIRPF}"};
     FillVacationDarf(due, M("12,5"));
     EXPECT_EQ(due[0], "12,50|12,50");
+}
+
+// The abono request says the days sold, a third of the days due, and the days of rest of the
+// period, in figures and words.
+TEST(VacationRequest, TheDaysSoldAndOfRest)
+{
+    const struct {
+        int rest, sold;
+        const char* text;
+    } cases[] = {{20, 10, "um terço (10 (dez) dias): 20 (vinte) dias de descanso"},
+                 {14, 10, "um terço (10 (dez) dias): 14 (quatorze) dias de descanso"},
+                 {12, 6, "um terço (6 (seis) dias): 12 (doze) dias de descanso"},
+                 {6, 2, "um terço (2 (dois) dias): 6 (seis) dias de descanso"},
+                 {1, 5, "um terço (5 (cinco) dias): 1 (um) dia de descanso"}};
+    for (const auto& c : cases) {
+        VacationRecord record;
+        record.start = EncodeDate(2016, 4, 4);
+        record.abono = true;
+        record.dias = c.rest;
+        record.soldDays = c.sold;
+        DocumentLines lines = {"um terço ({DiasAbono}): {DiasDescanso} de descanso"};
+        FillVacationRequest(lines, "", record, EncodeDate(2016, 1, 5));
+        EXPECT_EQ(lines[0], c.text);
+    }
 }
 
 TEST(VacationPages, InstalledInWindows1252WithTheirTokens)
@@ -136,7 +162,10 @@ TEST(VacationPages, InstalledInWindows1252WithTheirTokens)
         ++copies;
     EXPECT_EQ(copies, 2u);
     const std::string request = Cp1252ToUtf8(ReadFileBytes(kInstall / "modelos/ReqAbonoPecun.html"));
-    for (const char* token : {"{PerAq}", "{DataIniFer}", "{Data}"}) EXPECT_NE(request.find(token), std::string::npos);
+    for (const char* token : {"{PerAq}", "{DataIniFer}", "{Data}", "{DiasAbono}", "{DiasDescanso}"})
+        EXPECT_NE(request.find(token), std::string::npos) << token;
+    EXPECT_EQ(request.find("(10 dias)"), std::string::npos);
+    EXPECT_EQ(request.find("20 (vinte)"), std::string::npos);
     const std::string help = Cp1252ToUtf8(ReadFileBytes(kInstall / "help/TextoFerias.html"));
     for (const char* words : {"Lei Complementar nº 150", "30 dias", "um terço", "abono", "período concessivo",
                               "pagos em dobro", "2 (dois) dias antes", "dois períodos"}) {

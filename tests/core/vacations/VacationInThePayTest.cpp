@@ -126,5 +126,46 @@ TEST_F(VacationInThePay, TheIncomeTaxOfTheMonthPaid)
     EXPECT_EQ(vacation.irpf, M("562,26"));  // not 382,51 with the reduction of January 2026
 }
 
+// A split whose two periods are both paid in July 2025 and both rest in it: 14 days from 03/07
+// (paid 01/07) and 16 from 17/07 (paid 15/07), the last of them on 01/08. July's pay takes both:
+// their FGTS, and their INSS bases with the two days of salary, the table applied once.
+TEST_F(VacationInThePay, TwoPeriodsOfASplitInOneMonth)
+{
+    clock.Set(D(1, 12, 2025));
+    UseInstalledLaw();
+    Employee(D(1, 3, 2024), M("2200"));
+    VacationSession s(*context);
+    ASSERT_TRUE(s.Activate());
+    ASSERT_TRUE(s.Mark());
+    s.SetStart(D(3, 7, 2025));
+    s.SetRestDays(14);
+    ASSERT_TRUE(s.Save()) << (messages.Texts().empty() ? "" : messages.Texts().back());
+    const VacationRecord first = s.Record();
+    ASSERT_TRUE(s.ShowPart(1));
+    ASSERT_TRUE(s.Mark());
+    s.SetStart(D(17, 7, 2025));
+    ASSERT_TRUE(s.Save()) << (messages.Texts().empty() ? "" : messages.Texts().back());
+    const VacationRecord second = s.Record();
+    EXPECT_EQ(first.baseInss, M("1368,89"));
+    EXPECT_EQ(second.baseInss, M("1564,44"));  // 1 466,66 of July, 97,78 of August
+
+    MonthlyPay& july = Pay(2025, 7);
+    july.Build();
+    const PayTaxes t = july.Taxes();  // a copy: the next month's pay takes the place of this one
+    EXPECT_EQ(july.Lines()[kLinePSAL].value, M("141,94"));  // 2 days of 31
+    EXPECT_EQ(t.vacationFgtsPart, M("2933,33"));             // both paid in July
+    // One contribution on 141,94 + 1 368,89 + 1 466,66 = 2 977,49: 113,85 + 114,83 + 22,03.
+    EXPECT_EQ(t.employeeINSS + t.vacationINSS, M("250,71"));
+    EXPECT_EQ(t.vacationINSSBase, M("2835,55"));
+
+    MonthlyPay& august = Pay(2025, 8);
+    august.Build();
+    const PayTaxes& a = august.Taxes();
+    EXPECT_EQ(a.vacationFgtsPart, Money());
+    EXPECT_EQ(a.vacationINSSBase, M("97,78"));
+    // What the two receipts withheld is all counted: July's part of both and August's of the second.
+    EXPECT_EQ(t.vacationINSS + a.vacationINSS, first.inss + second.inss);
+}
+
 }  // namespace
 }  // namespace kelvora::test

@@ -335,5 +335,51 @@ TEST_F(VacationSessionTest, ASplitRefusesASecondAbonoAndShortPeriods)
               "O abono pecuniário deste período aquisitivo já foi concedido com as férias iniciadas em 02/05/2016.");
 }
 
+// A part-time contract of 20 hours a week (LC 150/2015 art. 3 § 3): its periods completed under
+// the law earn 14 days, of which the abono sells 4; the one completed before earns 30.
+TEST_F(VacationSessionTest, APartTimeContractEarnsTheDaysOfItsWeeklyHours)
+{
+    clock.Set(D(20, 5, 2017));
+    Employee(D(1, 3, 2014), M("900"));
+    Cursor& contract = context->DM.tblCONTRATO;
+    ASSERT_TRUE(contract.Edit());
+    ASSERT_TRUE(contract.SetFloat("HORAS_SEMANA", 20));
+    ASSERT_TRUE(contract.Post());
+    context->selection.RefreshContractState();
+    SavedVacation(1, D(2, 3, 2015));  // 01/03/2014 to 28/02/2015: the 30 days before the law
+
+    VacationSession& s = Session();
+    ASSERT_EQ(s.ShownPeriod()->number, 2);
+    EXPECT_EQ(s.DueDays(), 14);
+    EXPECT_EQ(s.View().daysLeft, 14);
+    ASSERT_TRUE(s.Mark());
+    EXPECT_EQ(s.View().restDays, 14);
+    s.SetAbono(true);
+    EXPECT_EQ(s.Record().soldDays, 4);
+    EXPECT_EQ(s.View().restDays, 10);
+    s.SetStart(D(4, 4, 2016));
+    EXPECT_EQ(s.View().ferias, "300,00");      // 900 × 10 ÷ 30
+    EXPECT_EQ(s.View().abonoValue, "160,00");  // 900 × 4 ÷ 30, plus its third
+    ASSERT_TRUE(s.Save()) << messages.Texts().back();
+    EXPECT_EQ(s.View().daysLeft, 0);
+    EXPECT_EQ(s.View().statusText, "Férias registradas");
+    const auto left = VacationDaysLeft(*context, D(20, 5, 2017));
+    ASSERT_EQ(left.size(), 3u);
+    EXPECT_EQ(left[0].dueDays, 30);
+    EXPECT_EQ(left[1].dueDays, 14);
+    EXPECT_EQ(left[1].daysLeft, 0);
+    EXPECT_EQ(left[2].daysLeft, 14);
+
+    // More than the period's days is refused with its own count.
+    ASSERT_TRUE(s.StepPeriod(1));
+    ASSERT_TRUE(s.Mark());
+    EXPECT_EQ(s.View().restDays, 14);
+    s.SetStart(D(3, 4, 2017));
+    s.SetRestDays(15);
+    EXPECT_FALSE(s.Save());
+    EXPECT_EQ(messages.Texts().back(),
+              "Restam apenas 14 dia(s) de férias deste período aquisitivo; 15 dia(s) é mais do que o devido.");
+}
+
 }  // namespace
 }  // namespace kelvora::test

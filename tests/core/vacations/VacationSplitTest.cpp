@@ -86,6 +86,33 @@ TEST(VacationDaysDue, ByTheWeeklyHoursOfAPartTimeContract)
     for (const auto& c : cases) EXPECT_EQ(VacationDaysDue(c.hours), c.days) << c.hours;
 }
 
+// The table applies to periods completed from 02/06/2015, when LC 150/2015 came into force.
+TEST(PeriodDaysDue, ThePartTimeTableFromTheLawOn)
+{
+    const struct {
+        double hours;
+        DateTime periodEnd;
+        int days;
+    } cases[] = {{20, D(28, 2, 2015), 30}, {20, D(1, 6, 2015), 30}, {20, D(2, 6, 2015), 14},
+                 {20, D(29, 2, 2016), 14}, {25, D(29, 2, 2016), 18}, {0, D(29, 2, 2016), 30},
+                 {44, D(29, 2, 2016), 30}};
+    for (const auto& c : cases) EXPECT_EQ(PeriodDaysDue(c.hours, c.periodEnd), c.days) << c.hours << " " << DateText(c.periodEnd);
+}
+
+// The days left of a part-time contract's periods: the one completed before the law earns 30.
+TEST(VacationDaysLeft, APartTimeContractsPeriodsEarnTheirOwnDays)
+{
+    const std::map<int, std::vector<VacationPart>> parts = {{2, {{1, D(4, 4, 2016), 10, 4}}}};
+    const auto left = VacationDaysLeftFrom(D(1, 3, 2014), D(15, 3, 2017), parts, 20);
+    ASSERT_EQ(left.size(), 3u);
+    EXPECT_EQ(left[0].dueDays, 30);
+    EXPECT_EQ(left[0].daysLeft, 30);
+    EXPECT_EQ(left[1].dueDays, 14);
+    EXPECT_EQ(left[1].daysLeft, 0);
+    EXPECT_EQ(left[2].dueDays, 14);
+    EXPECT_EQ(left[2].daysLeft, 14);
+}
+
 // The abono sells a third of a part-time period's days: 18 days, 6 sold, 12 of rest.
 TEST(VacationPartRefusal, APartTimePeriodSplitsItsOwnDays)
 {
