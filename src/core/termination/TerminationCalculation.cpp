@@ -163,8 +163,11 @@ TerminationResult CalculateTermination(const TerminationInputs& in)
     const bool proportionalDue = code != kJustCause || in.law.justCauseProportionalVacation;
     r.vacationMonths = proportionalDue ? in.history.proportionalMonths : 0;
     // Culpa recíproca pays half the proportional vacation (TST Súmula 14).
+    // A part-time contract's period earns fewer days: M/12 of those days, each S ÷ 30.
+    r.vacationDueDays = in.history.proportionalDueDays;
     if (r.vacationMonths > 0)
-        r.vacationProportional = CentRoundedQuotient(s * r.vacationMonths, code == kMutualFault ? 24 : 12);
+        r.vacationProportional = CentRoundedQuotient(s * (r.vacationMonths * r.vacationDueDays),
+                                                     code == kMutualFault ? 720 : 360);
     const Money vacations = r.vacationDue + r.vacationDouble + r.vacationProportional;
     if (vacations > Money()) r.vacationThird = CentRoundedQuotient(vacations, 3);
 

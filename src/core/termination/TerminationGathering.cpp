@@ -9,6 +9,7 @@
 #include "payroll/FamilyChildren.h"
 #include "payroll/SumAdvancesAndAbsences.h"
 #include "vacations/AcquisitionPeriods.h"
+#include "vacations/VacationDaysDue.h"
 #include "vacations/VacationDaysLeft.h"
 #include "termination/TerminationRecordsMeet.h"
 
@@ -23,6 +24,18 @@ TerminationPeople TerminationPeopleOf(AppContext& context)
     people.admission = context.selection.AdmissionDate;
     return people;
 }
+
+namespace {
+
+// The last day of the acquisition period running on `day`.
+DateTime RunningPeriodEnd(DateTime admission, DateTime day)
+{
+    int years = 0;
+    while (IncMonth(admission, 12 * (years + 1)) <= day) ++years;
+    return IncMonth(admission, 12 * (years + 1)) - 1;
+}
+
+}  // namespace
 
 TerminationInputs GatherTerminationInputs(AppContext& context, const TerminationRecord& record, bool ask)
 {
@@ -66,11 +79,14 @@ TerminationInputs GatherTerminationInputs(AppContext& context, const Termination
     for (auto& [period, recorded] : parts)
         std::erase_if(recorded, [&notTaken](const VacationPart& part) { return notTaken.contains(part.id); });
     std::erase_if(parts, [](const auto& entry) { return entry.second.empty(); });
-    history.vestedDays = VestedDays(VacationDaysLeftFrom(in.contract.admission, dates.vacationPosition, parts));
+    history.vestedDays =
+        VestedDays(VacationDaysLeftFrom(in.contract.admission, dates.vacationPosition, parts, selection.WeeklyHours));
     std::set<int> registered;
     for (const auto& [period, recorded] : parts) registered.insert(period);
     history.proportionalMonths =
         PendingVacationFrom(in.contract.admission, registered, dates.vacationPosition).proportionalMonths;
+    history.proportionalDueDays =
+        PeriodDaysDue(selection.WeeklyHours, RunningPeriodEnd(in.contract.admission, dates.vacationPosition));
     selection.FilterOccurrences(-1);
     const AdvancesAndAbsences sums = SumAdvancesAndAbsences(context, month, year);
     history.absences = sums.absences;

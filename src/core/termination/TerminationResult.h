@@ -69,6 +69,7 @@ struct TerminationHistory {
     // vacation). A period fully taken is not here.
     std::vector<int> vestedDays;
     int proportionalMonths = 0;    // M: months of the running period (PendingVacation)
+    int proportionalDueDays = 30;  // the days the running period would earn (fewer for part-time)
     int absences = 0;              // F: unjustified absences (60) in the separation month
     Money advances;                // A: salary advances (80) in the separation month, reais
     ThirteenthPaidBefore thirteenthPaid;  // instalments of the separation year's thirteenth already paid
@@ -131,6 +132,7 @@ struct TerminationResult {
     Money vacationDue;             // "Férias vencidas" (S when C > 0)
     Money vacationDouble;          // "Férias vencidas em dobro (C − 1)": 2 × (C − 1) × S
     int vacationMonths = 0;        // M (0 when not due, e.g. just cause from 02/06/2015)
+    int vacationDueDays = 30;      // days a whole period earns: M/12 of them are paid (part-time: fewer)
     Money vacationProportional;    // "Férias proporcionais (M/12)"
     Money vacationThird;           // "Um terço constitucional s/ férias": V ÷ 3
     // 91, 92: the pregnant employee's stability runs to five months after the childbirth; what

@@ -89,6 +89,30 @@ TEST_F(TerminationGatheringTest, DaysLeftOfASplitPeriodAreOwed)
     EXPECT_EQ(GatherTerminationInputs(*context, record).history.vestedDays, (std::vector<int>{30}));
 }
 
+// A part-time contract of 24 hours a week earns 18 days a period: the days left of each period
+// are owed (8 double, 18 simple) and the running period's twelfths are of 18 days.
+TEST_F(TerminationGatheringTest, APartTimeContractsDaysAreOwed)
+{
+    Cursor& contract = context->DM.tblCONTRATO;
+    ASSERT_TRUE(contract.Edit());
+    ASSERT_TRUE(contract.SetFloat("HORAS_SEMANA", 24));
+    ASSERT_TRUE(contract.Post());
+    context->selection.RefreshContractState();
+    SavedVacation(1, D(1, 3, 2021), 18);
+    SavedVacation(2, D(1, 3, 2022), 18);
+    SavedVacation(3, D(1, 3, 2023), 10);
+
+    const TerminationInputs in = GatherTerminationInputs(*context, TerminationRecord{12, D(15, 7, 2024), true});
+    EXPECT_EQ(in.history.vestedDays, (std::vector<int>{8, 18}));
+    EXPECT_EQ(in.history.proportionalMonths, 7);
+    EXPECT_EQ(in.history.proportionalDueDays, 18);
+    const TerminationResult r = CalculateTermination(in);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.vacationDue, M("1200"));          // 2000 ÷ 30 × 18
+    EXPECT_EQ(r.vacationDouble, M("1066,66"));    // 2 × 2000 ÷ 30 × 8
+    EXPECT_EQ(r.vacationProportional, M("700"));  // 2000 ÷ 30 × 18 × 7/12
+}
+
 TEST_F(TerminationGatheringTest, ARecordWithoutADateStopsWithTheMessage)
 {
     const TerminationResult r = CalculateStoredTermination(*context, TerminationRecord{30, 0, false});
