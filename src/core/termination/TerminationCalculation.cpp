@@ -164,9 +164,9 @@ TerminationResult CalculateTermination(const TerminationInputs& in)
     r.vacationMonths = proportionalDue ? in.history.proportionalMonths : 0;
     // Culpa recíproca pays half the proportional vacation (TST Súmula 14).
     // A part-time contract's period earns fewer days: M/12 of those days, each S ÷ 30.
-    r.vacationDueDays = in.history.proportionalDueDays;
+    r.proportionalDueDays = in.history.proportionalDueDays;
     if (r.vacationMonths > 0)
-        r.vacationProportional = CentRoundedQuotient(s * (r.vacationMonths * r.vacationDueDays),
+        r.vacationProportional = CentRoundedQuotient(s * (r.vacationMonths * r.proportionalDueDays),
                                                      code == kMutualFault ? 720 : 360);
     const Money vacations = r.vacationDue + r.vacationDouble + r.vacationProportional;
     if (vacations > Money()) r.vacationThird = CentRoundedQuotient(vacations, 3);

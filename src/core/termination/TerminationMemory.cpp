@@ -81,8 +81,8 @@ std::vector<TerminationMemoryLine> TerminationMemoryLines(const TerminationResul
                 "até " + DateText(r.dates.vacationPosition), r.vacationDue);
     list.Credit("65 Férias proporcionais", s, Twelfths(r.vacationMonths),
                 std::string(mutualFault ? "metade de " : "")
-                    + (r.vacationDueDays >= 30 ? std::string("S ÷ 12 × avos do período aquisitivo em curso")
-                                               : "S ÷ 30 × " + std::to_string(r.vacationDueDays)
+                    + (r.proportionalDueDays >= 30 ? std::string("S ÷ 12 × avos do período aquisitivo em curso")
+                                                   : "S ÷ 30 × " + std::to_string(r.proportionalDueDays)
                                                      + " dias (tempo parcial) ÷ 12 × avos do período em curso"),
                 "até " + DateText(r.dates.vacationPosition), r.vacationProportional);
     list.Credit("68 Terço constitucional de férias", "férias = " + Money2(r.vacationDue + r.vacationDouble + r.vacationProportional),

@@ -132,7 +132,7 @@ struct TerminationResult {
     Money vacationDue;             // "Férias vencidas" (S when C > 0)
     Money vacationDouble;          // "Férias vencidas em dobro (C − 1)": 2 × (C − 1) × S
     int vacationMonths = 0;        // M (0 when not due, e.g. just cause from 02/06/2015)
-    int vacationDueDays = 30;      // days a whole period earns: M/12 of them are paid (part-time: fewer)
+    int proportionalDueDays = 30;  // days a whole period earns: M/12 of them are paid (part-time: fewer)
     Money vacationProportional;    // "Férias proporcionais (M/12)"
     Money vacationThird;           // "Um terço constitucional s/ férias": V ÷ 3
     // 91, 92: the pregnant employee's stability runs to five months after the childbirth; what
