@@ -148,7 +148,9 @@ private slots:
         QVERIFY(text.contains("Admissão: 01/03/2011"));
         QVERIFY(text.contains("Valor: R$ 545,00"));
         QVERIFY(!text.contains('{'));
-        const auto documento = v.folder.paths.TemplatesDir() / "Documento.html";
+        // Written in the user's folder: the program folder may belong to the system.
+        const auto documento = v.folder.paths.UserDir() / "Documento.html";
+        QVERIFY(!std::filesystem::exists(v.folder.paths.TemplatesDir() / "Documento.html"));
         QCOMPARE(v.viewer.windowTitle(), QStringLiteral("Recibo"));
         QCOMPARE(v.Browser()->source(), QUrl::fromLocalFile(Path(documento)));
 

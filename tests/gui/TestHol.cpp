@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 #include <QtTest>
 #include <fstream>
@@ -361,6 +362,41 @@ private slots:
             QCOMPARE(f.Value(10)->text(), QStringLiteral("90,00"));
         });
         QVERIFY(f.messages.Texts().empty());
+    }
+
+    // Whatever a month shows (a stored sheet or the cover, the family allowance, the single guide
+    // or the GPS and the DARF), the window keeps its size and lies within the screen.
+    void theWindowKeepsItsSizeFromMonthToMonth()
+    {
+        Fixture f;
+        f.clock.Set(EncodeDate(2026, 4, 10) + 0.5);
+        QVERIFY(SaveChildren(f.context->DM, f.context->selection.CurrentEmployee,
+                             {{"ANA", "10/03/2020", "01/04/2020"}}, f.clock.Now()));
+        f.Exec([&] {
+            const QSize size = f.fHol->size();
+            const QRect area = f.fHol->screen()->availableGeometry();
+            // (Its width is the month strip's, some 850 pixels, less than any laptop's screen.)
+            QVERIFY2(size.height() < area.height(),
+                     qPrintable(QStringLiteral("%1x%2 on %3x%4").arg(size.width()).arg(size.height())
+                                    .arg(area.width()).arg(area.height())));
+            f.Click(f.MonthButton("03/2026"));
+            f.Click("bRec");
+            QVERIFY(f.Find<QLineEdit>("edLegSalFam")->isVisible());
+            QCOMPARE(f.fHol->size(), size);
+            f.Click(f.MonthButton("02/2026"));
+            QVERIFY(f.Find<QWidget>("pCapa")->isVisible());
+            QCOMPARE(f.fHol->size(), size);
+            // Back to 2014: the GPS and the DARF in place of the DAE.
+            for (int year = 2025; year >= 2014; --year) {
+                f.Click("LbSpeedButton14");
+                QCOMPARE(f.fHol->size(), size);
+            }
+            QVERIFY2(f.Month().contains(QStringLiteral("2014")), qPrintable(f.Month()));
+            f.Click("bRec");
+            QVERIFY(f.Find("bINSS")->isVisible());
+            QVERIFY(!f.Find("bDAE")->isVisible());
+            QCOMPARE(f.fHol->size(), size);
+        });
     }
 
     void theDeductionBoxAndAFreeLineWithoutLegend()

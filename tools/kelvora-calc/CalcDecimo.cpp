@@ -9,6 +9,7 @@
 #include "CalcArguments.h"
 #include "CalcLaw.h"
 #include "CalcOutput.h"
+#include "CalcPaths.h"
 #include "app/AppPaths.h"
 #include "common/Formats.h"
 #include "occurrences/OccurrenceYear.h"
@@ -54,9 +55,8 @@ int Decimo(int argc, char** argv)
     }
     if (args.Has("--dependentes") && !ReadCount(args.Text("--dependentes"), 99, typed.dependants))
         return Fail("número de dependentes inválido: \"" + args.Text("--dependentes") + "\"");
-    const std::filesystem::path conf =
-        args.Has("--conf") ? std::filesystem::path(args.Text("--conf")) : AppPaths::ForExecutable(argv[0]).ConfDir();
-    if (!std::filesystem::is_directory(conf)) return Fail("pasta de tabelas não encontrada: " + conf.string());
+    AppPaths paths;
+    if (!ToolPaths(args, argv[0], paths, error)) return Fail(error);
 
     const int year = typed.year;
     const DateTime admission = typed.admission.value_or(EncodeDate(year - 1, 1, 1));
@@ -70,7 +70,7 @@ int Decimo(int argc, char** argv)
     }
 
     StderrMessages messages;
-    const CalcLaw law(conf, messages);
+    const CalcLaw law(paths, messages);
     ThirteenthInputs in;
     in.year = year;
     const ThirteenthMonthCount count = ThirteenthMonthsWithoutOccurrences(admission, year);

@@ -6,18 +6,19 @@
 
 namespace kelvora::calc {
 
-CalcLaw::CalcLaw(std::filesystem::path confFolder, Messages& messages)
-    : conf_(std::move(confFolder)), messages_(messages)
+CalcLaw::CalcLaw(AppPaths paths, Messages& messages)
+    : paths_(std::move(paths)), messages_(messages)
 {
     std::vector<TaxTableProblem> problems;
-    law_ = Legislation::Load(conf_, problems);
+    law_ = Legislation::LoadFile(paths_.ConfFile(kLegislationFile), problems);
     ShowOnce(problems);
 }
 
 TaxTables CalcLaw::Tables(int year, int month) const
 {
     TaxTables tables;
-    ShowOnce(LoadTaxTables(CompetenceKey(year, month), conf_, tables, messages_).problems);
+    ShowOnce(LoadTaxTableFiles(CompetenceKey(year, month), paths_.ConfFile(kIRPFTableFile),
+                               paths_.ConfFile(kINSSTableFile), tables, messages_).problems);
     return tables;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <filesystem>
+#include "app/AppPaths.h"
 #include <set>
 #include <string>
 #include <vector>
@@ -11,12 +11,12 @@
 
 namespace kelvora::calc {
 
-// The tax tables and rules of the law read from a configuration folder, month by month, for the
+// The tax tables and rules of the law read as `paths` finds them, month by month, for the
 // commands that fill a calculation's inputs from typed values. The files' problems are shown
 // once, on standard error, through `messages`.
 class CalcLaw {
 public:
-    CalcLaw(std::filesystem::path confFolder, Messages& messages);
+    CalcLaw(AppPaths paths, Messages& messages);
 
     TaxTables Tables(int year, int month) const;
     LawRules Rules(int year, int month) const;
@@ -24,7 +24,7 @@ public:
 private:
     void ShowOnce(const std::vector<TaxTableProblem>& problems) const;  // each problem's text once
 
-    std::filesystem::path conf_;
+    AppPaths paths_;
     Messages& messages_;
     Legislation law_;
     mutable std::set<std::string> shown_;

@@ -9,6 +9,7 @@
 
 #include "CalcArguments.h"
 #include "CalcOutput.h"
+#include "CalcPaths.h"
 #include "app/AppPaths.h"
 #include "app/ContractRules.h"
 #include "common/Formats.h"
@@ -137,12 +138,11 @@ int Rescisao(int argc, char** argv)
     if (args.Has("--parto") && (!pregnant || !ReadDate(args.Text("--parto"), in.record.childBirth)))
         return Fail("data do parto inválida: \"" + args.Text("--parto") + "\" (use AAAA-MM-DD, só nos códigos 91 e 92)");
 
-    const std::filesystem::path conf =
-        args.Has("--conf") ? std::filesystem::path(args.Text("--conf")) : AppPaths::ForExecutable(argv[0]).ConfDir();
-    if (!std::filesystem::is_directory(conf)) return Fail("pasta de tabelas não encontrada: " + conf.string());
+    AppPaths paths;
+    if (!ToolPaths(args, argv[0], paths, error)) return Fail(error);
     StderrMessages messages;
     std::vector<TaxTableProblem> problems;
-    const Legislation law = Legislation::Load(conf, problems);
+    const Legislation law = Legislation::LoadFile(paths.ConfFile(kLegislationFile), problems);
     in.law = law.AtDate(in.record.date, ConfiguredRates()).termination;
     if (in.record.code == termination_code::kAgreement && !in.law.agreement)
         return Fail("o acordo entre empregado e empregador só existe nas rescisões a partir de 11/11/2017");
@@ -153,7 +153,8 @@ int Rescisao(int argc, char** argv)
                     + DateText(in.contract.admission) + " a " + DateText(dates.separation) + " há "
                     + std::to_string(fullYears) + " período(s) aquisitivo(s) completo(s))");
     const int year = YearOf(dates.separation), month = MonthOf(dates.separation);
-    const TaxTablesLoadResult load = LoadTaxTables(CompetenceKey(year, month), conf, in.tables, messages);
+    const TaxTablesLoadResult load = LoadTaxTableFiles(CompetenceKey(year, month), paths.ConfFile(kIRPFTableFile),
+                                                       paths.ConfFile(kINSSTableFile), in.tables, messages);
     problems.insert(problems.end(), load.problems.begin(), load.problems.end());
     for (const TaxTableProblem& problem : problems) messages.ShowMsg(problem.Text());
     in.monthRules = law.ForMonth(year, month, ConfiguredRates());

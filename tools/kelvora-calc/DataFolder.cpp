@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "CalcPaths.h"
 #include "app/ConfigurationFile.h"
 
 namespace kelvora::calc {
@@ -14,9 +15,9 @@ bool OpenDataFolder(const CalcArguments& args, const char* argv0, OpenedFolder& 
         error = "pasta de dados não encontrada ou sem as tabelas do Kelvora: " + folder.string();
         return false;
     }
-    AppPaths paths = AppPaths::ForExecutable(argv0);
+    AppPaths paths;
+    if (!ToolPaths(args, argv0, paths, error)) return false;
     paths.dataDirOverride = folder;
-    if (args.Has("--conf")) paths.appDir = std::filesystem::path(args.Text("--conf")).parent_path();
     if (today != 0) opened.clock = std::make_unique<FixedClock>(DateOnly(today) + 0.5);
     else opened.clock = std::make_unique<SystemClock>();
     opened.context = std::make_unique<AppContext>(paths, *opened.clock, opened.messages);

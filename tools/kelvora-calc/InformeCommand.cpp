@@ -5,6 +5,7 @@
 
 #include "CalcArguments.h"
 #include "CalcOutput.h"
+#include "CalcPaths.h"
 #include "app/AppContext.h"
 #include "app/AppPaths.h"
 #include "common/Clock.h"
@@ -30,9 +31,9 @@ int InformeCommand(int argc, char** argv)
     if (!std::filesystem::is_regular_file(folder / "Empregado.xml"))
         return Fail("pasta de dados não encontrada ou sem as tabelas do Kelvora: " + folder.string());
 
-    AppPaths paths = AppPaths::ForExecutable(argv[0]);
+    AppPaths paths;
+    if (!ToolPaths(args, argv[0], paths, error)) return Fail(error);
     paths.dataDirOverride = folder;
-    if (args.Has("--conf")) paths.appDir = std::filesystem::path(args.Text("--conf")).parent_path();
     StderrMessages messages;
     const SystemClock clock;
     AppContext context(paths, clock, messages);

@@ -7,6 +7,7 @@
 #include "CalcArguments.h"
 #include "CalcLaw.h"
 #include "CalcOutput.h"
+#include "CalcPaths.h"
 #include "app/AppPaths.h"
 #include "common/Calendar.h"
 #include "common/Formats.h"
@@ -102,9 +103,8 @@ int VacationCommand(int argc, char** argv)
     Typed typed;
     if (const int status = Read(args, typed); status != kOk) return status;
 
-    const std::filesystem::path conf =
-        args.Has("--conf") ? std::filesystem::path(args.Text("--conf")) : AppPaths::ForExecutable(argv[0]).ConfDir();
-    if (!std::filesystem::is_directory(conf)) return Fail("pasta de tabelas não encontrada: " + conf.string());
+    AppPaths paths;
+    if (!ToolPaths(args, argv[0], paths, error)) return Fail(error);
 
     // The vacation belongs to the last acquisition period completed before it begins; none is
     // complete before the first year of service.
@@ -127,7 +127,7 @@ int VacationCommand(int argc, char** argv)
     if (const auto refusal = VacationPartRefusal(others, due, typed.start, rest, sold)) return Fail(*refusal);
 
     StderrMessages messages;
-    const CalcLaw law(conf, messages);
+    const CalcLaw law(paths, messages);
     VacationSources sources;
     sources.salaryAt = [&typed](DateTime) { return typed.salary; };
     sources.tablesOf = [&law](int year, int month) { return law.Tables(year, month); };

@@ -78,5 +78,24 @@ text=$("$calc" folha --conf "$conf" --mes 2026-03 --salario 10000,00)
 printf '%s\n' "$text" | grep -q "^INSS do empregado: 988,10$" || { echo "FALHOU: saída de texto"; printf '%s\n' "$text"; failures=$((failures + 1)); }
 printf '%s\n' "$text" | grep -q "^Salário: 10.000,00$" || { echo "FALHOU: saída de texto sem milhar"; failures=$((failures + 1)); }
 
+# Without --conf the tables are read as the program reads them: a table an update put in the
+# user's data folder wins over the installed one; --conf names the only folder.
+user=$(mktemp -d) || exit 1
+trap 'rm -rf "$user"' EXIT
+mkdir -p "$user/atualizado/kelvora/conf" "$user/vazio"
+{ echo "2027-01;P|1700,00;7,5|3000,00;9|4500,00;12|9000,00;14|"; cat "$conf/Tabela_INSS.dat"; } \
+  > "$user/atualizado/kelvora/conf/Tabela_INSS.dat"
+# inss: DATA_HOME OPTIONS... : the employee's INSS of 01/2027 on 1.700,00.
+inss() {
+  home="$1"; shift
+  XDG_DATA_HOME="$home" "$calc" folha "$@" --mes 2027-01 --salario 1700,00 --csv | grep '^inss_empregado;'
+}
+[ "$(inss "$user/atualizado")" = "inss_empregado;127,50" ] || {
+  echo "FALHOU: a tabela atualizada na pasta do usuário não foi usada: $(inss "$user/atualizado")"; failures=$((failures + 1)); }
+[ "$(inss "$user/vazio")" = "inss_empregado;128,69" ] || {
+  echo "FALHOU: sem tabela atualizada, a instalada: $(inss "$user/vazio")"; failures=$((failures + 1)); }
+[ "$(inss "$user/atualizado" --conf "$conf")" = "inss_empregado;128,69" ] || {
+  echo "FALHOU: --conf deve valer sozinha: $(inss "$user/atualizado" --conf "$conf")"; failures=$((failures + 1)); }
+
 [ "$failures" -eq 0 ] && echo "kelvora-calc: todos os casos conferem"
 [ "$failures" -eq 0 ]

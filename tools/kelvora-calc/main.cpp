@@ -18,6 +18,7 @@
 #include "CalcArguments.h"
 #include "CalcDecimo.h"
 #include "CalcOutput.h"
+#include "CalcPaths.h"
 #include "InformeCommand.h"
 #include "VacationCommand.h"
 #include "AgendaCommand.h"
@@ -60,7 +61,8 @@ int Usage()
                  "                      [--hoje AAAA-MM-DD] [--csv]\n"
                  "  kelvora-calc conferir --pasta DADOS [--empregado N] [--hoje AAAA-MM-DD] [--csv]\n"
                  "  kelvora-calc informe --pasta DADOS --empregado N --ano AAAA [--csv]\n"
-                 "Opções comuns: --conf PASTA (tabelas e legislação; padrão: a pasta conf da instalação)\n";
+                 "Opções comuns: --conf PASTA (tabelas e legislação; padrão: as tabelas atualizadas na sua pasta\n"
+                 "               de dados, $XDG_DATA_HOME/kelvora/conf, e as da instalação no que faltar)\n";
     return kBadInput;
 }
 
@@ -109,12 +111,6 @@ void Print(const MonthFigures& f, bool csv)
     }
 }
 
-std::filesystem::path ConfFolder(const calc::CalcArguments& args, const char* argv0)
-{
-    if (args.Has("--conf")) return args.Text("--conf");
-    return AppPaths::ForExecutable(argv0).ConfDir();
-}
-
 // A full month of an employee with no occurrences, from typed inputs.
 int TypedMonth(const calc::CalcArguments& args, const char* argv0, MonthFigures& f)
 {
@@ -129,13 +125,15 @@ int TypedMonth(const calc::CalcArguments& args, const char* argv0, MonthFigures&
         return Fail("número de filhos inválido: \"" + args.Text("--filhos") + "\" (filhos menores de 14 anos "
                     "com a certidão entregue, de 0 a 20)");
 
-    const std::filesystem::path conf = ConfFolder(args, argv0);
-    if (!std::filesystem::is_directory(conf)) return Fail("pasta de tabelas não encontrada: " + conf.string());
+    AppPaths paths;
+    std::string error;
+    if (!calc::ToolPaths(args, argv0, paths, error)) return Fail(error);
     StderrMessages messages;
     TaxTables tables;
-    const TaxTablesLoadResult load = LoadTaxTables(CompetenceKey(f.year, f.month), conf, tables, messages);
+    const TaxTablesLoadResult load = LoadTaxTableFiles(CompetenceKey(f.year, f.month), paths.ConfFile(kIRPFTableFile),
+                                                       paths.ConfFile(kINSSTableFile), tables, messages);
     std::vector<TaxTableProblem> problems = load.problems;
-    const Legislation law = Legislation::Load(conf, problems);
+    const Legislation law = Legislation::LoadFile(paths.ConfFile(kLegislationFile), problems);
     for (const TaxTableProblem& problem : problems) messages.ShowMsg(problem.Text());
 
     PayMonth month;

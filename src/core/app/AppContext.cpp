@@ -12,7 +12,7 @@ AppContext::AppContext(AppPaths paths, const Clock& clock, Messages& messages)
       messages(messages),
       DM(paths.DataDir(), paths.SeedDir(), this->messages, clock),
       selection(DM, clock, this->messages, paths.configurationFile),
-      documents(paths.appDir, [this] { return ReadCommonDocumentData(DM, selection, this->clock); }),
+      documents(paths.appDir, paths.UserDir(), [this] { return ReadCommonDocumentData(DM, selection, this->clock); }),
       paths_(std::move(paths))
 {
     const DateTime today = clock.Today();
@@ -46,13 +46,13 @@ CommonDocumentData ReadCommonDocumentData(const TDM& dm, const Selection& select
     data.employer = {e.AsText("NOME"), e.AsText("NAC"), e.AsText("ESTCIVIL"), e.AsText("ORGAO_RG"),
                      e.AsText("UF_RG"), e.AsText("RG"), e.AsText("CPF"), e.AsText("CEI"),
                      e.AsText("ENDERECO"), e.AsText("BAIRRO"), e.AsText("CIDADE"),
-                     e.AsText("TELEFONE"), e.AsText("CEP"), e.AsText("UF")};
+                     e.AsText("TELEFONE"), e.AsText("CEP"), e.AsText("UF"), e.AsText("SEXO")};
     const Cursor& d = dm.tblDOM;
     data.employee = {d.AsText("NOME"), d.AsText("NAC"), d.AsText("ESTCIVIL"), d.AsText("CTPS"),
                      d.AsText("CTPS_SERIE"), d.AsText("CTPS_UF"), d.AsText("CPF"), d.AsText("NIT"),
                      d.AsText("PIS_PASEP"), d.AsText("ENDERECO"), d.AsText("BAIRRO"),
                      d.AsText("CIDADE"), d.AsText("UF"), d.AsText("CEP"), d.AsText("NOME_MAE"),
-                     DateOf(d, "DATANASC")};
+                     DateOf(d, "DATANASC"), d.AsText("SEXO")};
     const Cursor& c = dm.tblCONTRATO;
     if (!c.IsEmpty() && !c.IsNull("SALARIO")) data.contract.salario = c.AsMoney("SALARIO");
     data.contract.admissao = DateOf(c, "ADMISSAO");

@@ -18,7 +18,8 @@ bool Exists(const std::filesystem::path& path)
 
 std::filesystem::path AppPaths::ConfFile(const std::string& name) const
 {
-    const std::filesystem::path updated = ConfDir() / name;
+    if (!confDirOverride.empty()) return confDirOverride / name;
+    const std::filesystem::path updated = (updatedConfDirOverride.empty() ? ConfDir() : updatedConfDirOverride) / name;
     return Exists(updated) ? updated : InstalledConfDir() / name;
 }
 

@@ -30,6 +30,12 @@ struct AppPaths {
     std::vector<std::filesystem::path> olderProgramFolders;
 
     std::filesystem::path dataDirOverride;    // a data folder elsewhere (the command line's --pasta); empty: dados/
+    // The tax and rules files taken from this folder alone (the command line's --conf); empty:
+    // the updated ones first, then the installed ones.
+    std::filesystem::path confDirOverride;
+    // Where ConfFile looks first for an updated file; empty: ConfDir(). Set by the command-line tool,
+    // which reads the user's updated files but keeps its data and backups where it was told.
+    std::filesystem::path updatedConfDirOverride;
 
     std::filesystem::path UserDir() const { return userDir.empty() ? appDir : userDir; }
     std::filesystem::path DataDir() const { return dataDirOverride.empty() ? UserDir() / "dados" : dataDirOverride; }
@@ -37,7 +43,8 @@ struct AppPaths {
     // Where an update writes the tax and rules files; they win over the installed ones.
     std::filesystem::path ConfDir() const { return UserDir() / "conf"; }
     std::filesystem::path InstalledConfDir() const { return appDir / "conf"; }
-    // The file of that name in ConfDir when an update put it there, else the installed one.
+    // The file of that name in ConfDir when an update put it there, else the installed one (or,
+    // with confDirOverride, the one in that folder).
     std::filesystem::path ConfFile(const std::string& name) const;
     std::filesystem::path SeedDir() const { return appDir / "dados_ini"; }
     std::filesystem::path TemplatesDir() const { return appDir / "modelos"; }

@@ -6,6 +6,7 @@
 #include "common/DocumentNumbers.h"
 #include "common/DocumentTexts.h"
 #include "common/Formats.h"
+#include "common/GenderInflect.h"
 #include "documents/ContractTexts.h"
 #include "documents/PlaceholderValue.h"
 
@@ -45,6 +46,18 @@ std::string ExperienceExtension(const CommonDocumentData::Contract& c)
     if (c.experience.secondPeriod <= 0) return {};
     return ", podendo ser prorrogado automaticamente por mais "
            + DaysInWordsText(c.experience.secondPeriod);
+}
+
+// Every "{D:text}" (with prefix "{D:") in `text` replaced by the text in the form of `sexo`.
+void FillGenderedWords(std::string& text, const std::string& prefix, const std::string& sexo)
+{
+    for (std::size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at)) {
+        const std::size_t end = text.find('}', at);
+        if (end == std::string::npos) return;
+        const std::string words = GenderedText(sexo, text.substr(at + prefix.size(), end - at - prefix.size()));
+        text.replace(at, end + 1 - at, words);
+        at += words.size();
+    }
 }
 
 }  // namespace
@@ -138,6 +151,8 @@ void FillCommonPlaceholders(DocumentLines& lines, const CommonDocumentData& data
     RemoveExperienceBlock(lines, con.experiencia == "S");
     NumberClauses(lines);
     std::string text = JoinLines(lines);
+    FillGenderedWords(text, "{D:", dom.sexo);
+    FillGenderedWords(text, "{E:", emp.sexo);
     for (const auto& [token, value] : steps) ReplacePlaceholder(text, token, value);
     lines = SplitLines(text);
 }

@@ -17,12 +17,14 @@ struct CommonDocumentData {
     struct Employer {
         std::string nome, nac, estCivil, orgaoRg, ufRg, rg, cpf, cei, endereco, bairro, cidade,
             telefone, cep, uf;
+        std::string sexo;  // "FEM.", "MASC." (or "FEMININO"...); empty or other: not known
     } employer;
 
     struct Employee {
         std::string nome, nac, estCivil, ctps, ctpsSerie, ctpsUf, cpf, nit, pisPasep, endereco,
             bairro, cidade, uf, cep, nomeMae;
         std::optional<DateTime> dataNasc;  // null when not filled in
+        std::string sexo;                  // as the employer's
     } employee;
 
     struct Contract {
@@ -47,6 +49,9 @@ struct CommonDocumentData {
 // ("14 de ABRIL de 2011"), "{C_ExpProrrogacao}" ", podendo ser prorrogado automaticamente por
 // mais 45 (quarenta e cinco) dias" when the term has an extension, else empty: the words of the
 // work card's experience clause, so the two documents name the same periods.
+// Before any value goes in, the words said of the employee ("{D:O(A) EMPREGADO(A)}") and of the
+// employer ("{E:portador(a)}") take the form of that person's sex (GenderedText): the neutral form
+// when it is not known.
 void FillCommonPlaceholders(DocumentLines& lines, const CommonDocumentData& data);
 
 // "{E_CEI}": the CEI as typed, except that a plain eleven-digit number is grouped as a CPF.

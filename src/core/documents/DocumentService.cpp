@@ -1,12 +1,13 @@
 #include "documents/DocumentService.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace kelvora {
 
-DocumentService::DocumentService(std::filesystem::path appDir,
+DocumentService::DocumentService(std::filesystem::path appDir, std::filesystem::path outputDir,
                                  std::function<CommonDocumentData()> commonData)
-    : appDir_(std::move(appDir)), commonData_(std::move(commonData))
+    : appDir_(std::move(appDir)), outputDir_(std::move(outputDir)), commonData_(std::move(commonData))
 {
 }
 
@@ -30,7 +31,9 @@ DocumentService::Page DocumentService::ShowDocument(const std::string& relativeP
         FillCommonPlaceholders(lines_, commonData_());
         if (const auto filler = fillers_.find(documentCode_); filler != fillers_.end())
             filler->second(lines_);
-        page.file = page.file.parent_path() / "Documento.html";
+        std::error_code missing;
+        std::filesystem::create_directories(outputDir_, missing);  // a failure is said by the write
+        page.file = outputDir_ / "Documento.html";
         if (!SaveDocumentLines(page.file, lines_, page.error)) return page;
         page.filled = true;
     } else if (!std::filesystem::exists(page.file)) {

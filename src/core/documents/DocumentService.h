@@ -14,12 +14,15 @@ namespace kelvora {
 using DocumentFiller = std::function<void(DocumentLines& lines)>;
 
 // The template side of the document viewer: the document code, the fillers registered by code,
-// and the preparation of a page (load the template, fill it, write "Documento.html").
+// and the preparation of a page (load the template, fill it, write "Documento.html" in the
+// user's folder).
 class DocumentService {
 public:
-    // `appDir`: the program folder; `commonData`: reads the current employer, employee and
-    // contract at the moment of each request.
-    DocumentService(std::filesystem::path appDir, std::function<CommonDocumentData()> commonData);
+    // `appDir`: the program folder (only read: it may belong to the system); `outputDir`: where the
+    // filled page is written, a folder of the user's; `commonData`: reads the current employer,
+    // employee and contract at the moment of each request.
+    DocumentService(std::filesystem::path appDir, std::filesystem::path outputDir,
+                    std::function<CommonDocumentData()> commonData);
 
     // Each producer registers its filler once, under its code ("CCH", "HST"...).
     void RegisterFiller(const std::string& code, DocumentFiller filler);
@@ -50,7 +53,7 @@ public:
 
     // Prepares the page of `relativePath` ("modelos/ReciboSalario.html" or with "\"): a template
     // (a path with "modelos", or any path while a code is set) is filled and written as
-    // "Documento.html" in its folder; a help page is shown as it is.
+    // "Documento.html" in the output folder; a help page is shown as it is.
     Page ShowDocument(const std::string& relativePath);
 
     // The lines of the last filled document.
@@ -58,6 +61,7 @@ public:
 
 private:
     std::filesystem::path appDir_;
+    std::filesystem::path outputDir_;
     std::function<CommonDocumentData()> commonData_;
     std::map<std::string, DocumentFiller> fillers_;
     std::string documentCode_;

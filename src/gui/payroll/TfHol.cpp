@@ -1,5 +1,7 @@
 #include "payroll/TfHol.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -8,6 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -27,6 +32,9 @@ namespace {
 constexpr int kFieldGrey = 15132390;     // disabled fields
 constexpr int kMarkedYellow = 8454143;   // bOcr with occurrences in the month
 constexpr int kMarkedShadow = 56797;
+// Kept free below the window on the screen's free area: the window manager's title bar and a
+// taskbar the desktop does not report.
+constexpr int kScreenMargin = 80;
 
 // The editable value fields, in the order Enter and the arrow keys move through them.
 constexpr int kEditableLines[] = {kLinePEX1, kLinePEX2, kLineDVTR, kLineDSND, kLineDEX1, kLineDEX2};
@@ -73,6 +81,9 @@ TfHol::TfHol(AppContext& context, TfHolLinks links, QWidget* parent)
     RegisterPayDocumentFillers(context_, pay_);
 
     auto* main = new QVBoxLayout(this);
+    // Tight, so the whole sheet fits a laptop's screen of 720 lines with a taskbar.
+    main->setContentsMargins(6, 6, 6, 6);
+    main->setSpacing(4);
     lbHeader = new QLabel(this);
     lbHeader->setObjectName(QStringLiteral("lbHeader"));
     lbHeader->setStyleSheet(QStringLiteral(
@@ -95,10 +106,19 @@ TfHol::TfHol(AppContext& context, TfHolLinks links, QWidget* parent)
     monthRow->addWidget(Label7);
     main->addLayout(monthRow);
 
-    auto* middle = new QHBoxLayout;
+    // The lines and the tax panel scroll on a screen too low for them, so the month strip and the
+    // buttons stay in view; the window keeps its size from month to month.
+    auto* sheet = new QWidget;
+    auto* middle = new QHBoxLayout(sheet);
+    middle->setContentsMargins(0, 0, 0, 0);
     middle->addWidget(BuildLines(), 3);
     middle->addWidget(BuildTaxPanel(), 2);
-    main->addLayout(middle);
+    saFolha = new QScrollArea(this);
+    saFolha->setObjectName(QStringLiteral("saFolha"));
+    saFolha->setFrameShape(QFrame::NoFrame);
+    saFolha->setWidgetResizable(true);
+    saFolha->setWidget(sheet);
+    main->addWidget(saFolha, 1);
     main->addWidget(BuildButtons());
 
     pNota = new QLabel(this);
@@ -106,6 +126,21 @@ TfHol::TfHol(AppContext& context, TfHolLinks links, QWidget* parent)
     pNota->setStyleSheet(QStringLiteral(
         "background-color: #ffffc0; border: 1px solid #808000; padding: 6px; color: black;"));
     pNota->hide();
+    FitToScreen();
+}
+
+void TfHol::FitToScreen()
+{
+    ensurePolished();  // the style sheets' fonts count in the sizes
+    // The size that shows the whole sheet: the scroll area held as large as the sheet (and a few
+    // pixels for its own edge) while the window takes its size.
+    QWidget* sheet = saFolha->widget();
+    const QSize whole = sheet->sizeHint().expandedTo(sheet->minimumSizeHint()) + QSize(4, 4);
+    saFolha->setMinimumSize(whole.width() + saFolha->verticalScrollBar()->sizeHint().width(), whole.height());
+    adjustSize();
+    saFolha->setMinimumSize(0, 0);
+    const QRect area = screen()->availableGeometry();
+    resize(std::min(width(), area.width() - kScreenMargin), std::min(height(), area.height() - kScreenMargin));
 }
 
 void TfHol::BuildStrip(QWidget* parent)
@@ -159,7 +194,7 @@ QWidget* TfHol::BuildLines()
     auto* box = new QWidget(this);
     box->setObjectName(QStringLiteral("pLinhas"));
     auto* grid = new QGridLayout(box);
-    grid->setVerticalSpacing(2);
+    grid->setVerticalSpacing(1);
     int row = 0;
     const auto heading = [&](const QString& text) {
         auto* label = new QLabel(text, box);
@@ -181,6 +216,10 @@ QWidget* TfHol::BuildLines()
                 edit->setFocusPolicy(Qt::NoFocus);
                 edit->setToolTip(QStringLiteral("Salário-família: não entra nas bases do INSS, do FGTS e do IRRF "
                                                 "e é abatido do DAE"));
+                // Its row keeps its room while hidden: the lines stand still from month to month.
+                QSizePolicy policy = edit->sizePolicy();
+                policy.setRetainSizeWhenHidden(true);
+                edit->setSizePolicy(policy);
                 edit->hide();
             }
             grid->addWidget(edLegSalFam, row, 1);
@@ -242,30 +281,6 @@ QWidget* TfHol::BuildLines()
     edTotal = sum(QStringLiteral("edTotal"), QStringLiteral("LÍQUIDO A RECEBER"));
     edTotal->setToolTip(QStringLiteral("Clique para conferir se o contracheque está em dia"));
     edTotal->installEventFilter(this);
-    // The transport voucher paid in cash: the fares typed here make the "Vale transporte" line.
-    auto* voucher = new QHBoxLayout();
-    voucher->addWidget(new QLabel(QStringLiteral("VT em dinheiro:"), box));
-    edPassagens = new QLineEdit(box);
-    edPassagens->setObjectName(QStringLiteral("edPassagens"));
-    edPassagens->setAlignment(Qt::AlignRight);
-    edPassagens->setFixedWidth(90);
-    edPassagens->setPlaceholderText(QStringLiteral("passagens"));
-    edPassagens->setToolTip(QStringLiteral("O desconto do empregado é o menor valor entre 6% do salário básico e "
-                                           "as passagens; o restante é do empregador. Nada disso entra nas bases "
-                                           "do INSS, do FGTS e do IRRF."));
-    voucher->addWidget(edPassagens);
-    lbPassagensEmpregador = new QLabel(box);
-    lbPassagensEmpregador->setObjectName(QStringLiteral("lbPassagensEmpregador"));
-    voucher->addWidget(lbPassagensEmpregador, 1);
-    bReciboVT = Button(QStringLiteral("bReciboVT"), QStringLiteral("Recibo VT"), box);
-    voucher->addWidget(bReciboVT);
-    grid->addLayout(voucher, row++, 1, 1, 2);
-    connect(edPassagens, &QLineEdit::editingFinished, this, [this] {
-        if (!pay_.TypeCashFares(edPassagens->text().toStdString())) edPassagens->setText(Q(pay_.View().cashFares));
-        Render();
-    });
-    connect(bReciboVT, &QPushButton::clicked, this,
-            [this] { ShowPayDocument(kCashVoucherReceiptCode, kCashVoucherReceiptTemplate); });
     pCapa = new HatchedCover(QStringLiteral("Contracheque ainda não elaborado"), box);
     pCapa->setObjectName(QStringLiteral("pCapa"));
     return box;
@@ -377,6 +392,32 @@ QWidget* TfHol::BuildTaxPanel()
     lbTotIRPF->setStyleSheet(QStringLiteral("font-weight: bold;"));
     irpfTotals->addWidget(lbTotIRPF, 0, 1);
     column->addLayout(irpfTotals);
+    // The transport voucher paid in cash: the fares typed here make the "Vale transporte" line.
+    // Beside the lines, below the taxes: the lines' column is the taller one.
+    auto* voucher = new QGridLayout();
+    voucher->addWidget(new QLabel(QStringLiteral("VT em dinheiro:"), panel), 0, 0);
+    edPassagens = new QLineEdit(panel);
+    edPassagens->setObjectName(QStringLiteral("edPassagens"));
+    edPassagens->setAlignment(Qt::AlignRight);
+    edPassagens->setFixedWidth(90);
+    edPassagens->setPlaceholderText(QStringLiteral("passagens"));
+    edPassagens->setToolTip(QStringLiteral("O desconto do empregado é o menor valor entre 6% do salário básico e "
+                                           "as passagens; o restante é do empregador. Nada disso entra nas bases "
+                                           "do INSS, do FGTS e do IRRF."));
+    voucher->addWidget(edPassagens, 0, 1);
+    bReciboVT = Button(QStringLiteral("bReciboVT"), QStringLiteral("Recibo VT"), panel);
+    voucher->addWidget(bReciboVT, 0, 2);
+    lbPassagensEmpregador = new QLabel(panel);
+    lbPassagensEmpregador->setObjectName(QStringLiteral("lbPassagensEmpregador"));
+    voucher->addWidget(lbPassagensEmpregador, 1, 0, 1, 3);
+    voucher->setColumnStretch(1, 1);
+    column->addLayout(voucher);
+    connect(edPassagens, &QLineEdit::editingFinished, this, [this] {
+        if (!pay_.TypeCashFares(edPassagens->text().toStdString())) edPassagens->setText(Q(pay_.View().cashFares));
+        Render();
+    });
+    connect(bReciboVT, &QPushButton::clicked, this,
+            [this] { ShowPayDocument(kCashVoucherReceiptCode, kCashVoucherReceiptTemplate); });
     column->addStretch();
 
     connect(Panel7, &QPushButton::clicked, this, [this] { Panel7Click(); });
@@ -405,11 +446,15 @@ QWidget* TfHol::BuildButtons()
     bVale = Button(QStringLiteral("bVale"), QStringLiteral("Vales"), box);
     bAjuda = Button(QStringLiteral("bAjuda"), QStringLiteral(" Ajuda"), box);
     bFechar = Button(QStringLiteral("bFechar"), QStringLiteral("Fechar"), box);
-    const std::array<QPushButton*, 14> order = {bRec, bSave, bDel, bRecibo, bINSS, bIRPF, bDAE,
-                                                bFGTS, bMemoria, bOcr, bAlt, bVale, bAjuda, bFechar};
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        grid->addWidget(order[i], static_cast<int>(i / 7), static_cast<int>(i % 7));
-    }
+    // The DAE stands where the GPS and the DARF stood before it, so no hole opens in the rows.
+    const std::array<QPushButton*, 6> first = {bRec, bSave, bDel, bRecibo, bINSS, bIRPF};
+    for (std::size_t i = 0; i < first.size(); ++i) grid->addWidget(first[i], 0, static_cast<int>(i));
+    grid->addWidget(bDAE, 0, 4, 1, 2);
+    grid->addWidget(bFGTS, 0, 6);
+    const std::array<QPushButton*, 4> second = {bMemoria, bOcr, bAlt, bVale};
+    for (std::size_t i = 0; i < second.size(); ++i) grid->addWidget(second[i], 1, static_cast<int>(i));
+    grid->addWidget(bAjuda, 1, 5);
+    grid->addWidget(bFechar, 1, 6);
     connect(bRec, &QPushButton::clicked, this, [this] { bRecClick(); });
     connect(bSave, &QPushButton::clicked, this, [this] { Salva(); });
     connect(bDel, &QPushButton::clicked, this, [this] { bDelClick(); });
@@ -768,6 +813,7 @@ void TfHol::FocusEditable(int from, int step)
     while (index < count && kEditableLines[index] != from) ++index;
     const int next = ((index + step) % count + count) % count;
     edVal[kEditableLines[next]]->setFocus();
+    saFolha->ensureWidgetVisible(edVal[kEditableLines[next]]);  // on a low screen the sheet scrolls
 }
 
 void TfHol::ShowNote(const QStringList& lines, QWidget* near)

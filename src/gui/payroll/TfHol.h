@@ -12,6 +12,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QToolButton;
 
 namespace kelvora {
@@ -65,6 +66,8 @@ private:
     QWidget* BuildLines();
     QWidget* BuildTaxPanel();
     QWidget* BuildButtons();
+    // The size that shows the whole sheet, within the screen's free area less a margin.
+    void FitToScreen();
 
     void Activate();
     void Render();
@@ -102,6 +105,7 @@ private:
     bool rendering_ = false;   // texts being set by Render, not typed
 
     QLabel* lbHeader;
+    QScrollArea* saFolha;  // the lines and the tax panel
     std::array<QToolButton*, MonthStrip::kButtons> sbMes{};
     QToolButton* LbSpeedButton14;  // twelve months back
     QToolButton* LbSpeedButton15;  // one month back

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <vector>
 
 #include "documents/DocumentService.h"
 #include "support/TempFolder.h"
@@ -9,8 +10,10 @@ using namespace kelvora;
 
 namespace {
 
-// The installed hiring contract, filled for a contract with or without an experience term.
-std::string FilledContract(const std::string& experiencia)
+// The installed hiring contract, filled for a contract with or without an experience term, for
+// an employee and an employer of the sexes given (empty: not known).
+std::string FilledContract(const std::string& experiencia, const std::string& employeeSex = "",
+                           const std::string& employerSex = "")
 {
     test::TempFolder folder;
     const std::filesystem::path installed =
@@ -23,6 +26,8 @@ std::string FilledContract(const std::string& experiencia)
     data.employer.cpf = "52998224725";
     data.employer.cidade = "CAMPINAS";
     data.employee.nome = "MARIA";
+    data.employee.sexo = employeeSex;
+    data.employer.sexo = employerSex;
     data.contract.experiencia = experiencia;
     data.contract.salario = Money::FromCents(54500);
     data.contract.admissao = EncodeDate(2011, 3, 1);
@@ -30,7 +35,7 @@ std::string FilledContract(const std::string& experiencia)
     data.contract.diasExp = 90;
     data.contract.experience = ParseExperienceTerm(experiencia, "90 dias (45 + 45)");
     data.today = EncodeDate(2011, 3, 1);
-    DocumentService documents(folder.Path(), [data] { return data; });
+    DocumentService documents(folder.Path(), folder.Path(), [data] { return data; });
     const DocumentService::Page page = documents.ShowDocument("modelos\\ContratoTrab.html");
     EXPECT_TRUE(page.ok) << page.error;
     EXPECT_EQ(page.file.filename(), "Documento.html");
@@ -80,5 +85,42 @@ TEST(ContratoTrabTemplateTest, ClausesAreNumberedInOrderWithOrWithoutTheExperien
         std::vector<std::string> expected;
         for (int n = 1; n <= count; ++n) expected.push_back(std::to_string(n) + "ª");
         EXPECT_EQ(numbers, expected) << experiencia;
+    }
+}
+
+// The contract speaks of each party in the form of that party's sex, and in the neutral form when
+// the record does not say it.
+TEST(ContratoTrabTemplateTest, EachPartyIsNamedInTheFormOfItsSex)
+{
+    struct Case {
+        const char* employeeSex;
+        const char* employerSex;
+        std::vector<const char*> present;
+    };
+    const Case cases[] = {
+        {"FEM.", "MASC.",
+         {"denominado <b>EMPREGADOR</b>, e de outro lado", "\nportadora da Carteira de Trabalho",
+          "portador da Carteira de Identidade", "inscrita no CPF", "residente e domiciliada em",
+          "denominada <b>EMPREGADA</b>", "A EMPREGADA prestará ao EMPREGADOR", "endereço do EMPREGADOR",
+          "admissão da EMPREGADA", "São assegurados à EMPREGADA", "<br>MARIA<br>EMPREGADA</td>"}},
+        {"MASCULINO", "FEMININO",
+         {"portadora da Carteira de Identidade", "inscrita no CPF sob o nº 529.982.247-25",
+          "denominada <b>EMPREGADORA</b>", "portador da Carteira de Trabalho", "denominado <b>EMPREGADO</b>",
+          "O EMPREGADO prestará à EMPREGADORA", "A EMPREGADORA descontará", "contribuição previdenciária do EMPREGADO",
+          "casa; a EMPREGADORA, a anotar", "<br>ANA &amp; FILHOS<br>EMPREGADORA</td>"}},
+        {"", "",
+         {"portador(a) da Carteira de Identidade", "portador(a) da Carteira de Trabalho",
+          "O(A) EMPREGADO(A) prestará ao(à) EMPREGADOR(A)", "denominado(a) <b>EMPREGADO(A)</b>",
+          "<br>MARIA<br>EMPREGADO(A)</td>"}},
+    };
+    for (const Case& c : cases) {
+        const std::string text = FilledContract("N", c.employeeSex, c.employerSex);
+        for (const char* expected : c.present)
+            EXPECT_NE(text.find(expected), std::string::npos) << c.employeeSex << "/" << c.employerSex << ": " << expected;
+        EXPECT_EQ(text.find("{D:"), std::string::npos);
+        EXPECT_EQ(text.find("{E:"), std::string::npos);
+        const bool known = *c.employeeSex != '\0';
+        EXPECT_EQ(text.find("(A)") == std::string::npos, known) << c.employeeSex;
+        EXPECT_EQ(text.find("(a)") == std::string::npos, known) << c.employeeSex;
     }
 }

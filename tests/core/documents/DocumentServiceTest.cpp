@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
 #include "documents/DocumentService.h"
 #include "documents/PlaceholderValue.h"
 #include "support/TempFolder.h"
@@ -20,11 +24,12 @@ CommonDocumentData Data()
 
 }  // namespace
 
-TEST(DocumentService, FillsATemplateAndWritesDocumentoBesideIt)
+TEST(DocumentService, FillsATemplateAndWritesDocumentoInTheUsersFolder)
 {
     TempFolder app;
+    TempFolder user;
     app.Write("modelos/Recibo.html", "<p>{D_Nome}</p>\r\n<p>{VALOR}</p>\r\n");
-    DocumentService service(app.Path(), Data);
+    DocumentService service(app.Path(), user.Path(), Data);
     int calls = 0;
     service.RegisterFiller("CCH", [&](DocumentLines& lines) {
         ++calls;
@@ -36,7 +41,8 @@ TEST(DocumentService, FillsATemplateAndWritesDocumentoBesideIt)
 
     const auto page = service.ShowDocument("modelos\\Recibo.html");
     ASSERT_TRUE(page.ok) << page.error;
-    EXPECT_EQ(page.file, app.Path() / "modelos" / "Documento.html");
+    EXPECT_EQ(page.file, user.Path() / "Documento.html");
+    EXPECT_FALSE(std::filesystem::exists(app.Path() / "modelos" / "Documento.html"));
     EXPECT_FALSE(page.showNavigation);
     EXPECT_EQ(calls, 1);
     // Windows-1252 on disk, CR LF line ends.
@@ -47,7 +53,7 @@ TEST(DocumentService, UnknownOrEmptyCodeFillsTheCommonPlaceholdersOnly)
 {
     TempFolder app;
     app.Write("modelos/Contrato.html", "{D_Nome} {VALOR}");
-    DocumentService service(app.Path(), Data);
+    DocumentService service(app.Path(), app.Path(), Data);
     bool called = false;
     service.RegisterFiller("CCH", [&](DocumentLines&) { called = true; });
     for (const char* code : {"", "cch", "XYZ"}) {
@@ -64,7 +70,7 @@ TEST(DocumentService, HelpPagesAreShownAsTheyAre)
     TempFolder app;
     app.Write("help/NewFAQ1.html", "{D_Nome}");
     app.Write("help/TextoCEI.html", "cei");
-    DocumentService service(app.Path(), Data);
+    DocumentService service(app.Path(), app.Path(), Data);
 
     const auto faq = service.ShowDocument("help\\NewFAQ1.html");
     ASSERT_TRUE(faq.ok);
@@ -81,12 +87,41 @@ TEST(DocumentService, HelpPagesAreShownAsTheyAre)
 TEST(DocumentService, AMissingTemplateIsReportedAndNothingIsWritten)
 {
     TempFolder app;
-    DocumentService service(app.Path(), Data);
+    DocumentService service(app.Path(), app.Path(), Data);
     const auto page = service.ShowDocument("modelos/NaoExiste.html");
     EXPECT_FALSE(page.ok);
     EXPECT_NE(page.error.find("NaoExiste.html"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(app.Path() / "modelos" / "Documento.html"));
     EXPECT_FALSE(service.ShowDocument("help/Falta.html").ok);
+}
+
+// An installed program folder belongs to the system: showing a document writes nothing in it, and
+// a user's folder that does not exist yet is made.
+TEST(DocumentService, AReadOnlyProgramFolderStaysAsItWas)
+{
+    TempFolder app;
+    TempFolder user;
+    app.Write("modelos/Recibo.html", "<p>{D_Nome}</p>");
+    const auto listing = [&] {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(app.Path()))
+            files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+    const auto before = listing();
+    using std::filesystem::perms;
+    for (const auto& folder : {app.Path() / "modelos", app.Path()})
+        std::filesystem::permissions(folder, perms::owner_write | perms::group_write | perms::others_write,
+                                     std::filesystem::perm_options::remove);
+    DocumentService service(app.Path(), user.Path() / "kelvora", Data);
+    const auto page = service.ShowDocument("modelos/Recibo.html");
+    for (const auto& folder : {app.Path(), app.Path() / "modelos"})
+        std::filesystem::permissions(folder, perms::owner_write, std::filesystem::perm_options::add);
+    ASSERT_TRUE(page.ok) << page.error;
+    EXPECT_EQ(page.file, user.Path() / "kelvora" / "Documento.html");
+    EXPECT_EQ(ReadFileBytes(page.file), "<p>JOS\xC9</p>\r\n");
+    EXPECT_EQ(listing(), before);
 }
 
 TEST(DocumentLines, JoinAndSplitAreInverse)

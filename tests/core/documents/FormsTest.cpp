@@ -162,7 +162,7 @@ TEST(FormTemplates, EveryInstalledFormIsFilledWhole)
     std::filesystem::create_directories(app.Path() / "modelos");
     for (const auto& entry : std::filesystem::directory_iterator(install))
         std::filesystem::copy_file(entry.path(), app.Path() / "modelos" / entry.path().filename());
-    DocumentService service(app.Path(), [] {
+    DocumentService service(app.Path(), app.Path(), [] {
         CommonDocumentData data;
         data.employer.nome = "ANA";
         data.employer.cidade = "Olinda";

@@ -35,7 +35,7 @@ TEST(InsertedValues, AFillerAfterTheCommonFillDoesNotReadPlaceholdersInsideValue
         d.employer.nome = "Casa {TOTLIQ}";
         return d;
     };
-    DocumentService service(app.Path(), data);
+    DocumentService service(app.Path(), app.Path(), data);
     service.RegisterFiller("CCH", [](DocumentLines& lines) {
         std::string text = JoinLines(lines);
         ReplacePlaceholder(text, "{TOTLIQ}", PlaceholderValue::Data("1.451,61"));
