@@ -208,15 +208,7 @@ private slots:
             QVERIFY2(!opened.isEmpty() && opened.first() == QLatin1String(window),
                      qPrintable(QLatin1String(name) + QStringLiteral(" opened ") + opened.join(QLatin1Char(','))));
         }
-        // The termination window is taller than a screen of 720 lines; it is being mended in its
-        // own work. Expected to fail there until then (a pass there fails the test, so this
-        // exception goes when the window fits).
-        const QStringList termination = faults.filter(QStringLiteral("fDemissao:"));
-        for (const QString& fault : termination) faults.removeOne(fault);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
-        if (QGuiApplication::primaryScreen()->geometry().height() < 768)
-            QEXPECT_FAIL("", "the termination window is taller than a screen of 720 lines", Continue);
-        QVERIFY2(termination.isEmpty(), qPrintable(termination.join(QStringLiteral("; "))));
     }
 
     // The check tells a cover made on purpose from a widget over a button by mistake.
