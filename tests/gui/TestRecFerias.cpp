@@ -197,7 +197,7 @@ private slots:
         const QString text = document.toPlainText();
         for (const char* expectedText : {"RECIBO DE FÉRIAS", "MARIA DAS DORES SANTOS", "15/03/2010 a 14/03/2011",
                                          "06/06/2011 a 25/06/2011", "666,67", "750,00", "4 de junho de 2011",
-                                         "2ª via - empregado(a)", "CPF: 529.982.247-25"})
+                                         "2ª via - empregada", "CPF: 529.982.247-25"})
             QVERIFY2(text.contains(QString::fromUtf8(expectedText)), expectedText);
         QVERIFY(!text.contains(QLatin1Char('{')));
         const QString folder = qEnvironmentVariable("KELVORA_SCREENSHOTS");

@@ -119,7 +119,7 @@ private slots:
         h.PayBoth(2011, "30/11/2011", "20/12/2011");
         const auto first = h.Render(kThirteenthReceiptCode, kThirteenthFirstReceiptTemplate, "ReciboAdiantDecTerc-2011");
         const QString firstText = first->toPlainText();
-        for (const char* expected : {"1ª PARCELA DO 13º SALÁRIO - 2011", "1ª via - Empregador(a)", "2ª via - Empregado(a)",
+        for (const char* expected : {"1ª PARCELA DO 13º SALÁRIO - 2011", "1ª via - Empregador", "2ª via - Empregada", "Assinatura da empregada",
                                      "R$ 1.400,00 (um mil", "30 de novembro de 2011",
                                      "MARIA DAS DORES SANTOS", "Recife"})
             QVERIFY2(firstText.contains(QString::fromUtf8(expected)), expected);

@@ -60,8 +60,8 @@ trabalha em minha residência desde {C_Admissao}, no cargo de {C_Cargo}, com sal
 <p align="right">{Local}, {DataHoje}.</p>
 <p>&nbsp;</p>
 <table width="100%" cellpadding="4"><tr>
-<td align="center" width="50%">______________________________<br>{E_Nome}<br>Empregador(a)</td>
-<td align="center" width="50%">______________________________<br>{D_Nome}<br>Empregado(a)</td>
+<td align="center" width="50%">______________________________<br>{E_Nome}<br>{E:Empregador(a)}</td>
+<td align="center" width="50%">______________________________<br>{D_Nome}<br>{D:Empregado(a)}</td>
 </tr></table>
 </body></html>
 )";
