@@ -198,6 +198,25 @@ private slots:
         QVERIFY(annotations.contains(QStringLiteral("2011")));
     }
 
+    // The window is at least as wide as its whole title, and no larger than a 1280x720 screen.
+    void theHistoryShowsItsWholeTitle()
+    {
+        Fixture f;
+        gui::TfHistorico fHistorico(*f.context, f.pages);
+        fHistorico.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fHistorico));
+        const auto* title = fHistorico.findChild<QLabel*>(QStringLiteral("lbTitulo"));
+        QVERIFY(title);
+        QCOMPARE(title->text(), QStringLiteral("HISTÓRICO FINANCEIRO E TRABALHISTA"));
+        QCOMPARE(fHistorico.windowTitle(), title->text());
+        QVERIFY(title->font().bold());
+        const int advance = title->fontMetrics().horizontalAdvance(title->text());
+        QVERIFY2(advance <= title->width(), qPrintable(QStringLiteral("%1 > %2").arg(advance).arg(title->width())));
+        QVERIFY(title->isVisible());
+        QVERIFY(fHistorico.frameGeometry().width() <= 1280);
+        QVERIFY(fHistorico.frameGeometry().height() <= 720);
+    }
+
     void theHistoryFollowsTheBoxesAndAMissingLineTemplateIsReported()
     {
         Fixture f;

@@ -2,7 +2,9 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/AppContext.h"
@@ -23,10 +25,23 @@ TfHistorico::TfHistorico(AppContext& context, PageDisplay& pages, QWidget* paren
       report_(context)
 {
     setObjectName(QStringLiteral("fHistorico"));
-    setWindowTitle(QStringLiteral("HISTÓRICO FINANCEIRO E TRABALHISTA"));
+    const QString title = QStringLiteral("HISTÓRICO FINANCEIRO E TRABALHISTA");
+    setWindowTitle(title);
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);
+    // The options alone make a window narrower than its title, which the title bar then cuts:
+    // the title is said in bold at the top, with room beside it as wide as the window manager's
+    // icon and three buttons (about a title bar's height each), so the title bar shows it whole too.
+    lbTitulo = new QLabel(title, this);
+    lbTitulo->setObjectName(QStringLiteral("lbTitulo"));
+    QFont bold = lbTitulo->font();
+    bold.setBold(true);
+    lbTitulo->setFont(bold);
+    lbTitulo->setAlignment(Qt::AlignCenter);
+    lbTitulo->setMinimumWidth(lbTitulo->fontMetrics().horizontalAdvance(title)
+                              + 4 * style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    layout->addWidget(lbTitulo);
     cbFaltas = new QCheckBox(QStringLiteral("Incluir faltas não justificadas"), this);
     cbFaltas->setObjectName(QStringLiteral("cbFaltas"));
     cbVales = new QCheckBox(QStringLiteral("Incluir adiantamentos (vales)"), this);

@@ -5,6 +5,7 @@
 #include "payroll/History.h"
 
 class QCheckBox;
+class QLabel;
 class QPushButton;
 
 namespace kelvora {
@@ -15,8 +16,9 @@ namespace kelvora::gui {
 
 class PageDisplay;
 
-// "HISTÓRICO FINANCEIRO E TRABALHISTA": two options (absences, advances) and "Visualizar", which
-// shows the dated history of the current employee's contract in the document viewer.
+// "HISTÓRICO FINANCEIRO E TRABALHISTA" (also said inside the window, so it is never cut): two
+// options (absences, advances) and "Visualizar", which shows the dated history of the current
+// employee's contract in the document viewer.
 class TfHistorico final : public QDialog {
     Q_OBJECT
 public:
@@ -33,6 +35,7 @@ private:
     PageDisplay& pages_;
     HistoryReport report_;
 
+    QLabel* lbTitulo;
     QCheckBox* cbFaltas;
     QCheckBox* cbVales;
     QPushButton* bPreview;
