@@ -15,6 +15,7 @@
 #include "fgts/TfGuias.h"
 #include "fgts/TfOpcFGTS.h"
 #include "payroll/MonthlyPay.h"
+#include "support/A4Document.h"
 #include "support/GuiSupport.h"
 
 using namespace kelvora;
@@ -93,14 +94,7 @@ struct Fixture : test::WindowFixture {
     // KELVORA_SCREENSHOTS names a folder.
     std::unique_ptr<QTextDocument> Render(const QString& name) const
     {
-        auto document = std::make_unique<QTextDocument>();
-        document->setHtml(QString::fromStdString(documents.text));
-        QPdfWriter pdf(QDir(qEnvironmentVariable("KELVORA_SCREENSHOTS", QDir::tempPath())).filePath(name + ".pdf"));
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-        pdf.setResolution(300);
-        if (qEnvironmentVariableIsSet("KELVORA_SCREENSHOTS")) document->print(&pdf);
-        return document;
+        return test::A4Document(QString::fromStdString(documents.text), name);
     }
 };
 

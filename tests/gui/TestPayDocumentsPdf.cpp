@@ -17,6 +17,7 @@
 #include "payroll/TransportVoucher.h"
 #include "payroll/PayDocuments.h"
 #include "payroll/PayStatements.h"
+#include "support/A4Document.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempFolder.h"
 
@@ -125,18 +126,7 @@ struct Household {
         const DocumentService::Page page = context->documents.ShowDocument(path);
         context->documents.ClearDocumentCode();
         if (!page.ok) qWarning() << page.error.c_str();
-        auto document = std::make_unique<QTextDocument>();
-        document->setHtml(QString::fromStdString(Cp1252ToUtf8(test::ReadFileBytes(page.file))));
-        const QString folder = qEnvironmentVariable("KELVORA_SCREENSHOTS");
-        if (!folder.isEmpty()) {
-            QDir().mkpath(folder);
-            QPdfWriter pdf(QDir(folder).filePath(name + QStringLiteral(".pdf")));
-            pdf.setPageSize(QPageSize(QPageSize::A4));
-            pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-            pdf.setResolution(300);
-            document->print(&pdf);
-        }
-        return document;
+        return test::A4Document(QString::fromStdString(Cp1252ToUtf8(test::ReadFileBytes(page.file))), name);
     }
 };
 

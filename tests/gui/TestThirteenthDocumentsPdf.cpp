@@ -9,6 +9,7 @@
 #include "app/AppContext.h"
 #include "common/Encoding.h"
 #include "data/SeedTables.h"
+#include "support/A4Document.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempFolder.h"
 #include "thirteenth/ThirteenthDocuments.h"
@@ -91,20 +92,7 @@ struct Household {
         const DocumentService::Page page = context->documents.ShowDocument(path);
         context->documents.ClearDocumentCode();
         if (!page.ok) qWarning() << page.error.c_str();
-        auto document = std::make_unique<QTextDocument>();
-        document->setHtml(QString::fromStdString(Cp1252ToUtf8(test::ReadFileBytes(page.file))));
-        // An A4 page less 10 mm margins, in points, so the page count is the printed one.
-        document->setPageSize(QPageSize(QPageSize::A4).size(QPageSize::Point) - QSizeF(56.7, 56.7));
-        const QString folder = qEnvironmentVariable("KELVORA_SCREENSHOTS");
-        if (!folder.isEmpty()) {
-            QDir().mkpath(folder);
-            QPdfWriter pdf(QDir(folder).filePath(name + QStringLiteral(".pdf")));
-            pdf.setPageSize(QPageSize(QPageSize::A4));
-            pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-            pdf.setResolution(300);
-            document->print(&pdf);
-        }
-        return document;
+        return test::A4Document(QString::fromStdString(Cp1252ToUtf8(test::ReadFileBytes(page.file))), name);
     }
 };
 
