@@ -2,12 +2,14 @@
 #include <QFontInfo>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QtTest>
 
 #include <filesystem>
 
 #include "common/Encoding.h"
+#include "support/A4Document.h"
 #include "support/TempFolder.h"
 
 using namespace kelvora;
@@ -62,6 +64,25 @@ private slots:
                 QCOMPARE(QFontInfo(format.font()).family(), kDocumentFace);
             }
             QVERIFY2(blocks > 0, file.string().c_str());
+        }
+    }
+
+    // The letters and forms of fixed text print on one A4 sheet in the neutral forms, the longest
+    // words the employee and employer take ("Ao(À) empregador(a)").
+    void theLettersAndFormsFitOneSheet()
+    {
+        for (const char* name :
+             {"AdiantSalarial.html", "Advertencia.html", "AvisoDemissao.html", "AvisoFerias.html", "AvisoPrevioEmp.html",
+              "CTPS_Devolucao.html", "CTPS_Entrega.html", "ComunicadoJustaCausa.html", "Dependentes.html",
+              "PedeDemissao_comAVP.html", "PedeDemissao_dispAVP.html", "PedeDemissao_semAVP.html",
+              "ReciboValeTransporteDinheiro.html", "ReciboValeTransportes.html", "ReqAbonoPecun.html",
+              "Solic13Salario.html", "ValeTransporte_Nao_Opcao.html", "ValeTransporte_Opcao.html"}) {
+            const auto file = std::filesystem::path(KELVORA_SOURCE_DIR) / "install/modelos" / name;
+            // The neutral words as the fill leaves them for a sex not known.
+            QString html = QString::fromStdString(Cp1252ToUtf8(test::ReadFileBytes(file)));
+            html.replace(QRegularExpression(QStringLiteral("\\{[DE]:([^}]*)\\}")), QStringLiteral("\\1"));
+            const auto document = test::A4Document(html, QString::fromLatin1(name).chopped(5));
+            QVERIFY2(document->pageCount() == 1, name);
         }
     }
 };
