@@ -8,6 +8,7 @@
 #include "common/Formats.h"
 #include "common/Rounding.h"
 #include "vacations/AcquisitionPeriods.h"
+#include "vacations/VacationDaysDue.h"
 
 namespace kelvora {
 
@@ -156,12 +157,15 @@ private:
                                   "Fim do prazo para conceder as férias do período " + key + " ("
                                       + DateText(p.start) + " a " + DateText(p.end) + ")",
                                   "Marcar as férias para terminarem até esta data.", kTaskVacations, key);
+            // A part-time contract's period earns fewer days (LC 150 art. 3 §3).
+            const int days = PeriodDaysDue(e_.weeklyHours, p.end);
             const Money salary = e_.SalaryAt(r_.today);
-            end.cost = "Férias em dobro: R$ " + FormatMoneyN(salary + CentRoundedQuotient(salary, 3)) + " a mais";
+            const Money vacation = days >= 30 ? salary : CentRoundedQuotient(salary * days, 30);
+            end.cost = "Férias em dobro: R$ " + FormatMoneyN(vacation + CentRoundedQuotient(vacation, 3)) + " a mais";
             Offer(std::move(end), !p.open, lookBack_);
             if (!p.open || p.concessionEnd < r_.today) continue;
-            // The last notice that still lets 30 days of rest end inside the concession period.
-            Offer(Make(ObligationKind::VacationNotice, VacationNoticeDueDate(p.concessionEnd - 29),
+            // The last notice that still lets the period's days of rest end inside its concession period.
+            Offer(Make(ObligationKind::VacationNotice, VacationNoticeDueDate(p.concessionEnd - (days - 1)),
                        "Último dia para avisar as férias do período " + key,
                        "Marcar as férias e entregar o aviso, para não pagar em dobro.", kTaskVacations,
                        key + "-limite"),

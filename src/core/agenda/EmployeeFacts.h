@@ -55,6 +55,7 @@ struct EmployeeFacts {
     DateTime fgtsOptionDate = 0;       // DATA_FGTS
     ExperienceTerm experience;
     Money contractSalary;              // the contract's SALARIO
+    double weeklyHours = 0;            // HORAS_SEMANA: the hours a week of a part-time contract; 0 = full time
     std::map<DateTime, Money> salaryChanges;  // date → salary from then on (occurrence 70)
     std::optional<TerminationRecord> termination;  // the record with a final code
     std::vector<VacationFact> vacations;

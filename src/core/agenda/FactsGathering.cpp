@@ -74,6 +74,7 @@ std::vector<EmployeeFacts> GatherEmployeeFacts(const TDM& dm)
         if (!e) return;
         e->admission = DateOf(row["ADMISSAO"]);
         e->contractSalary = row["SALARIO"].AsMoney();
+        e->weeklyHours = row["HORAS_SEMANA"].IsNull() ? 0 : row["HORAS_SEMANA"].AsFloat();
         e->hasFgtsOption = row["COM_FGTS"].AsText() == "S";
         e->fgtsOptionDate = DateOf(row["DATA_FGTS"]);
         e->experience = ParseExperienceTerm(row["EXPERIENCIA"].AsText(), row["PRAZO"].AsText());

@@ -176,6 +176,26 @@ TEST(AgendaVacations, AConcessionPeriodThatEndedWithoutVacationCostsDouble)
     EXPECT_EQ(Find(list, ObligationKind::ConcessionEnd, "período 1"), nullptr);  // granted
 }
 
+// A contract of 20 hours a week: its periods earn 14 days, so the rest may start later and the
+// double pay is of 14 days.
+TEST(AgendaVacations, APartTimeContractsDaysSetTheLastNoticeAndTheCost)
+{
+    EmployeeFacts e = Employee(D(2026, 3, 1), Money::FromReais(1500));
+    e.weeklyHours = 20;
+    const auto list = Agenda(e, D(2027, 12, 15), D(2028, 3, 31), D(2027, 12, 15));
+    // 14 days must start by 16/02/2028; the notice 30 days before, 17/01/2028, a Monday.
+    const Obligation* notice = Find(list, ObligationKind::VacationNotice, "Último dia");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(DateText(notice->due), "17/01/2028");
+
+    e.admission = D(2023, 3, 1);
+    e.vacations.push_back(VacationFact{1, D(2024, 9, 2), 14});
+    const auto later = Agenda(e, D(2026, 3, 10), D(2026, 4, 10), D(2026, 3, 10));
+    const Obligation* late = Find(later, ObligationKind::ConcessionEnd, "período 2");
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->cost, "Férias em dobro: R$ 933,33 a mais");  // 1 500,00 ÷ 30 × 14 = 700,00, and its third
+}
+
 TEST(AgendaVacations, ARegisteredVacationGivesItsNoticeAndPayment)
 {
     EmployeeFacts e = Employee(D(2024, 3, 1));
