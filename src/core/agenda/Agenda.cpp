@@ -5,6 +5,7 @@
 
 #include "agenda/DueDates.h"
 #include "agenda/TerminationDeadline.h"
+#include "common/DaySalary.h"
 #include "common/Formats.h"
 #include "common/Rounding.h"
 #include "vacations/AcquisitionPeriods.h"
@@ -160,7 +161,7 @@ private:
             // A part-time contract's period earns fewer days (LC 150 art. 3 §3).
             const int days = PeriodDaysDue(e_.weeklyHours, p.end);
             const Money salary = e_.SalaryAt(r_.today);
-            const Money vacation = days >= 30 ? salary : CentRoundedQuotient(salary * days, 30);
+            const Money vacation = SalaryOfDays(salary, days);
             end.cost = "Férias em dobro: R$ " + FormatMoneyN(vacation + CentRoundedQuotient(vacation, 3)) + " a mais";
             Offer(std::move(end), !p.open, lookBack_);
             if (!p.open || p.concessionEnd < r_.today) continue;

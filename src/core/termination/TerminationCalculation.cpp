@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "common/Calendar.h"
+#include "common/DaySalary.h"
 #include "common/Formats.h"
 #include "common/Rounding.h"
 #include "common/TaxCalculations.h"
@@ -67,7 +68,7 @@ void IndemnifyStability(TerminationResult& r, DateTime childBirth, Money s)
     int months = 0;
     while (IncMonth(from, months + 1) <= r.stabilityEnd) ++months;
     const int days = static_cast<int>(r.stabilityEnd - IncMonth(from, months));
-    r.pregnancyIndemnity = s * months + CentRoundedQuotient(s * days, 30);
+    r.pregnancyIndemnity = s * months + SalaryOfDays(s, days);
     r.stabilityMonths = ProportionalMonths(from, r.stabilityEnd);
     r.pregnancyThirteenth = CentRoundedQuotient(s * r.stabilityMonths, 12);
     r.pregnancyVacation = CentRoundedQuotient(s * r.stabilityMonths, 12);
@@ -132,7 +133,7 @@ TerminationResult CalculateTermination(const TerminationInputs& in)
     const bool admittedThisMonth = sep.year == adm.year && sep.month == adm.month;
     const int daysWorked = std::min(admittedThisMonth ? sep.day - adm.day + 1 : sep.day, monthDays);
     r.balanceDays = daysWorked >= monthDays ? 30 : std::min(daysWorked, 30);
-    r.salaryBalance = r.balanceDays == 30 ? s : CentRoundedQuotient(s * r.balanceDays, 30);
+    r.salaryBalance = SalaryOfDays(s, r.balanceDays);
 
     // Thirteenth salary: none on just cause.
     if (code != kJustCause) {
@@ -151,7 +152,7 @@ TerminationResult CalculateTermination(const TerminationInputs& in)
     r.duePeriods = static_cast<int>(vested.size());
     for (std::size_t i = 0; i < vested.size(); ++i) {
         const int days = vested[i];
-        const Money amount = days >= 30 ? s : CentRoundedQuotient(s * days, 30);
+        const Money amount = SalaryOfDays(s, days);
         if (i + 1 == vested.size()) {
             r.vacationDueDays = days;
             r.vacationDue = amount;
@@ -181,7 +182,7 @@ TerminationResult CalculateTermination(const TerminationInputs& in)
     }
 
     r.absences = in.history.absences;
-    if (r.absences > 0) r.absenceDiscount = CentRoundedQuotient(s * r.absences, 30);
+    if (r.absences > 0) r.absenceDiscount = SalaryOfDays(s, r.absences);
     r.advances = AtLeastZero(in.history.advances);
 
     // The salário-família is judged on the whole month's salary less the absences, and paid for

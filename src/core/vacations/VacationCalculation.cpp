@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/Calendar.h"
+#include "common/DaySalary.h"
 #include "common/Rounding.h"
 #include "common/TaxCalculations.h"
 #include "vacations/AcquisitionPeriods.h"
@@ -10,11 +11,6 @@
 namespace kelvora {
 
 namespace {
-
-Money DaysPay(int days, Money salary)
-{
-    return CentRoundedQuotient(salary * days, 30);
-}
 
 Money WithThird(Money amount)
 {
@@ -70,10 +66,10 @@ VacationAmounts CalculateVacationAmounts(const VacationInputs& in)
     a.soldSingleDays = counts.soldSingleDays;
     a.soldDoubleDays = counts.soldDoubleDays;
 
-    const Money p = DaysPay(a.singleDays, s);
-    a.dobro = DaysPay(a.doubleDays, s);
+    const Money p = SalaryOfDays(s, a.singleDays);
+    a.dobro = SalaryOfDays(s, a.doubleDays);
     a.ferias = p + a.dobro * 2;
-    if (in.abono) a.abono = WithThird(DaysPay(a.soldDoubleDays, s) * 2 + DaysPay(a.soldSingleDays, s));
+    if (in.abono) a.abono = WithThird(SalaryOfDays(s, a.soldDoubleDays) * 2 + SalaryOfDays(s, a.soldSingleDays));
     a.umTerco = CentRoundedQuotient(a.ferias, 3);
     if (in.advance13) a.adiant13 = CentRoundedQuotient(s * in.thirteenthMonths, 24);
 
