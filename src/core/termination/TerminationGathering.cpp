@@ -25,18 +25,6 @@ TerminationPeople TerminationPeopleOf(AppContext& context)
     return people;
 }
 
-namespace {
-
-// The last day of the acquisition period running on `day`.
-DateTime RunningPeriodEnd(DateTime admission, DateTime day)
-{
-    int years = 0;
-    while (IncMonth(admission, 12 * (years + 1)) <= day) ++years;
-    return IncMonth(admission, 12 * (years + 1)) - 1;
-}
-
-}  // namespace
-
 TerminationInputs GatherTerminationInputs(AppContext& context, const TerminationRecord& record, bool ask)
 {
     TerminationInputs in;
@@ -86,7 +74,7 @@ TerminationInputs GatherTerminationInputs(AppContext& context, const Termination
     history.proportionalMonths =
         PendingVacationFrom(in.contract.admission, registered, dates.vacationPosition).proportionalMonths;
     history.proportionalDueDays =
-        PeriodDaysDue(selection.WeeklyHours, RunningPeriodEnd(in.contract.admission, dates.vacationPosition));
+        PeriodDaysDue(selection.WeeklyHours, RunningAcquisitionPeriodEnd(in.contract.admission, dates.vacationPosition));
     selection.FilterOccurrences(-1);
     const AdvancesAndAbsences sums = SumAdvancesAndAbsences(context, month, year);
     history.absences = sums.absences;

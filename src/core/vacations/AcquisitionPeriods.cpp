@@ -93,6 +93,18 @@ int ProportionalMonths(DateTime start, DateTime end)
     return end > m + 13 ? n + 1 : n;
 }
 
+DateTime AcquisitionPeriodEnd(DateTime admission, int number)
+{
+    return IncMonth(admission, 12 * number) - 1;
+}
+
+DateTime RunningAcquisitionPeriodEnd(DateTime admission, DateTime day)
+{
+    int number = 1;
+    while (AcquisitionPeriodEnd(admission, number) < day) ++number;
+    return AcquisitionPeriodEnd(admission, number);
+}
+
 PendingVacationResult PendingVacationFrom(DateTime admission, const std::set<int>& registered, DateTime date)
 {
     PendingVacationResult result;

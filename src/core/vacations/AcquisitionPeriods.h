@@ -29,6 +29,13 @@ struct AcquisitionPeriodList {
     bool OpenBefore(int index) const;
 };
 
+// The last day of period `number` (1 = the year that starts at the admission): the admission plus
+// `number` × 12 months, less a day.
+DateTime AcquisitionPeriodEnd(DateTime admission, int number);
+
+// The last day of the period running on `day` (the one whose days contain it).
+DateTime RunningAcquisitionPeriodEnd(DateTime admission, DateTime day);
+
 // The periods from `admission`: each start is the previous one plus 12 months (day clamped to the
 // month's end); one entry for every start strictly before `today`, at most 99. `registered` holds
 // the period numbers that have a vacation record.

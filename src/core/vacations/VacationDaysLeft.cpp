@@ -71,7 +71,7 @@ std::vector<PeriodDaysLeft> VacationDaysLeft(AppContext& context, DateTime date)
 int EmployeePeriodDaysDue(AppContext& context, int period)
 {
     const DateTime admission = DateOnly(context.selection.AdmissionDate);
-    return PeriodDaysDue(context.selection.WeeklyHours, IncMonth(admission, 12 * period) - 1);
+    return PeriodDaysDue(context.selection.WeeklyHours, AcquisitionPeriodEnd(admission, period));
 }
 
 }  // namespace kelvora
