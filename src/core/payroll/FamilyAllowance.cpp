@@ -60,9 +60,14 @@ FamilyAllowance FamilyAllowanceOfMonth(const FamilyAllowanceLaw& law, const std:
     return result;
 }
 
+std::string FamilyAllowanceQuotas(const FamilyAllowance& allowance)
+{
+    return std::to_string(allowance.quotas) + (allowance.quotas == 1 ? " cota" : " cotas");
+}
+
 std::string FamilyAllowanceLegend(const FamilyAllowance& allowance)
 {
-    return "Salário-família  (" + std::to_string(allowance.quotas) + (allowance.quotas == 1 ? " cota)" : " cotas)");
+    return "Salário-família  (" + FamilyAllowanceQuotas(allowance) + ")";
 }
 
 }  // namespace kelvora

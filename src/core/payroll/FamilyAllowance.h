@@ -55,6 +55,9 @@ bool ChildEligible(const FamilyChild& child, int year, int month);
 FamilyAllowance FamilyAllowanceOfMonth(const FamilyAllowanceLaw& law, const std::vector<FamilyChild>& children,
                                        const FamilyAllowanceMonth& month);
 
+// The number of quotas in words: "1 cota", "2 cotas".
+std::string FamilyAllowanceQuotas(const FamilyAllowance& allowance);
+
 // The legend of the credit on the pay sheet and the receipt: "Salário-família  (2 cotas)".
 std::string FamilyAllowanceLegend(const FamilyAllowance& allowance);
 

@@ -59,8 +59,7 @@ std::vector<GuidePart> DaeParts(const PayTaxes& t)
 void AddFamilyAllowanceDeduction(std::vector<GuidePart>& parts, const FamilyAllowance& family)
 {
     if (family.total <= Money()) return;
-    std::string detail = std::to_string(family.quotas) + (family.quotas == 1 ? " cota de " : " cotas de ")
-                         + FormatMoneyN(family.perChild);
+    std::string detail = FamilyAllowanceQuotas(family) + " de " + FormatMoneyN(family.perChild);
     if (family.Proportional())
         detail += " (" + FormatMoneyN(family.quota) + " × " + std::to_string(family.days) + " ÷ "
                   + std::to_string(family.daysInMonth) + " dias do mês)";

@@ -165,8 +165,7 @@ void FillTrct(DocumentLines& lines, TerminationDocumentState& state)
     pair(text, "{txtDescAVP}", "{rdDAVP}", code == tc::kResignationDiscounted, "Indenização aviso prévio", r.salary);
 
     const FamilyAllowance& family = r.familyAllowance;
-    ReplacePlaceholder(text, "{qtSF}", PV::Data(family.total > Money()
-        ? "(" + std::to_string(family.quotas) + (family.quotas == 1 ? " cota)" : " cotas)") : ""));
+    ReplacePlaceholder(text, "{qtSF}", PV::Data(family.total > Money() ? "(" + FamilyAllowanceQuotas(family) + ")" : ""));
     ReplacePlaceholder(text, "{rdSF}", money(family.total));
     ReplacePlaceholder(text, "{rdSalario}", money(r.salary));
     ReplacePlaceholder(text, "{AvisoDias}",
