@@ -197,6 +197,7 @@ private slots:
         QCOMPARE(voucher->pageCount(), 1);
 
         const IncomeStatement s = BuildIncomeStatement(h.context->DM, h.id, 2011, h.clock.Today());
+        RegisterIncomeStatementFiller(h.context->documents, s, h.clock.Today());
         QCOMPARE(s.monthlyIncome, income);
         QCOMPARE(s.officialPension, inss);  // the vacation row holds no INSS of its own here
         QCOMPARE(s.TaxableIncome(), income + Money::FromCents(373333));  // and its 2 800,00 + 933,33

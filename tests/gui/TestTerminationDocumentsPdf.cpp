@@ -194,9 +194,7 @@ private slots:
                            {"CODMOTIVO", Value::Text("12")}, {"DATA", Value::Date(EncodeDate(2024, 7, 15))},
                            {"COM_AVPREV", Value::Text("S")}});
         const IncomeStatement statement = CurrentEmployeeIncomeStatement(*d.context, 2024);
-        d.context->documents.RegisterFiller(kIncomeStatementCode, [&](DocumentLines& lines) {
-            FillIncomeStatement(lines, statement, d.clock.Today());
-        });
+        RegisterIncomeStatementFiller(d.context->documents, statement, d.clock.Today());
         const auto informe = d.Render(kIncomeStatementCode, kIncomeStatementTemplate, "InformeRendimentos-2024-rescisao");
         const QString income = informe->toPlainText();
         QVERIFY2(income.contains(QString::fromUtf8("07/2024 (rescisão)")), qPrintable(income));

@@ -6,6 +6,7 @@
 #include "common/DocumentTexts.h"
 #include "common/Formats.h"
 #include "data/TDM.h"
+#include "documents/DocumentService.h"
 #include "documents/PlaceholderValue.h"
 #include "fgts/SheetRows.h"
 #include "payroll/PaySheetStore.h"
@@ -202,6 +203,13 @@ void FillIncomeStatement(DocumentLines& lines, const IncomeStatement& s, DateTim
     ReplacePlaceholder(text, "{Meses}", PV::Html(rows));
     ReplacePlaceholder(text, "{DataEmissao}", PV::Data(LongDateText(today)));
     lines = SplitLines(text);
+}
+
+void RegisterIncomeStatementFiller(DocumentService& documents, IncomeStatement statement, DateTime today)
+{
+    documents.RegisterFiller(kIncomeStatementCode, [statement = std::move(statement), today](DocumentLines& lines) {
+        FillIncomeStatement(lines, statement, today);
+    });
 }
 
 }  // namespace kelvora

@@ -10,6 +10,7 @@
 
 namespace kelvora {
 
+class DocumentService;
 class TDM;
 
 // One month of the year as its stored pay sheet has it (money in reais).
@@ -88,5 +89,8 @@ std::vector<std::pair<std::string, std::string>> IncomeStatementFields(const Inc
 inline constexpr const char* kIncomeStatementCode = "INFORME";
 inline constexpr const char* kIncomeStatementTemplate = "modelos\\InformeRendimentos.html";
 void FillIncomeStatement(DocumentLines& lines, const IncomeStatement& statement, DateTime today);
+
+// The filler of kIncomeStatementCode for `statement`, computed before the document is asked for.
+void RegisterIncomeStatementFiller(DocumentService& documents, IncomeStatement statement, DateTime today);
 
 }  // namespace kelvora

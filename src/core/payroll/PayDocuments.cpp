@@ -6,7 +6,6 @@
 #include "common/DocumentTexts.h"
 #include "common/Formats.h"
 #include "documents/PlaceholderValue.h"
-#include "payroll/IncomeStatement.h"
 #include "payroll/MonthlyPay.h"
 #include "payroll/PayStatements.h"
 #include "payroll/PayTaxes.h"
@@ -223,11 +222,6 @@ void RegisterPayDocumentFillers(AppContext& context, const MonthlyPay& pay)
     context.documents.RegisterFiller(kCashVoucherReceiptCode, [&context, &pay](DocumentLines& lines) {
         FillCashVoucherReceipt(lines, pay.CashVoucher(), pay.Month().year, pay.Month().month,
                                context.clock.Today());
-    });
-    context.documents.RegisterFiller(kIncomeStatementCode, [&context, &pay](DocumentLines& lines) {
-        const IncomeStatement statement = BuildIncomeStatement(context.DM, context.selection.CurrentEmployee,
-                                                               pay.Month().year, context.clock.Today());
-        FillIncomeStatement(lines, statement, context.clock.Today());
     });
     context.documents.RegisterFiller(kPayDarfCode, [&pay](DocumentLines& lines) {
         FillPayDarf(lines, pay.Taxes().irpf);

@@ -86,10 +86,7 @@ void TfFormularios::IncomeStatementClick()
     const IncomeStatement statement = CurrentEmployeeIncomeStatement(context_, ask.intValue());
     if (const std::string warning = MissingSheetsWarning(statement); !warning.empty())
         context_.messages.ShowMsg(warning);
-    const DateTime today = context_.clock.Today();
-    context_.documents.RegisterFiller(kIncomeStatementCode, [statement, today](DocumentLines& lines) {
-        FillIncomeStatement(lines, statement, today);
-    });
+    RegisterIncomeStatementFiller(context_.documents, statement, context_.clock.Today());
     context_.documents.SetDocumentCode(kIncomeStatementCode);
     pages_.ShowPage(kIncomeStatementTemplate);
 }
