@@ -1,17 +1,12 @@
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTextDocument>
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
@@ -23,6 +18,7 @@
 #include "data/SeedTables.h"
 #include "documents/TfCTPS1.h"
 #include "payroll/MonthlyPay.h"
+#include "support/A4Document.h"
 #include "support/GuiSupport.h"
 #include "support/TempFolder.h"
 #include "vacations/TfRecFerias.h"
@@ -104,18 +100,8 @@ struct Fixture : test::WindowFixture {
         context->documents.SetDocumentCode(code);
         const DocumentService::Page page = context->documents.ShowDocument(templatePath);
         if (!page.ok) return QString::fromStdString("ERRO: " + page.error);
-        QTextDocument document;
-        document.setHtml(QString::fromStdString(Cp1252ToUtf8(test::ReadFileBytes(page.file))));
-        const QString folder = qEnvironmentVariable("KELVORA_SCREENSHOTS");
-        if (!folder.isEmpty()) {
-            QDir().mkpath(folder);
-            QPdfWriter pdf(QDir(folder).filePath(name + QStringLiteral(".pdf")));
-            pdf.setPageSize(QPageSize(QPageSize::A4));
-            pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-            pdf.setResolution(300);
-            document.print(&pdf);
-        }
-        return document.toPlainText();
+        return test::A4Document(QString::fromStdString(Cp1252ToUtf8(test::ReadFileBytes(page.file))), name)
+            ->toPlainText();
     }
 };
 
@@ -192,25 +178,15 @@ private slots:
         f.context->documents.SetDocumentCode(kVacationReceiptCode);
         const DocumentService::Page page = f.context->documents.ShowDocument(kVacationReceiptTemplate);
         QVERIFY2(page.ok, page.error.c_str());
-        QTextDocument document;
-        document.setHtml(QString::fromStdString(Cp1252ToUtf8(test::ReadFileBytes(page.file))));
-        const QString text = document.toPlainText();
+        const auto document =
+            test::A4Document(QString::fromStdString(Cp1252ToUtf8(test::ReadFileBytes(page.file))), QStringLiteral("ReciboFerias"));
+        const QString text = document->toPlainText();
         for (const char* expectedText : {"RECIBO DE FÉRIAS", "MARIA DAS DORES SANTOS", "15/03/2010 a 14/03/2011",
                                          "06/06/2011 a 25/06/2011", "666,67", "750,00", "4 de junho de 2011",
                                          "2ª via - empregada", "CPF: 529.982.247-25"})
             QVERIFY2(text.contains(QString::fromUtf8(expectedText)), expectedText);
         QVERIFY(!text.contains(QLatin1Char('{')));
-        const QString folder = qEnvironmentVariable("KELVORA_SCREENSHOTS");
-        if (!folder.isEmpty()) {
-            QDir().mkpath(folder);
-            QPdfWriter pdf(QDir(folder).filePath(QStringLiteral("ReciboFerias.pdf")));
-            pdf.setPageSize(QPageSize(QPageSize::A4));
-            pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-            pdf.setResolution(300);
-            document.print(&pdf);
-        }
-        document.setPageSize(QSizeF(QPageSize(QPageSize::A4).rect(QPageSize::Point).size()));
-        QCOMPARE(document.pageCount(), 1);
+        QCOMPARE(document->pageCount(), 1);
     }
 
     void refusingUndoingAndDeleting()
