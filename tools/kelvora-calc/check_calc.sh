@@ -73,6 +73,59 @@ refuse folha --conf "$conf" --pasta /nao/existe --empregado 1 --mes 2026-03
 refuse folha --conf "$conf" --mes 2026-03 --salario 3000,00 --desconhecida 1
 refuse calcular
 
+# Working time (LC 150): each amount in one chain from the salary, the hour never rounded first.
+# 1.621,00 ÷ 220 = 7,368181…: 10 h at 50 % = 110,52; 4 h on a Sunday at 100 % = 58,95; 14 clock
+# hours at night = 16 night hours × 20 % = 23,58; their DSR in 03/2026 (26 business days, 5 Sundays)
+# 193,046… ÷ 26 × 5 = 37,12.
+wt="--horas-extras 10 --horas-extras-100 4 --horas-noturnas 14"
+out=$("$calc" folha --conf "$conf" --mes 2026-03 --salario 1621,00 $wt --csv)
+for line in "horas_extras_50;110,52" "horas_extras_100;58,95" "adicional_noturno;23,58" "adicional_viagem;0,00" \
+            "dsr_variaveis;37,12" "faltas;0,00" "dsr_perdido;0,00" "fgts;148,09"; do
+  printf '%s\n' "$out" | grep -qx "$line" || { echo "FALHOU: horas de 03/2026: esperado '$line'"; printf '%s\n' "$out"; failures=$((failures + 1)); }
+done
+
+# same_taxes "WORK OPTIONS" SALARY EQUIVALENT: the month with the working-time options has the
+# bases, taxes, net and guide of a plain month whose salary is the whole remuneration.
+same_taxes() {
+  with=$("$calc" folha --conf "$conf" --mes 2026-03 --salario "$2" $1 --csv | grep -E '^(inss_|gilrat|fgts|irrf|liquido|total_guia)')
+  plain=$("$calc" folha --conf "$conf" --mes 2026-03 --salario "$3" --csv | grep -E '^(inss_|gilrat|fgts|irrf|liquido|total_guia)')
+  [ -n "$with" ] && [ "$with" = "$plain" ] || {
+    echo "FALHOU: '$1' sobre $2 deveria tributar como $3:"; printf '%s\n--\n%s\n' "$with" "$plain"; failures=$((failures + 1)); }
+}
+# 1.621,00 + 110,52 + 58,95 + 23,58 + 37,12 = 1.851,17.
+same_taxes "$wt" 1621,00 1851,17
+# Absences on Tuesday 10 and Thursday 12 (one week): the pay sheet's two days (1.621,00 × 2 ÷ 31 =
+# 104,58) and one rest day (1.621,00 ÷ 30 = 54,03): 1.462,39.
+out=$("$calc" folha --conf "$conf" --mes 2026-03 --salario 1621,00 --faltas 10,12 --csv)
+for line in "faltas;104,58" "dsr_perdido;54,03" "dsr_variaveis;0,00"; do
+  printf '%s\n' "$out" | grep -qx "$line" || { echo "FALHOU: faltas de 03/2026: esperado '$line'"; printf '%s\n' "$out"; failures=$((failures + 1)); }
+done
+same_taxes "--faltas 10,12" 1621,00 1462,39
+# With IRRF: 5.000,00, divisor 200 (25,00 an hour): 10 h at 50 % = 375,00, 8 h of travel at 25 % =
+# 50,00, DSR 425,00 ÷ 26 × 5 = 81,73; a Friday absence 161,29 and its rest day 166,67: 5.178,77.
+out=$("$calc" folha --conf "$conf" --mes 2026-03 --salario 5000,00 --horas-extras 10 --horas-viagem 8 --divisor 200 \
+      --faltas 2026-03-20 --csv)
+for line in "horas_extras_50;375,00" "adicional_viagem;50,00" "dsr_variaveis;81,73" "faltas;161,29" "dsr_perdido;166,67" \
+            "irrf;64,02"; do
+  printf '%s\n' "$out" | grep -qx "$line" || { echo "FALHOU: 5.000,00 com horas: esperado '$line'"; printf '%s\n' "$out"; failures=$((failures + 1)); }
+done
+same_taxes "--horas-extras 10 --horas-viagem 8 --divisor 200 --faltas 2026-03-20" 5000,00 5178,77
+# Hours as 7:30 or 7,5; night hours by the reduced hour: 3,5 clock hours are 4 night hours.
+out=$("$calc" folha --conf "$conf" --mes 2026-03 --salario 1621,00 --horas-extras 7:30 --horas-noturnas 3,5 --csv)
+printf '%s\n' "$out" | grep -qx "horas_extras_50;82,89" && printf '%s\n' "$out" | grep -qx "adicional_noturno;5,89" || {
+  echo "FALHOU: horas 7:30 e 3,5"; printf '%s\n' "$out"; failures=$((failures + 1)); }
+refuse folha --conf "$conf" --mes 2026-03 --salario 1621,00 --horas-extras abc
+refuse folha --conf "$conf" --mes 2026-03 --salario 1621,00 --horas-extras 0,01
+refuse folha --conf "$conf" --mes 2026-03 --salario 1621,00 --horas-noturnas 745
+refuse folha --conf "$conf" --mes 2026-03 --salario 1621,00 --divisor 0
+refuse folha --conf "$conf" --mes 2026-03 --salario 1621,00 --faltas 15
+refuse folha --conf "$conf" --mes 2026-03 --salario 1621,00 --faltas 2026-04-01
+refuse folha --conf "$conf" --mes 2026-03 --salario 1621,00 --faltas 10,10
+refuse folha --conf "$conf" --mes 2026-03 --salario 1621,00 --faltas 10,,12
+# A data folder's month is the stored sheet: typed hours are refused, not ignored.
+err=$("$calc" folha --conf "$conf" --pasta /nao/existe --empregado 1 --mes 2026-03 --horas-extras 2 2>&1 >/dev/null)
+case "$err" in *"valem só com --salario"*) ;; *) echo "FALHOU: --pasta com horas: $err"; failures=$((failures + 1)) ;; esac
+
 # The text output is for people: labels and "1.234,56".
 text=$("$calc" folha --conf "$conf" --mes 2026-03 --salario 10000,00)
 printf '%s\n' "$text" | grep -q "^INSS do empregado: 988,10$" || { echo "FALHOU: saída de texto"; printf '%s\n' "$text"; failures=$((failures + 1)); }

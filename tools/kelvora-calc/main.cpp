@@ -1,6 +1,8 @@
 // kelvora-calc: the figures of a month from the command line, by the calculations the pay window
 // uses, so that a user or an accountant can check a month without the windows.
 //   kelvora-calc folha --mes 2026-03 --salario 3000,00 [--dependentes 1] [--filhos 2] [--csv]
+//                      [--horas-extras H] [--horas-extras-100 H] [--horas-noturnas H] [--horas-viagem H]
+//                      [--divisor N] [--faltas d1,d2,...]
 //   kelvora-calc folha --pasta DADOS --empregado N --mes 2026-03 [--csv]
 //   kelvora-calc ferias --admissao 2024-03-01 --inicio 2025-07-07 --salario 2200,00 [--abono] ...
 //   kelvora-calc agenda --pasta DADOS [--de AAAA-MM-DD] [--ate AAAA-MM-DD] [--ics ARQUIVO] [--csv]
@@ -25,6 +27,7 @@
 #include "CheckCommand.h"
 #include "DataFolder.h"
 #include "CalcRescisao.h"
+#include "WorkTimeOptions.h"
 #include "app/AppContext.h"
 #include "app/AppPaths.h"
 #include "app/ConfigurationFile.h"
@@ -38,6 +41,7 @@
 #include "payroll/PaySheetStore.h"
 #include "payroll/PayStatements.h"
 #include "payroll/PayTaxes.h"
+#include "worktime/RestDayLoss.h"
 
 namespace {
 
@@ -48,6 +52,9 @@ int Usage()
 {
     std::cerr << "Uso:\n"
                  "  kelvora-calc folha --mes AAAA-MM --salario VALOR [--dependentes N] [--filhos N] [--csv]\n"
+                 "               [--horas-extras H] [--horas-extras-100 H] [--horas-noturnas H] [--horas-viagem H]\n"
+                 "               [--divisor N] [--faltas DIA,DIA,...]\n"
+                 "               (horas noturnas: horas de relógio entre 22h e 5h; faltas: dias sem justificativa)\n"
                  "  kelvora-calc folha --pasta DADOS --empregado N --mes AAAA-MM [--csv]\n"
                  "  kelvora-calc ferias --admissao AAAA-MM-DD --inicio AAAA-MM-DD --salario VALOR [--abono]\n"
                  "               [--adiantamento13] [--dias N [--periodo 1|2]] [--horas-semana H]\n"
@@ -72,6 +79,7 @@ struct MonthFigures {
     Money salary;
     PayLines lines;
     PayTaxes taxes;
+    WorkTimePay work;  // zero without working-time options
 };
 
 Money Net(const PayLines& lines)
@@ -79,6 +87,11 @@ Money Net(const PayLines& lines)
     Money net;
     for (int n = 1; n <= kPayLineCount; ++n) net += IsCreditLine(n) ? lines[n].value : -lines[n].value;
     return net;
+}
+
+Money Net(const MonthFigures& f)
+{
+    return Net(f.lines) + f.taxes.familyAllowance.total + f.taxes.workTimeCredits - f.taxes.workTimeDebits;
 }
 
 void Print(const MonthFigures& f, bool csv)
@@ -90,6 +103,13 @@ void Print(const MonthFigures& f, bool csv)
     const auto amount = [csv](Money m) { return csv ? FormatMoneyF(m) : FormatMoneyN(m); };
     const std::vector<Row> rows = {
         {"salario", "Salário", amount(f.salary)},
+        {"horas_extras_50", "Horas extras (50%)", amount(f.work.overtime50)},
+        {"horas_extras_100", "Horas em domingos e feriados (100%)", amount(f.work.overtime100)},
+        {"adicional_noturno", "Adicional noturno", amount(f.work.nightPremium)},
+        {"adicional_viagem", "Adicional de viagem", amount(f.work.travelPremium)},
+        {"dsr_variaveis", "DSR sobre horas extras e adicionais", amount(f.work.dsrReflection)},
+        {"faltas", "Faltas", amount(f.lines[kLineDFLT].value)},
+        {"dsr_perdido", "DSR perdido por faltas", amount(f.work.dsrLost)},
         {"inss_empregado", "INSS do empregado", amount(t.employeeINSS)},
         {"inss_empregador", "INSS do empregador", amount(t.employerINSS + t.vacationEmployerINSS)},
         {"gilrat", "GILRAT (seguro contra acidentes)", amount(t.gilrat + t.vacationGilrat)},
@@ -98,7 +118,7 @@ void Print(const MonthFigures& f, bool csv)
         {"irrf_base", "Base do IRRF", amount(t.irpfBase)},
         {"irrf", "IRRF", amount(t.irpf)},
         {"salario_familia", "Salário-família", amount(t.familyAllowance.total)},
-        {"liquido", "Líquido", amount(Net(f.lines) + t.familyAllowance.total)},
+        {"liquido", "Líquido", amount(Net(f))},
         {"guia", "Guia", dae ? "DAE" : "GPS"},
         {"vencimento_guia", "Vencimento da guia", due},
         {"total_guia", dae ? "Total do DAE (menos o salário-família)" : "Total da GPS",
@@ -125,8 +145,11 @@ int TypedMonth(const calc::CalcArguments& args, const char* argv0, MonthFigures&
         return Fail("número de filhos inválido: \"" + args.Text("--filhos") + "\" (filhos menores de 14 anos "
                     "com a certidão entregue, de 0 a 20)");
 
-    AppPaths paths;
     std::string error;
+    calc::TypedWorkTime work;
+    if (!calc::ReadWorkTime(args, f.year, f.month, work, error)) return Fail(error);
+
+    AppPaths paths;
     if (!calc::ToolPaths(args, argv0, paths, error)) return Fail(error);
     StderrMessages messages;
     TaxTables tables;
@@ -143,6 +166,7 @@ int TypedMonth(const calc::CalcArguments& args, const char* argv0, MonthFigures&
     month.daysInMonth = DaysInMonth(f.year, f.month);
     month.salary = f.salary;
     month.paidDays = month.daysInMonth;
+    month.counts.absenceDays = static_cast<int>(work.absences.size());
     f.lines = BuildSheetLines(month);
 
     PayTaxInputs in;
@@ -152,6 +176,16 @@ int TypedMonth(const calc::CalcArguments& args, const char* argv0, MonthFigures&
     in.daysInMonth = month.daysInMonth;
     in.dependants = dependants;
     in.children = EligibleChildrenIn(children, f.year, f.month);
+    if (calc::HasWorkTimeOptions(args)) {
+        WorkPayInput pay;
+        pay.salary = f.salary;
+        pay.divisorMinutes = work.divisorMinutes;
+        pay.hours = work.hours;
+        pay.days = RestDaysOfMonth(f.year, f.month);
+        pay.restDaysLost = RestDaysLost(work.absences);
+        f.work = ComputeWorkTimePay(pay);
+        in.workTime = f.work;
+    }
     f.taxes = ComputePayTaxes(in, f.lines, tables, law.ForMonth(f.year, f.month, ConfiguredRates()));
     SetTaxLines(f.lines, f.taxes, true);
     return kOk;
@@ -161,6 +195,9 @@ int TypedMonth(const calc::CalcArguments& args, const char* argv0, MonthFigures&
 // build, computed as the pay window computes it. Nothing is written.
 int StoredMonth(const calc::CalcArguments& args, const char* argv0, MonthFigures& f)
 {
+    if (calc::HasWorkTimeOptions(args))
+        return Fail("as horas, o divisor e as faltas valem só com --salario: com --pasta a folha é a que o programa "
+                    "guardou (tire essas opções ou use --salario)");
     if (!args.Has("--empregado")) return Fail("falta --empregado (o número do empregado na pasta)");
     int employee = 0;
     if (!calc::ReadCount(args.Text("--empregado"), 999, employee) || employee == 0)
@@ -190,8 +227,9 @@ int Folha(int argc, char** argv)
 {
     calc::CalcArguments args;
     std::string error;
-    if (!args.Parse(argc, argv, 2, {"--mes", "--salario", "--dependentes", "--filhos", "--pasta", "--empregado", "--conf"},
-                    {"--csv"}, error))
+    std::vector<std::string> valued = {"--mes", "--salario", "--dependentes", "--filhos", "--pasta", "--empregado", "--conf"};
+    valued.insert(valued.end(), calc::kWorkTimeOptions.begin(), calc::kWorkTimeOptions.end());
+    if (!args.Parse(argc, argv, 2, valued, {"--csv"}, error))
         return Fail(error);
     MonthFigures f;
     if (!args.Has("--mes")) return Fail("falta --mes (por exemplo --mes 2026-03)");

@@ -68,6 +68,12 @@ PayTaxes ComputePayTaxes(const PayTaxInputs& in, const PayLines& lines, const Ta
 
     t.remuneration = lines[kLinePSAL].value + lines[kLinePDFR].value + lines[kLinePATM].value;
     t.absences = lines[kLineDFLT].value;
+    if (in.workTime) {
+        t.workTimeCredits = in.workTime->Credits();
+        t.workTimeDebits = in.workTime->Debits();
+        t.remuneration += t.workTimeCredits;
+        t.absences += t.workTimeDebits;
+    }
     Money b = t.remuneration - t.absences;
     Money f = b;
     const Money taxableIncome = b;
@@ -145,7 +151,9 @@ PayTaxes ComputePayTaxes(const PayTaxInputs& in, const PayLines& lines, const Ta
     FamilyAllowanceMonth family;
     family.year = in.year;
     family.month = in.month;
-    family.remuneration = in.salary + lines[kLinePDFR].value - lines[kLineDFLT].value;
+    // Overtime and premiums count toward the limit too.
+    family.remuneration = in.salary + lines[kLinePDFR].value - lines[kLineDFLT].value + t.workTimeCredits
+                          - t.workTimeDebits;
     family.admission = in.admission;
     family.dismissal = in.dismissal;
     t.familyAllowance = FamilyAllowanceOfMonth(rules.familyAllowance, in.children, family);

@@ -14,6 +14,7 @@
 #include "payroll/FamilyAllowance.h"
 #include "payroll/PayLines.h"
 #include "payroll/PayMonth.h"
+#include "worktime/WorkPay.h"
 
 namespace kelvora {
 
@@ -46,6 +47,10 @@ struct PayTaxInputs {
     std::vector<FamilyChild> children;
     std::optional<DateTime> admission;   // the admission; none: the whole month
     std::optional<DateTime> dismissal;   // the termination date; none: the contract goes on
+    // The month's working-time pay (overtime, night premium, travel, their DSR reflection; hours
+    // missing and rest lost): credits and debits outside the thirteen lines, inside the INSS,
+    // FGTS and IRRF bases. None: the month is computed from its lines alone.
+    std::optional<WorkTimePay> workTime;
 };
 
 // The result of the tax calculation of one month (money in reais). Every figure of the pay
@@ -53,8 +58,11 @@ struct PayTaxInputs {
 struct PayTaxes {
     LawRules rules;              // the law of the month (rates, guide, due day)
 
-    Money remuneration;          // R: PSAL + PDFR + PATM (the free credit lines are outside every base)
-    Money absences;              // A: line DFLT
+    Money remuneration;          // R: PSAL + PDFR + PATM + the working-time credits (the free credit
+                                 // lines are outside every base)
+    Money absences;              // A: line DFLT + the working-time debits
+    Money workTimeCredits;       // the working-time credits in R (zero without working time)
+    Money workTimeDebits;        // the working-time debits in A
     Money maternityPay;          // P: salary for the maternity-leave days
 
     Money contributionBase;      // X: B + P capped at the INSS ceiling (the table's lookup)
