@@ -57,6 +57,15 @@ WorkTimePay ComputeWorkTimePay(const WorkPayInput& in)
     return pay;
 }
 
+Money BankHoursPay(Money salary, int divisorMinutes, int minutes)
+{
+    WorkPayInput in;
+    in.salary = salary;
+    in.divisorMinutes = divisorMinutes;
+    in.hours.overtime50 = minutes;
+    return ComputeWorkTimePay(in).overtime50;
+}
+
 Money DsrReflection(Money variablePay, const MonthRestDays& days)
 {
     if (days.businessDays <= 0) return Money();

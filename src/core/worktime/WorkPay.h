@@ -44,6 +44,10 @@ struct WorkTimePay {
 
 WorkTimePay ComputeWorkTimePay(const WorkPayInput& input);
 
+// Hours of the hour bank paid as overtime at 50 %: its balance at the termination, at the hour
+// value of that date (LC 150 art. 2 §6), or the hours not compensated within a year.
+Money BankHoursPay(Money salary, int divisorMinutes, int minutes);
+
 // The DSR reflection of a variable amount already known: amount ÷ business days × rest days,
 // rounded once.
 Money DsrReflection(Money variablePay, const MonthRestDays& days);

@@ -2,6 +2,8 @@
 
 #include "common/Formats.h"
 #include "support/MoneyText.h"
+#include "worktime/HourBank.h"
+#include "worktime/PayableHours.h"
 #include "worktime/RestDayLoss.h"
 #include "worktime/WorkPay.h"
 
@@ -171,4 +173,61 @@ TEST(WorkPay, TheRestLostToUnjustifiedAbsences)
     EXPECT_EQ(Text(pay.dsrLost), "120,00");
     EXPECT_EQ(Text(pay.Debits()), "120,00");
     EXPECT_EQ(pay.Credits(), Money());
+}
+
+// Night hours on a Sunday: double, and the 20 % on the doubled hour. 2.200,00 ÷ 220 = 10,00.
+TEST(WorkPay, NightHoursOnASundayNotCompensated)
+{
+    WorkTimeHours hours;
+    hours.overtime100 = H;
+    hours.overtime100Night = H;
+    const WorkTimePay pay = Pay("2200", hours);
+    EXPECT_EQ(Text(pay.overtime100), "22,86");  // 10,00 × 2 × 8/7
+    EXPECT_EQ(Text(pay.nightPremium), "4,57");  // 10,00 × 2 × 20 % × 8/7
+}
+
+// From the typed times to the pay: a night caretaker on 12×36, 19:00 to 07:00 with a break from
+// 01:00 to 02:00, shifts on the odd days of April 2026 (Good Friday 3/4 and Tiradentes 21/4 among
+// them, ordinary shift days). 2.500,00; each shift 6 clock hours at night, none after 05:00.
+TEST(WorkPay, ATwelveByThirtySixMonthFromTheTimeRecord)
+{
+    WorkSchedule schedule;
+    schedule.kind = ScheduleKind::TwelveByThirtySix;
+    schedule.firstShiftDay = EncodeDate(2026, 4, 1);
+    schedule.shiftMinutes = 11 * H;
+    ASSERT_EQ(ScheduleProblem(schedule), "");
+    std::map<int, RecordedDay> days;
+    for (int day = 1; day <= 30; day += 2) {
+        days[day].times.entry = ClockMinutes("19:00");
+        days[day].times.breakStart = ClockMinutes("01:00");
+        days[day].times.breakEnd = ClockMinutes("02:00");
+        days[day].times.exit = ClockMinutes("07:00");
+    }
+    const MonthComputation month = ComputeMonthHours(schedule, 2026, 4, days);
+    ASSERT_EQ(month.error, "");
+    EXPECT_EQ(month.hours.normal, 15 * 11 * H);
+    EXPECT_EQ(month.hours.night, 15 * 6 * H);
+    EXPECT_EQ(month.hours.overtime + month.hours.restDay + month.hours.missing, 0);
+
+    WorkPayInput in;
+    in.salary = M("2500");
+    in.divisorMinutes = DivisorMinutes(schedule);
+    in.hours = PayableHours(month.hours, std::nullopt);
+    in.days = RestDaysOfMonth(2026, 4);
+    in.twelveByThirtySix = true;
+    const WorkTimePay pay = ComputeWorkTimePay(in);
+    EXPECT_EQ(Text(pay.nightPremium), "233,77");   // 11,3636… × 20 % × 102,857… night hours
+    EXPECT_EQ(Text(pay.dsrReflection), "58,44");   // ÷ 24 × 6
+    EXPECT_EQ(pay.overtime50 + pay.overtime100 + pay.Debits(), Money());
+}
+
+// The bank's balance at the termination is paid at the hour value of that date, not of the months
+// the hours were earned in.
+TEST(WorkPay, TheHourBankPaidAtTheTermination)
+{
+    HourBank bank;
+    bank.Add(2025 * 12 + 10, 8 * H);  // earned when the salary was lower
+    bank.Add(2026 * 12 + 1, 4 * H + 30);
+    EXPECT_EQ(Text(BankHoursPay(M("3000"), 220 * H, bank.Settle())), "255,68");  // 13,6363… × 1,5 × 12,5
+    EXPECT_EQ(BankHoursPay(M("3000"), 220 * H, bank.Settle()), Money());
 }
