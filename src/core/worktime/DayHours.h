@@ -39,7 +39,7 @@ struct DayHours {
 // overtime, so overtime at night is the night part of the day's last minutes. A Sunday or holiday
 // worked without another day off is paid double and owes no schedule. A 12×36 shift includes
 // its Sundays and holidays (LC 150 art. 10 §1): they are ordinary shift days, and its night ends
-// at 05:00.
+// at 05:00; work on a day off of the scale is overtime, whatever the calendar says of that day.
 DayHours ComputeDayHours(const WorkDay& day);
 
 }  // namespace kelvora

@@ -95,6 +95,8 @@ TEST(DayHours, TheHoursOfADayByKind)
          {660, 660, 0, 0, 0, 0, 0, 0, 0}},
         {"12x36 shift prolonged", Times(T("07:00"), T("12:00"), T("13:00"), T("20:00")), 660, W, Shift, false,
          {720, 660, 60, 0, 0, 0, 0, 0, 0}},
+        {"12x36 called in on a day off: all overtime", Times(T("08:00"), std::nullopt, std::nullopt, T("12:00")), 0, H,
+         Shift, false, {240, 0, 240, 0, 0, 0, 0, 0, 0}},
         // LC 150 art. 3: one extra hour a day at most, six hours in the day at most.
         {"part time, one extra hour", Times(T("08:00"), std::nullopt, std::nullopt, T("14:00")), 300, W, Part, false,
          {360, 300, 60, 0, 0, 0, 0, 0, 0}, false},
