@@ -9,6 +9,7 @@
 #include "common/Money.h"
 #include "common/Rate.h"
 #include "documents/DocumentLines.h"
+#include "documents/TemplatePaths.h"
 #include "payroll/PayLines.h"
 #include "payroll/PayVacation.h"
 
@@ -19,11 +20,8 @@ class MonthlyPay;
 
 // The three documents of the pay window: document code and template of each.
 inline constexpr const char* kPayReceiptCode = "CCH";
-inline constexpr const char* kPayReceiptTemplate = "modelos\\ReciboSalario.html";
 inline constexpr const char* kPayGpsCode = "GPS2";
-inline constexpr const char* kPayGpsTemplate = "modelos\\GPS_prev.html";
 inline constexpr const char* kPayDarfCode = "DARF";
-inline constexpr const char* kPayDarfTemplate = "modelos\\darf.html";
 inline constexpr const char* kPayHelpPage = "help\\AjudaContracheque.html";
 
 // What the pay receipt prints.

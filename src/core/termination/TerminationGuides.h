@@ -9,16 +9,15 @@
 #include "common/Money.h"
 #include "common/Rate.h"
 #include "documents/DocumentLines.h"
+#include "documents/TemplatePaths.h"
 #include "payroll/PayStatements.h"
 #include "termination/TerminationResult.h"
 
 namespace kelvora {
 
-inline constexpr const char* kTerminationGrfcTemplate = "modelos\\GRFC4.html";
 // From competence 2015-10 the three guide buttons give way to the statement of the guides that
 // apply: the month's DAE for the INSS and IRRF, the termination DAE for the FGTS.
 inline constexpr const char* kTerminationStatementCode = "CB_DAE_RESCISAO";
-inline constexpr const char* kTerminationStatementTemplate = "modelos\\DemonstrativoDAERescisao.html";
 
 inline constexpr const char* kPreviousMonthFgtsQuestion =
     "Caso você ainda não tenha recolhido o FGTs do mês anterior, você gostaria de efetuar o "

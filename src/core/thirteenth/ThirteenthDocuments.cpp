@@ -106,7 +106,7 @@ std::string ThirteenthDaeCompetence(int year) { return "13/" + PadNumber(year, 4
 const char* ThirteenthGuideTemplate(const LawRules& rules, bool inss)
 {
     if (rules.SingleGuide()) return kPayDaeTemplate;
-    return inss ? kThirteenthGpsTemplate : kThirteenthDarfTemplate;
+    return inss ? kGpsTemplate : kDarfTemplate;
 }
 
 void RegisterThirteenthDocumentFillers(AppContext& context, ThirteenthSalary& thirteenth)

@@ -8,6 +8,7 @@
 #include "common/Legislation.h"
 #include "common/Money.h"
 #include "documents/DocumentLines.h"
+#include "documents/TemplatePaths.h"
 #include "payroll/PayStatements.h"
 #include "thirteenth/ThirteenthCalculation.h"
 
@@ -18,13 +19,8 @@ class ThirteenthSalary;
 
 // The documents of the thirteenth-salary window: codes and templates.
 inline constexpr const char* kThirteenthReceiptCode = "CB_DecTerc";
-inline constexpr const char* kThirteenthFirstReceiptTemplate = "modelos\\ReciboAdiantDecTerc.html";
-inline constexpr const char* kThirteenthSecondReceiptTemplate = "modelos\\ReciboDecTerc.html";
 inline constexpr const char* kThirteenthGpsCode = "CB_GPS_13";
-inline constexpr const char* kThirteenthGpsTemplate = "modelos\\GPS_prev.html";
 inline constexpr const char* kThirteenthDarfCode = "CB_DARF_13";
-inline constexpr const char* kThirteenthDarfTemplate = "modelos\\darf.html";
-inline constexpr const char* kThirteenthRequestTemplate = "modelos\\Solic13Salario.html";
 
 // What the two receipts print, from the year's record (money in reais).
 struct ThirteenthReceiptData {

@@ -119,7 +119,7 @@ bool VacationGuideIsMonthlyStatement(AppContext& context, const VacationRecord& 
 
 std::string VacationGuideTemplate(AppContext& context, const VacationRecord& record)
 {
-    return VacationGuideIsMonthlyStatement(context, record) ? kPayDaeTemplate : kVacationDarfTemplate;
+    return VacationGuideIsMonthlyStatement(context, record) ? kPayDaeTemplate : kDarfTemplate;
 }
 
 void RegisterVacationDocumentFillers(AppContext& context, const VacationSession& session)

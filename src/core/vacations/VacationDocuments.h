@@ -5,6 +5,7 @@
 #include "common/DateTime.h"
 #include "common/Money.h"
 #include "documents/DocumentLines.h"
+#include "documents/TemplatePaths.h"
 #include "vacations/VacationRecord.h"
 
 namespace kelvora {
@@ -14,14 +15,9 @@ class VacationSession;
 
 // The vacation's documents: codes and templates.
 inline constexpr const char* kVacationReceiptCode = "CB_FER";
-inline constexpr const char* kVacationReceiptTemplate = "modelos\\ReciboFerias.html";
 inline constexpr const char* kVacationRequestCode = "CB_ReqFer";
-inline constexpr const char* kAbonoRequestTemplate = "modelos\\ReqAbonoPecun.html";
-inline constexpr const char* kThirteenthRequestTemplate = "modelos\\Solic13Salario.html";
 inline constexpr const char* kVacationNoticeCode = "CB_AvisoFer";
-inline constexpr const char* kVacationNoticeTemplate = "modelos\\AvisoFerias.html";
 inline constexpr const char* kVacationGuideCode = "CB_DARF_FER";
-inline constexpr const char* kVacationDarfTemplate = "modelos\\darf.html";
 inline constexpr const char* kVacationHelpPage = "help\\TextoFerias.html";
 inline constexpr const char* kAbonoHelpPage = "help\\TextoAbono.html";
 

@@ -18,6 +18,7 @@
 #include "common/GenderInflect.h"
 #include "common/PageDisplay.h"
 #include "common/WindowLook.h"
+#include "documents/TemplatePaths.h"
 #include "documents/TfCTPS1.h"
 #include "termination/TerminationCalculationPage.h"
 #include "termination/TerminationDocuments.h"
@@ -159,13 +160,13 @@ void TfDemissao::ConnectOtherPages()
 
     TerminationCalculationPage* calculation = calculationPage_;
     connect(calculation, &TerminationCalculationPage::trctClicked, this,
-            [this] { ShowDocument(kTrctCode, "modelos\\TRCT_g.html"); });
+            [this] { ShowDocument(kTrctCode, kTrctTemplate); });
     connect(calculation, &TerminationCalculationPage::gpsClicked, this, [this] {
         ShowDocument(kTerminationGpsCode,
-                     state_.result.singleGuide ? kTerminationStatementTemplate : "modelos\\GPS_prev.html");
+                     state_.result.singleGuide ? kTerminationStatementTemplate : kGpsTemplate);
     });
     connect(calculation, &TerminationCalculationPage::darfClicked, this,
-            [this] { ShowDocument(kTerminationDarfCode, "modelos\\darf.html"); });
+            [this] { ShowDocument(kTerminationDarfCode, kDarfTemplate); });
     connect(calculation, &TerminationCalculationPage::fgtsClicked, this, &TfDemissao::ShowFgtsGuide);
     connect(calculation, &TerminationCalculationPage::workCardClicked, this, &TfDemissao::ShowWorkCard);
     connect(calculation, &TerminationCalculationPage::memoryClicked, this,
@@ -445,15 +446,15 @@ void TfDemissao::ShowLetter()
     flow_.LetterShown();
     state_.letterShown = true;
     if (flow_.Page() == TerminationPage::OtherReasons) {
-        ShowDocument(kJustCauseLetterCode, "modelos\\ComunicadoJustaCausa.html");
+        ShowDocument(kJustCauseLetterCode, kJustCauseTemplate);
         return;
     }
-    const char* letter = "modelos\\AvisoDemissao.html";
-    if (flow_.Page() == TerminationPage::Notice && flow_.WorkedNoticeChecked()) letter = "modelos\\AvisoPrevioEmp.html";
+    const char* letter = kPaidNoticeTemplate;
+    if (flow_.Page() == TerminationPage::Notice && flow_.WorkedNoticeChecked()) letter = kWorkedNoticeTemplate;
     if (flow_.Page() == TerminationPage::Resignation) {
-        const std::array<const char*, 4> letters = {"", "modelos\\PedeDemissao_comAVP.html",
-                                                    "modelos\\PedeDemissao_semAVP.html",
-                                                    "modelos\\PedeDemissao_dispAVP.html"};
+        const std::array<const char*, 4> letters = {"", kResignationWorkedTemplate,
+                                                    kResignationDiscountedTemplate,
+                                                    kResignationWaivedTemplate};
         letter = letters[static_cast<std::size_t>(flow_.ResignationBox())];
     }
     ShowDocument(kNoticeLetterCode, letter);

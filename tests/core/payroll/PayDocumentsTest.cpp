@@ -171,12 +171,12 @@ TEST_F(PayDocumentsTest, TheInstalledGpsAndDarf)
     Employee(D(1, 2, 2010), M("3500"));
     MonthlyPay& p = Pay(2011, 3);
     p.Build();
-    const std::string gps = Show(p, kPayGpsCode, kPayGpsTemplate);
+    const std::string gps = Show(p, kPayGpsCode, kGpsTemplate);
     EXPECT_TRUE(Has(gps, "<b>690,00</b>"));  // 330 + 360
     EXPECT_TRUE(Has(gps, "<b>03/2011</b>"));
     EXPECT_TRUE(Has(gps, "<b>15/04/2011</b>"));
     EXPECT_EQ(gps.find('{'), std::string::npos);
-    const std::string darf = Show(p, kPayDarfCode, kPayDarfTemplate);
+    const std::string darf = Show(p, kPayDarfCode, kDarfTemplate);
     EXPECT_TRUE(Has(darf, "<b>100,50</b>"));
     EXPECT_TRUE(Has(darf, "JOSÉ &amp; FILHOS"));
     EXPECT_EQ(darf.find('{'), std::string::npos);

@@ -78,7 +78,7 @@ TEST_F(VacationGuide, In2011TheDarfOfItsIncomeTax)
     clock.Set(D(20, 5, 2011));
     Save(D(15, 3, 2010), D(6, 6, 2011), "4000");
     EXPECT_FALSE(VacationGuideIsMonthlyStatement(*context, session->Record()));
-    EXPECT_EQ(VacationGuideTemplate(*context, session->Record()), kVacationDarfTemplate);
+    EXPECT_EQ(VacationGuideTemplate(*context, session->Record()), kDarfTemplate);
     ASSERT_GT(session->Record().irpf, Money());
     const std::string text = Guide();
     EXPECT_NE(text.find(FormatMoneyN(session->Record().irpf)), std::string::npos);
