@@ -59,10 +59,10 @@ void RegisterTerminationDocumentFillers(AppContext& context, TerminationDocument
         if (state.result.singleGuide)
             FillTerminationStatement(lines, state.result, SeparationMonthLaw(context, state), state.fgtsBalance);
         else
-            FillTerminationGps(lines, state.result, SeparationMonthLaw(context, state));
+            FillGps(lines, TerminationGpsValues(state.result, SeparationMonthLaw(context, state)));
     });
     documents.RegisterFiller(kTerminationDarfCode, [&state](DocumentLines& lines) {
-        FillTerminationDarf(lines, state.result);
+        FillDarf(lines, TerminationDarfValues(state.result));
     });
     documents.RegisterFiller(kTerminationGrfcCode, [&context, &state](DocumentLines& lines) {
         if (state.result.singleGuide)

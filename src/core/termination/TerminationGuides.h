@@ -9,6 +9,7 @@
 #include "common/Money.h"
 #include "common/Rate.h"
 #include "documents/DocumentLines.h"
+#include "documents/TaxGuides.h"
 #include "documents/TemplatePaths.h"
 #include "payroll/PayStatements.h"
 #include "termination/TerminationResult.h"
@@ -32,13 +33,12 @@ Money TerminationFgtsMonthBase(const TerminationResult& result);
 Money TerminationGpsTotal(const TerminationResult& result);
 
 // The GPS of the termination ("CB_GPS_RESCISAO"), as the month's GPS of the separation's
-// competence: "{Valor}" and "{Total}" the INSS, "{Compet}" "mm/yyyy", "{Vencimento}" the due date
-// of that month's law (`rules`).
-void FillTerminationGps(DocumentLines& lines, const TerminationResult& result, const LawRules& rules);
+// competence: the INSS, due on the date of that month's law (`rules`).
+GpsValues TerminationGpsValues(const TerminationResult& result, const LawRules& rules);
 
-// The DARF of the termination ("CB_DARF_RESCISAO"): "{V_IRPF}" and "{V_TOTIRPF}" the total IRRF
-// (shown even when zero), "{Data}" and "{PerAp}" the separation date.
-void FillTerminationDarf(DocumentLines& lines, const TerminationResult& result);
+// The DARF of the termination ("CB_DARF_RESCISAO"): the total IRRF (shown even when zero), dated
+// the separation.
+DarfValues TerminationDarfValues(const TerminationResult& result);
 
 // What the FGTS termination guide is computed from besides the calculation.
 struct GrfcInputs {

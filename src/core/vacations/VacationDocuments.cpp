@@ -100,15 +100,7 @@ void FillVacationNotice(DocumentLines& lines, const VacationRecord& r, const std
     lines = SplitLines(text);
 }
 
-void FillVacationDarf(DocumentLines& lines, Money irpf)
-{
-    std::string text = JoinLines(lines);
-    ReplacePlaceholder(text, "{V_IRPF}", PV::Data(MoneyText(irpf)));
-    ReplacePlaceholder(text, "{V_TOTIRPF}", PV::Data(MoneyText(irpf)));
-    ReplacePlaceholder(text, "{Data}", PV::Data(""));
-    ReplacePlaceholder(text, "{PerAp}", PV::Data(""));
-    lines = SplitLines(text);
-}
+DarfValues VacationDarfValues(Money irpf) { return {irpf, std::nullopt, GuideAmount::BlankBelowCent}; }
 
 bool VacationGuideIsMonthlyStatement(AppContext& context, const VacationRecord& record)
 {
@@ -139,7 +131,7 @@ void RegisterVacationDocumentFillers(AppContext& context, const VacationSession&
     context.documents.RegisterFiller(kVacationGuideCode, [&context, &session](DocumentLines& lines) {
         const VacationRecord& record = session.Record();
         if (!VacationGuideIsMonthlyStatement(context, record)) {
-            FillVacationDarf(lines, record.irpf);
+            FillDarf(lines, VacationDarfValues(record.irpf));
             return;
         }
         // The statement of the month's single guide, as the pay window computes that month.

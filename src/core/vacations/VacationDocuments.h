@@ -5,6 +5,7 @@
 #include "common/DateTime.h"
 #include "common/Money.h"
 #include "documents/DocumentLines.h"
+#include "documents/TaxGuides.h"
 #include "documents/TemplatePaths.h"
 #include "vacations/VacationRecord.h"
 
@@ -44,9 +45,8 @@ void FillVacationRequest(DocumentLines& lines, const std::string& periodText, co
 // Sunday or a holiday), in the long lower-case form.
 void FillVacationNotice(DocumentLines& lines, const VacationRecord& record, const std::string& periodText);
 
-// The DARF of the vacation's IRRF (until competence 2015-09): "{V_IRPF}" and "{V_TOTIRPF}" the
-// tax, empty below one cent; "{Data}" and "{PerAp}" empty.
-void FillVacationDarf(DocumentLines& lines, Money irpf);
+// The DARF of the vacation's IRRF (until competence 2015-09): the tax, empty below one cent; no date.
+DarfValues VacationDarfValues(Money irpf);
 
 // From competence 2015-10 the vacation's charges are in the monthly single guide of the month it
 // is paid (two days before its start): the guide button shows that month's statement.

@@ -128,14 +128,14 @@ TEST(PayGps, TheDueDateIsTheFirstBusinessDayFromTheFifteenthOfTheNextMonth)
         EXPECT_EQ(DateText(LawRules().GuideDueDate(c.year, c.month)), DateText(c.due)) << c.month << "/" << c.year;
     }
     DocumentLines lines = {"{Valor} {Total} {Compet} {Vencimento}"};
-    FillPayGps(lines, M("1315"), 2010, 12, LawRules());
+    FillGps(lines, PayGpsValues(M("1315"), 2010, 12, LawRules()));
     EXPECT_EQ(lines[0], "1.315,00 1.315,00 12/2010 17/01/2011");
 }
 
 TEST(PayDarf, TheWithheldTaxAndTwoEmptyBoxes)
 {
     DocumentLines lines = {"{V_IRPF}|{V_TOTIRPF}|{Data}|{PerAp}"};
-    FillPayDarf(lines, M("1100,5"));
+    FillDarf(lines, PayDarfValues(M("1100,5")));
     EXPECT_EQ(lines[0], "1.100,50|1.100,50||");
 }
 

@@ -253,12 +253,12 @@ TEST(TerminationGuides, GpsAndDarf)
     r.employerInssThirteenth = R(13500);
     LawRules rules;  // before 2015-06: the 15th, moved to the next business day
     EXPECT_EQ(Filled("{Valor}|{Total}|{Compet}|{Vencimento}",
-                     [&](DocumentLines& l) { FillTerminationGps(l, r, rules); }),
+                     [&](DocumentLines& l) { FillGps(l, TerminationGpsValues(r, rules)); }),
               "325,00|325,00|12/2011|16/01/2012");
-    EXPECT_EQ(Filled("{V_IRPF}|{V_TOTIRPF}|{Data}|{PerAp}", [&](DocumentLines& l) { FillTerminationDarf(l, r); }),
+    EXPECT_EQ(Filled("{V_IRPF}|{V_TOTIRPF}|{Data}|{PerAp}", [&](DocumentLines& l) { FillDarf(l, TerminationDarfValues(r)); }),
               "0,00|0,00|20/12/2011|20/12/2011");
     r.irrfTotal = R(1234);
-    EXPECT_EQ(Filled("{V_IRPF}", [&](DocumentLines& l) { FillTerminationDarf(l, r); }), "12,34");
+    EXPECT_EQ(Filled("{V_IRPF}", [&](DocumentLines& l) { FillDarf(l, TerminationDarfValues(r)); }), "12,34");
 }
 
 TEST(TerminationGuides, GrfcFigures)
