@@ -18,9 +18,9 @@ LawRules SeparationMonthLaw(AppContext& context, const TerminationDocumentState&
     return ReadMonthLaw(context, YearOf(separation), MonthOf(separation)).rules;
 }
 
-// The guide's inputs besides the calculation: the balance the window asked, the previous
-// month's remuneration when the user wants it collected here, the option date and the rates.
-GrfcInputs ReadGrfcInputs(AppContext& context, const TerminationDocumentState& state)
+}  // namespace
+
+GrfcInputs GatherGrfcInputs(AppContext& context, const TerminationDocumentState& state)
 {
     GrfcInputs in;
     in.balance = state.fgtsBalance;
@@ -37,8 +37,6 @@ GrfcInputs ReadGrfcInputs(AppContext& context, const TerminationDocumentState& s
     in.fineRate = context.rates.fgtsFine;
     return in;
 }
-
-}  // namespace
 
 void RegisterTerminationDocumentFillers(AppContext& context, TerminationDocumentState& state)
 {
@@ -68,7 +66,7 @@ void RegisterTerminationDocumentFillers(AppContext& context, TerminationDocument
         if (state.result.singleGuide)
             FillTerminationStatement(lines, state.result, SeparationMonthLaw(context, state), state.fgtsBalance);
         else
-            FillTerminationGrfc(lines, state.result, ReadGrfcInputs(context, state));
+            FillTerminationGrfc(lines, state.result, state.grfc);
     });
     documents.RegisterFiller(kTerminationStatementCode, [&context, &state](DocumentLines& lines) {
         FillTerminationStatement(lines, state.result, SeparationMonthLaw(context, state), state.fgtsBalance);

@@ -12,6 +12,7 @@
 #include "documents/TaxGuides.h"
 #include "documents/TemplatePaths.h"
 #include "payroll/PayStatements.h"
+#include "termination/GrfcInputs.h"
 #include "termination/TerminationResult.h"
 
 namespace kelvora {
@@ -39,15 +40,6 @@ GpsValues TerminationGpsValues(const TerminationResult& result, const LawRules& 
 // The DARF of the termination ("CB_DARF_RESCISAO"): the total IRRF (shown even when zero), dated
 // the separation.
 DarfValues TerminationDarfValues(const TerminationResult& result);
-
-// What the FGTS termination guide is computed from besides the calculation.
-struct GrfcInputs {
-    Money balance;                        // B: the FGTS balance for termination purposes, reais
-    Money previousMonth;                  // R: the previous month's remuneration to collect; zero when not
-    std::optional<DateTime> optionDate;   // the FGTS option date printed; none without an option
-    Rate fgtsRate = Rate::Percent(8);     // "FGTS_Aliquota"
-    Rate fineRate = Rate::Percent(40);    // "FGTS_Aliquota_Multa"
-};
 
 // The figures of the guide.
 struct GrfcFigures {

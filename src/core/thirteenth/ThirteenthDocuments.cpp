@@ -127,7 +127,6 @@ void RegisterThirteenthDocumentFillers(AppContext& context, ThirteenthSalary& th
         if (thirteenth.Rules().SingleGuide()) {
             FillPayDae(lines, MonthTaxesAsPaid(context, year, 12), year, 12);
         } else {
-            thirteenth.SaveBeforeDocument();
             FillDarf(lines, ThirteenthDarfValues(context.DM.tblDECTERC.AsMoney("IRRF")));
         }
     });

@@ -7,6 +7,7 @@
 #include "documents/DocumentLines.h"
 #include "documents/TaxGuides.h"
 #include "documents/TemplatePaths.h"
+#include "vacations/VacationGuide.h"
 #include "vacations/VacationRecord.h"
 
 namespace kelvora {
@@ -18,7 +19,6 @@ class VacationSession;
 inline constexpr const char* kVacationReceiptCode = "CB_FER";
 inline constexpr const char* kVacationRequestCode = "CB_ReqFer";
 inline constexpr const char* kVacationNoticeCode = "CB_AvisoFer";
-inline constexpr const char* kVacationGuideCode = "CB_DARF_FER";
 inline constexpr const char* kVacationHelpPage = "help\\TextoFerias.html";
 inline constexpr const char* kAbonoHelpPage = "help\\TextoAbono.html";
 
@@ -48,13 +48,8 @@ void FillVacationNotice(DocumentLines& lines, const VacationRecord& record, cons
 // The DARF of the vacation's IRRF (until competence 2015-09): the tax, empty below one cent; no date.
 DarfValues VacationDarfValues(Money irpf);
 
-// From competence 2015-10 the vacation's charges are in the monthly single guide of the month it
-// is paid (two days before its start): the guide button shows that month's statement.
-bool VacationGuideIsMonthlyStatement(AppContext& context, const VacationRecord& record);
-// The template the guide button opens for the record.
-std::string VacationGuideTemplate(AppContext& context, const VacationRecord& record);
-
-// Registers the three fillers, reading the session's record at each request.
+// Registers the fillers, reading the session's record at each request; the guide's, the guide
+// the session gathered before the request.
 void RegisterVacationDocumentFillers(AppContext& context, const VacationSession& session);
 
 }  // namespace kelvora

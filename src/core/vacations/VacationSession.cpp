@@ -416,6 +416,13 @@ VacationMemoryData VacationSession::MemoryData() const
     return d;
 }
 
+bool VacationSession::PrepareGuide()
+{
+    if (Unsaved() || record_.start <= 0) return false;
+    guide_ = GatherVacationGuide(context_, record_);
+    return true;
+}
+
 bool VacationSession::CheckStartForRequest()
 {
     if (record_.start >= 100) return true;

@@ -5,6 +5,7 @@
 
 #include "vacations/AcquisitionPeriods.h"
 #include "vacations/VacationCalculation.h"
+#include "vacations/VacationGuide.h"
 #include "vacations/VacationMemory.h"
 #include "vacations/VacationRecord.h"
 #include "vacations/VacationSplit.h"
@@ -120,6 +121,11 @@ public:
     VacationMemoryData MemoryData() const;
     // "Solicitação" is refused with "Falta informar o início das férias" without a start.
     bool CheckStartForRequest();
+    // The guide button: gathers what the guide of the saved record prints (the month's taxes are
+    // computed here, before the request, not while the page is filled). False, with nothing
+    // gathered, while the record has unsaved changes or no start.
+    bool PrepareGuide();
+    const VacationGuide& Guide() const { return guide_; }
 
 private:
     AppContext& context_;
@@ -129,6 +135,7 @@ private:
     VacationRecord record_;                  // the form's record (bound or new)
     VacationRecord stored_;                  // the stored row, for Undo
     std::optional<VacationAmounts> amounts_; // the last calculation (or none for a stored record)
+    VacationGuide guide_;                    // the last PrepareGuide
     std::vector<VacationPart> parts_;        // the shown period's recorded parts, by start
     int shownPart_ = -1;                     // index into parts_; -1: the marking of another part
 

@@ -494,6 +494,7 @@ void TfDemissao::ShowFgtsGuide()
         if (!balance) return;
         state_.fgtsBalance = *balance;
     }
+    state_.grfc = GatherGrfcInputs(context_, state_);
     ShowDocument(kTerminationGrfcCode, kTerminationGrfcTemplate);
 }
 

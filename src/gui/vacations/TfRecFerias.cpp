@@ -476,7 +476,7 @@ void TfRecFerias::Receipt()
 
 void TfRecFerias::Guide()
 {
-    if (session_.Unsaved() || session_.Record().start <= 0) return;
+    if (!session_.PrepareGuide()) return;
     ShowDocument(kVacationGuideCode, VacationGuideTemplate(context_, session_.Record()));
 }
 

@@ -365,6 +365,9 @@ protected:
 
     std::string Show(const char* code, const char* path)
     {
+        // As the window does: the FGTS guide's question is asked before the guide is requested.
+        if (std::string(code) == kTerminationGrfcCode && !state.result.singleGuide)
+            state.grfc = GatherGrfcInputs(*context, state);
         context->documents.SetDocumentCode(code);
         const DocumentService::Page page = context->documents.ShowDocument(path);
         EXPECT_TRUE(page.ok) << page.error;
@@ -411,6 +414,19 @@ TEST_F(TerminationDocumentsService, TheGuideAsksForThePreviousMonthAfterTheSeven
     html = Show(kTerminationGrfcCode, kTerminationGrfcTemplate);
     EXPECT_TRUE(messages.Texts().empty());
     EXPECT_NE(html.find("05/06/2011"), std::string::npos);
+}
+
+// The guide only fills: the question was asked when its inputs were gathered, and a request
+// prints what was gathered without asking again.
+TEST_F(TerminationDocumentsService, TheGuidePrintsWhatWasGatheredWithoutAsking)
+{
+    state.grfc.balance = R(300000);
+    state.grfc.previousMonth = R(123400);
+    context->documents.SetDocumentCode(kTerminationGrfcCode);
+    const DocumentService::Page page = context->documents.ShowDocument(kTerminationGrfcTemplate);
+    ASSERT_TRUE(page.ok) << page.error;
+    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_NE(Cp1252ToUtf8(test::ReadFileBytes(page.file)).find(">1.234,00</td>"), std::string::npos);
 }
 
 // From 2015-10 the GPS and GRFC buttons give way to the statement of the guides: their codes fill

@@ -34,6 +34,8 @@ protected:
 
     std::string Guide()
     {
+        // As the window does: the guide is gathered, then requested.
+        EXPECT_TRUE(session->PrepareGuide());
         const std::string path = VacationGuideTemplate(*context, session->Record());
         context->documents.SetDocumentCode(kVacationGuideCode);
         const DocumentService::Page page = context->documents.ShowDocument(path);
