@@ -491,6 +491,9 @@ VacationView VacationSession::View() const
     v.undoEnabled = Unsaved();
     v.receiptEnabled = state_ == VacationRecordState::Browse;
     v.ctpsEnabled = v.receiptEnabled;
+    const bool statement = v.receiptEnabled && VacationGuideIsMonthlyStatement(context_, record_);
+    v.guideCaption = VacationGuideCaption(statement);
+    v.guideVisible = statement || v.darfVisible;
     return v;
 }
 

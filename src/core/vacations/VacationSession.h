@@ -53,6 +53,10 @@ struct VacationView {
     std::string ferias, umTerco, abonoValue, adiant13, inss, irrf, liquido;
     std::string doublePayMessage; // hidden when empty
     bool darfVisible = false;     // "IRRF (DARF)" / the guide: only with an IRRF above 0
+    // The guide button: until 2015-09 the DARF of the vacation's IRRF, shown with an IRRF; from
+    // 2015-10 the statement of the month paid, shown for a saved record (VacationGuideCaption).
+    std::string guideCaption = "IRRF (DARF)";
+    bool guideVisible = false;
     // Buttons.
     bool deleteShown = false;     // "Excluir o registro destas férias" in place of Salvar/Desfazer
     bool saveEnabled = false, undoEnabled = false;

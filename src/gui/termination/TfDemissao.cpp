@@ -22,6 +22,7 @@
 #include "documents/TfCTPS1.h"
 #include "termination/TerminationCalculationPage.h"
 #include "termination/TerminationDocuments.h"
+#include "termination/TerminationTemplates.h"
 #include "termination/TerminationExistingPage.h"
 #include "termination/TerminationGathering.h"
 #include "termination/TerminationGuides.h"
@@ -162,8 +163,7 @@ void TfDemissao::ConnectOtherPages()
     connect(calculation, &TerminationCalculationPage::trctClicked, this,
             [this] { ShowDocument(kTrctCode, kTrctTemplate); });
     connect(calculation, &TerminationCalculationPage::gpsClicked, this, [this] {
-        ShowDocument(kTerminationGpsCode,
-                     state_.result.singleGuide ? kTerminationStatementTemplate : kGpsTemplate);
+        ShowDocument(kTerminationGpsCode, TerminationGpsTemplate(state_.result));
     });
     connect(calculation, &TerminationCalculationPage::darfClicked, this,
             [this] { ShowDocument(kTerminationDarfCode, kDarfTemplate); });
@@ -445,19 +445,9 @@ void TfDemissao::ShowLetter()
     }
     flow_.LetterShown();
     state_.letterShown = true;
-    if (flow_.Page() == TerminationPage::OtherReasons) {
-        ShowDocument(kJustCauseLetterCode, kJustCauseTemplate);
-        return;
-    }
-    const char* letter = kPaidNoticeTemplate;
-    if (flow_.Page() == TerminationPage::Notice && flow_.WorkedNoticeChecked()) letter = kWorkedNoticeTemplate;
-    if (flow_.Page() == TerminationPage::Resignation) {
-        const std::array<const char*, 4> letters = {"", kResignationWorkedTemplate,
-                                                    kResignationDiscountedTemplate,
-                                                    kResignationWaivedTemplate};
-        letter = letters[static_cast<std::size_t>(flow_.ResignationBox())];
-    }
-    ShowDocument(kNoticeLetterCode, letter);
+    const TerminationDocumentChoice letter =
+        TerminationLetterOf(flow_.Page(), flow_.WorkedNoticeChecked(), flow_.ResignationBox());
+    ShowDocument(letter.code, letter.templatePath);
 }
 
 void TfDemissao::ShowDocument(const char* code, const char* templatePath)
@@ -486,7 +476,7 @@ void TfDemissao::ShowFgtsGuide()
             if (!balance) return;
             state_.fgtsBalance = *balance;
         }
-        ShowDocument(kTerminationGrfcCode, kTerminationStatementTemplate);
+        ShowDocument(kTerminationGrfcCode, TerminationFgtsGuideTemplate(state_.result));
         return;
     }
     if (askBalance_) {
@@ -495,7 +485,7 @@ void TfDemissao::ShowFgtsGuide()
         state_.fgtsBalance = *balance;
     }
     state_.grfc = GatherGrfcInputs(context_, state_);
-    ShowDocument(kTerminationGrfcCode, kTerminationGrfcTemplate);
+    ShowDocument(kTerminationGrfcCode, TerminationFgtsGuideTemplate(state_.result));
 }
 
 void TfDemissao::ShowWorkCard()
