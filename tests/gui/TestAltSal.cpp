@@ -8,6 +8,7 @@
 
 #include "app/Screenshots.h"
 #include "common/Formats.h"
+#include "documents/TemplatePaths.h"
 #include "documents/TfCTPS1.h"
 #include "occurrences/OccurrenceTypes.h"
 #include "occurrences/TfDetalheOcorr.h"
@@ -174,7 +175,7 @@ private slots:
         QCOMPARE(newCaption, QStringLiteral("Registrar adiantamento"));
         QVERIFY(!workCardShown);
         QCOMPARE(f.fAltSal.Mode(), std::string("ADN"));
-        QCOMPARE(f.pages.pages, std::vector<std::string>{"modelos/AdiantSalarial.html"});
+        QCOMPARE(f.pages.pages, std::vector<std::string>{kAdvanceReceiptTemplate});
         QCOMPARE(f.context->documents.DocumentCode(), std::string("CB_Vale"));
     }
 
@@ -235,7 +236,7 @@ private slots:
         std::ofstream(f.paths.TemplatesDir() / "Historico.html") << "<p>{RELACAO}</p>";
         fHistorico.findChild<QCheckBox*>("cbVales")->setChecked(false);
         click();
-        QCOMPARE(f.pages.pages, std::vector<std::string>{"modelos/Historico.html"});
+        QCOMPARE(f.pages.pages, std::vector<std::string>{kHistoryTemplate});
         QCOMPARE(f.context->documents.DocumentCode(), std::string("HST"));
         std::string page;
         for (const std::string& line : f.context->documents.Lines()) page += line;

@@ -9,6 +9,7 @@
 
 #include "app/Screenshots.h"
 #include "common/DateFieldEdit.h"
+#include "documents/TemplatePaths.h"
 #include "documents/TfCTPS1.h"
 #include "registration/RegistrationWindows.h"
 #include "registration/TfContrato1.h"
@@ -329,7 +330,7 @@ private slots:
         f.Button("bVisualizar")->click();
         f.Find<QToolButton>("bAjuda")->click();
         QCOMPARE(f.pages.pages,
-                 (std::vector<std::string>{"modelos/ContratoTrab.html", "help/Resp-01-08.html"}));
+                 (std::vector<std::string>{kContractTemplate, "help/Resp-01-08.html"}));
         QCOMPARE(f.context->documents.DocumentCode(), std::string());
     }
 };

@@ -164,11 +164,11 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("Férias de")));  // the vacation block is hidden
         QCOMPARE(receipt->pageCount(), 1);
 
-        const auto gps = h.Render(kPayGpsCode, kPayGpsTemplate, "GPS-2011-05");
+        const auto gps = h.Render(kPayGpsCode, kGpsTemplate, "GPS-2011-05");
         QVERIFY(gps->toPlainText().contains(QStringLiteral("15/06/2011")));
         QVERIFY(gps->toPlainText().contains(QStringLiteral("1.234.567.890-0")));  // the NIT
         QCOMPARE(gps->pageCount(), 1);
-        const auto darf = h.Render(kPayDarfCode, kPayDarfTemplate, "DARF-2011-05");
+        const auto darf = h.Render(kPayDarfCode, kDarfTemplate, "DARF-2011-05");
         QVERIFY(darf->toPlainText().contains(QStringLiteral("68,16")));
         QVERIFY(darf->toPlainText().contains(QStringLiteral("123.456.789-09")));
         QCOMPARE(darf->pageCount(), 1);

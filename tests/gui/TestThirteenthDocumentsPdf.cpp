@@ -121,10 +121,10 @@ private slots:
             QVERIFY2(secondText.contains(QString::fromUtf8(expected)), expected);
         QCOMPARE(second->pageCount(), 1);
 
-        const auto gps = h.Render(kThirteenthGpsCode, kThirteenthGpsTemplate, "GPS13-2011");
+        const auto gps = h.Render(kThirteenthGpsCode, kGpsTemplate, "GPS13-2011");
         QVERIFY(gps->toPlainText().contains(QStringLiteral("644,00")));  // 308,00 + 12 % of 2 800,00
         QVERIFY(gps->toPlainText().contains(QStringLiteral("20/12/2011")));
-        const auto darf = h.Render(kThirteenthDarfCode, kThirteenthDarfTemplate, "DARF13-2011");
+        const auto darf = h.Render(kThirteenthDarfCode, kDarfTemplate, "DARF13-2011");
         QVERIFY(darf->toPlainText().contains(QStringLiteral("80,22")));
 
         // The memory explains the settlement receipt's figures.

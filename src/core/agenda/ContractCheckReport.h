@@ -5,6 +5,7 @@
 
 #include "agenda/ContractCheck.h"
 #include "documents/DocumentLines.h"
+#include "documents/TemplatePaths.h"
 
 namespace kelvora {
 
@@ -14,7 +15,6 @@ class AppContext;
 // document code kContractCheckCode; one row per finding, each with what to do and a link to the
 // window that does it ("kelvora:tarefa/N/E": task N for employee E).
 inline constexpr const char* kContractCheckCode = "CFC";
-inline constexpr const char* kContractCheckTemplate = "modelos\\ConferirContrato.html";
 
 // The main window's caption of task `task`, without its leading blanks ("FÉRIAS").
 std::string TaskCaption(int task);

@@ -73,4 +73,17 @@ std::string CurrentUserName()
     return name ? name : "";
 }
 
+std::string ChosenBackupLocation(bool removableChosen, const std::optional<std::filesystem::path>& medium,
+                                 const std::string& typed)
+{
+    return removableChosen && medium ? medium->string() : typed;
+}
+
+std::optional<std::filesystem::path> BackupListingFolder(const std::string& location)
+{
+    const std::filesystem::path folder(Trim(location));
+    if (!folder.is_absolute()) return std::nullopt;
+    return folder;
+}
+
 }  // namespace kelvora

@@ -21,6 +21,15 @@ struct BackupLocation {
 // failure to create it is shown instead of "Diretório inválido".
 BackupLocation ValidateBackupLocation(const std::string& typed);
 
+// The location the backup window's actions use: the removable medium when its option is chosen
+// and there is one, else the folder typed.
+std::string ChosenBackupLocation(bool removableChosen, const std::optional<std::filesystem::path>& medium,
+                                 const std::string& typed);
+
+// Where a listing looks: the location (blanks at the ends removed) when it is an absolute path;
+// none otherwise. Listing only looks, so nothing is created (the actions say what is wrong).
+std::optional<std::filesystem::path> BackupListingFolder(const std::string& location);
+
 // The removable medium offered instead of the floppy drive: the first folder, by name, under
 // "<root>/<user>" for each root in turn that is a mount point (its device differs from its
 // parent's). Nothing when there is none.

@@ -24,16 +24,16 @@ void PlaceAndDate(std::string& text, const FormParameters& parameters, DateTime 
 
 const std::array<FormButton, 6> kFormButtons = {{
     {"btCTPSEntrega", "Recibo de entrega da CTPS", kFormModePlaceAndDate, kWorkCardReceiptCode,
-     "modelos\\CTPS_Entrega.html"},
+     kWorkCardDeliveryTemplate},
     {"btCTPSDevolucao", "Recibo de devolução da CTPS", kFormModePlaceAndDate, kWorkCardReceiptCode,
-     "modelos\\CTPS_Devolucao.html"},
+     kWorkCardReturnTemplate},
     {"btDependentes", "Declaração de dependentes para IRRF", kFormModePlaceAndDate, "",
-     "modelos\\Dependentes.html"},
+     kDependantsTemplate},
     {"btValeOpcao", "Declaração de opção pelo vale-transporte", kFormModeVoucherOption, kVoucherOptionCode,
-     "modelos\\ValeTransporte_Opcao.html"},
+     kVoucherOptionTemplate},
     {"btReciboVale", "Recibo de entrega de vale transporte", kFormModeVoucherReceipt, kVoucherReceiptCode,
-     "modelos\\ReciboValeTransportes.html"},
-    {"btAdvertencia", "Carta de advertência", kFormModeWarning, kWarningLetterCode, "modelos\\Advertencia.html"},
+     kVoucherReceiptTemplate},
+    {"btAdvertencia", "Carta de advertência", kFormModeWarning, kWarningLetterCode, kWarningLetterTemplate},
 }};
 
 std::string FormTemplate(const FormButton& button, const FormParameters& parameters)

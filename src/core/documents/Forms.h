@@ -6,6 +6,7 @@
 #include "common/DateTime.h"
 #include "documents/DocumentService.h"
 #include "documents/FormParameters.h"
+#include "documents/TemplatePaths.h"
 
 namespace kelvora {
 
@@ -16,7 +17,6 @@ inline constexpr const char* kWarningLetterCode = "CB_DocAdv";
 inline constexpr const char* kWorkCardReceiptCode = "CB_DocCTPS";
 inline constexpr const char* kVoucherOptionCode = "CB_DocValeOpc";
 inline constexpr const char* kVoucherReceiptCode = "CB_DocReciboVale";
-inline constexpr const char* kVoucherNoOptionTemplate = "modelos\\ValeTransporte_Nao_Opcao.html";
 
 // One button of the forms window: its caption (also the dialog's title), the dialog's mode, the
 // document code (empty: the common placeholders only) and the template.

@@ -6,6 +6,7 @@
 #include "common/DateTime.h"
 #include "common/Money.h"
 #include "documents/DocumentLines.h"
+#include "documents/TemplatePaths.h"
 #include "fgts/GfipMonth.h"
 #include "fgts/GfipSelection.h"
 
@@ -18,7 +19,6 @@ class AppContext;
 // statement instead: for each selected employee the FGTS parts of the month's DAE (the deposit
 // and the indemnity fund, from the employee's pay sheet), then the totals.
 inline constexpr const char* kFgtsStatementCode = "DFGTS";
-inline constexpr const char* kFgtsStatementTemplate = "modelos\\DemonstrativoFGTS.html";
 
 // What the window says before the selection, for competence `competenceText`.
 std::string SingleGuideExplanation(const std::string& competenceText);

@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "common/DateTime.h"
 #include "app/MonthLaw.h"
+#include "common/DateTime.h"
 #include "common/Legislation.h"
 #include "common/Money.h"
 #include "documents/DocumentLines.h"
+#include "documents/TemplatePaths.h"
 #include "fgts/GfipMonth.h"
 #include "fgts/GfipSelection.h"
 
@@ -19,8 +20,6 @@ class AppContext;
 // 2015-09: the page "modelos\GFIPDOME.html" with one row of the line template "gfip_lin.dat" per
 // position of the employee selection, fourteen rows in all.
 inline constexpr const char* kGfipCode = "GFIP";
-inline constexpr const char* kGfipTemplate = "modelos\\GFIPDOME.html";
-inline constexpr const char* kGfipLineTemplate = "gfip_lin.dat";  // in the templates folder
 inline constexpr int kGfipRows = 14;
 inline constexpr const char* kMissingSheetsHeading = "Contracheques não encontrados:\n";
 

@@ -3,6 +3,7 @@
 #include "common/DateTime.h"
 #include "common/Money.h"
 #include "documents/DocumentService.h"
+#include "documents/TemplatePaths.h"
 
 namespace kelvora {
 
@@ -10,7 +11,6 @@ class AppContext;
 
 // The advance receipt ("vale"): document code "CB_Vale", template "modelos\AdiantSalarial.html".
 inline constexpr const char* kAdvanceReceiptCode = "CB_Vale";
-inline constexpr const char* kAdvanceReceiptTemplate = "modelos\\AdiantSalarial.html";
 
 // Fills "{ValorVale}" ("R$ %.2n (amount in words)"), "{MES}" ("MARÇO/2011") and "{DataExt}"
 // ("5 de março de 2011") of an advance of `amount` paid on `date`, every occurrence of each.

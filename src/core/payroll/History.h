@@ -6,6 +6,7 @@
 
 #include "common/DateTime.h"
 #include "documents/DocumentService.h"
+#include "documents/TemplatePaths.h"
 
 namespace kelvora {
 
@@ -16,8 +17,6 @@ class AppContext;
 // "{DATA}", "{TIPO}" and "{COMPL}"), put in place of "{RELACAO}" of "modelos\Historico.html".
 
 inline constexpr const char* kHistoryCode = "HST";
-inline constexpr const char* kHistoryTemplate = "modelos\\Historico.html";
-inline constexpr const char* kHistoryLineTemplate = "linhahistorico.dat";  // in the templates folder
 
 // The two check boxes of the window, both checked at start.
 struct HistoryOptions {

@@ -7,6 +7,7 @@
 #include "common/DateTime.h"
 #include "common/Money.h"
 #include "documents/DocumentLines.h"
+#include "documents/TemplatePaths.h"
 
 namespace kelvora {
 
@@ -87,7 +88,6 @@ std::vector<std::pair<std::string, std::string>> IncomeStatementFields(const Inc
 // "{Abono}", "{Indenizacoes}", "{Isentos}", "{Decimo}", "{DecimoINSS}", "{DecimoIRRF}", "{Dependentes}",
 // "{Aviso}" (the warning, or empty), "{Meses}" (the months' table rows) and "{DataEmissao}".
 inline constexpr const char* kIncomeStatementCode = "INFORME";
-inline constexpr const char* kIncomeStatementTemplate = "modelos\\InformeRendimentos.html";
 void FillIncomeStatement(DocumentLines& lines, const IncomeStatement& statement, DateTime today);
 
 // The filler of kIncomeStatementCode for `statement`, computed before the document is asked for.

@@ -153,27 +153,12 @@ void FillPayReceipt(DocumentLines& lines, const PayReceiptData& data)
     lines = SplitLines(text);
 }
 
-void FillPayGps(DocumentLines& lines, Money totalINSS, int year, int month, const LawRules& rules)
+GpsValues PayGpsValues(Money totalINSS, int year, int month, const LawRules& rules)
 {
-    std::string text = JoinLines(lines);
-    const std::string total = FormatMoneyN(totalINSS);
-    ReplacePlaceholder(text, "{Valor}", PV::Data(total));
-    ReplacePlaceholder(text, "{Total}", PV::Data(total));
-    ReplacePlaceholder(text, "{Compet}", PV::Data(MonthYearText(month, year)));
-    ReplacePlaceholder(text, "{Vencimento}", PV::Data(DateText(rules.GuideDueDate(year, month))));
-    lines = SplitLines(text);
+    return {totalINSS, year, month, rules.GuideDueDate(year, month), GuideAmount::Always};
 }
 
-void FillPayDarf(DocumentLines& lines, Money irpf)
-{
-    std::string text = JoinLines(lines);
-    const std::string value = FormatMoneyN(irpf);
-    ReplacePlaceholder(text, "{V_IRPF}", PV::Data(value));
-    ReplacePlaceholder(text, "{V_TOTIRPF}", PV::Data(value));
-    ReplacePlaceholder(text, "{Data}", PV::Data(""));
-    ReplacePlaceholder(text, "{PerAp}", PV::Data(""));
-    lines = SplitLines(text);
-}
+DarfValues PayDarfValues(Money irpf) { return {irpf, std::nullopt, GuideAmount::Always}; }
 
 PayReceiptData PayReceiptDataOf(const MonthlyPay& pay, DateTime today)
 {
@@ -211,7 +196,7 @@ void RegisterPayDocumentFillers(AppContext& context, const MonthlyPay& pay)
         FillPayReceipt(lines, data);
     });
     context.documents.RegisterFiller(kPayGpsCode, [&pay](DocumentLines& lines) {
-        FillPayGps(lines, pay.Taxes().totalINSS, pay.Month().year, pay.Month().month, pay.Taxes().rules);
+        FillGps(lines, PayGpsValues(pay.Taxes().totalINSS, pay.Month().year, pay.Month().month, pay.Taxes().rules));
     });
     context.documents.RegisterFiller(kPayDaeCode, [&pay](DocumentLines& lines) {
         FillPayDae(lines, pay.Taxes(), pay.Month().year, pay.Month().month);
@@ -224,7 +209,7 @@ void RegisterPayDocumentFillers(AppContext& context, const MonthlyPay& pay)
                                context.clock.Today());
     });
     context.documents.RegisterFiller(kPayDarfCode, [&pay](DocumentLines& lines) {
-        FillPayDarf(lines, pay.Taxes().irpf);
+        FillDarf(lines, PayDarfValues(pay.Taxes().irpf));
     });
 }
 

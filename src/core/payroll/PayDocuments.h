@@ -9,6 +9,8 @@
 #include "common/Money.h"
 #include "common/Rate.h"
 #include "documents/DocumentLines.h"
+#include "documents/TaxGuides.h"
+#include "documents/TemplatePaths.h"
 #include "payroll/PayLines.h"
 #include "payroll/PayVacation.h"
 
@@ -19,11 +21,8 @@ class MonthlyPay;
 
 // The three documents of the pay window: document code and template of each.
 inline constexpr const char* kPayReceiptCode = "CCH";
-inline constexpr const char* kPayReceiptTemplate = "modelos\\ReciboSalario.html";
 inline constexpr const char* kPayGpsCode = "GPS2";
-inline constexpr const char* kPayGpsTemplate = "modelos\\GPS_prev.html";
 inline constexpr const char* kPayDarfCode = "DARF";
-inline constexpr const char* kPayDarfTemplate = "modelos\\darf.html";
 inline constexpr const char* kPayHelpPage = "help\\AjudaContracheque.html";
 
 // What the pay receipt prints.
@@ -62,14 +61,13 @@ Money ReceiptFgts(const PayReceiptData& data, Money walkedCredits);
 // (" --- " without FGTS).
 void FillPayReceipt(DocumentLines& lines, const PayReceiptData& data);
 
-// The GPS of the month ("GPS2"): "{Valor}" and "{Total}" the total INSS, "{Compet}" "03/2011",
-// "{Vencimento}" the due date of the month's law (the 15th until 2015-05, then the 7th; the
-// first business day from it).
-void FillPayGps(DocumentLines& lines, Money totalINSS, int year, int month, const LawRules& rules);
+// The GPS of the month ("GPS2", also the termination's): the total INSS, competence `month`/`year`,
+// due on the date of the month's law (the 15th until 2015-05, then the 7th; the first business day
+// from it); a zero total prints "0,00".
+GpsValues PayGpsValues(Money totalINSS, int year, int month, const LawRules& rules);
 
-// The DARF of the month ("DARF"): "{V_IRPF}" and "{V_TOTIRPF}" the IRPF withheld; "{Data}" and
-// "{PerAp}" empty.
-void FillPayDarf(DocumentLines& lines, Money irpf);
+// The DARF of the month ("DARF"): the IRPF withheld ("0,00" when none), no date.
+DarfValues PayDarfValues(Money irpf);
 
 // The receipt's data from the pay window's state after its last tax calculation.
 PayReceiptData PayReceiptDataOf(const MonthlyPay& pay, DateTime today);

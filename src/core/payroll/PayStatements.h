@@ -6,6 +6,7 @@
 #include "common/Money.h"
 #include "common/Rate.h"
 #include "documents/DocumentLines.h"
+#include "documents/TemplatePaths.h"
 #include "payroll/PayLines.h"
 #include "payroll/PayMonth.h"
 #include "payroll/PayTaxes.h"
@@ -15,9 +16,7 @@ namespace kelvora {
 // The statement of the month's single guide (from competence 2015-10) and the explanation of a
 // month's figures: documents of the pay window, both read from the month's last tax calculation.
 inline constexpr const char* kPayDaeCode = "DAE";
-inline constexpr const char* kPayDaeTemplate = "modelos\\DemonstrativoDAE.html";
 inline constexpr const char* kPayMemoryCode = "MEMO";
-inline constexpr const char* kPayMemoryTemplate = "modelos\\MemoriaCalculo.html";
 
 // One part of the guide: what it is, on which base, at which rate, how much. A progressive INSS
 // has its slices as `details`.

@@ -4,6 +4,7 @@
 
 #include "common/Money.h"
 #include "documents/DocumentLines.h"
+#include "documents/TemplatePaths.h"
 
 namespace kelvora {
 
@@ -26,7 +27,6 @@ Money FaresOfDays(Money dailyFare, int daysWorked);
 
 // The cash receipt ("Recibo de vale-transporte"): document code and template.
 inline constexpr const char* kCashVoucherReceiptCode = "VTD";
-inline constexpr const char* kCashVoucherReceiptTemplate = "modelos\\ReciboValeTransporteDinheiro.html";
 
 // Fills "{Mes}" ("março de 2026"), "{Passagens}", "{ParteEmpregado}", "{ParteEmpregador}"
 // ("R$ 200,00"), "{PassagensExtenso}" (the fares in words) and "{DataRecibo}" (the long date).

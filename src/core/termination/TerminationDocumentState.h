@@ -4,6 +4,7 @@
 
 #include "common/DateTime.h"
 #include "common/Money.h"
+#include "termination/GrfcInputs.h"
 #include "termination/TerminationCodes.h"
 #include "termination/TerminationPages.h"
 #include "termination/TerminationResult.h"
@@ -42,6 +43,10 @@ struct TerminationDocumentState {
     // dialog before the FGTS termination guide is requested; that guide is not requested when the
     // dialog is cancelled.
     Money fgtsBalance;
+
+    // What the FGTS termination guide (before the single guide) is computed from besides the
+    // calculation, gathered with its question before the guide is requested (GatherGrfcInputs).
+    GrfcInputs grfc;
 };
 
 // The document codes of the termination window's buttons.

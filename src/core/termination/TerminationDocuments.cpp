@@ -18,9 +18,9 @@ LawRules SeparationMonthLaw(AppContext& context, const TerminationDocumentState&
     return ReadMonthLaw(context, YearOf(separation), MonthOf(separation)).rules;
 }
 
-// The guide's inputs besides the calculation: the balance the window asked, the previous
-// month's remuneration when the user wants it collected here, the option date and the rates.
-GrfcInputs ReadGrfcInputs(AppContext& context, const TerminationDocumentState& state)
+}  // namespace
+
+GrfcInputs GatherGrfcInputs(AppContext& context, const TerminationDocumentState& state)
 {
     GrfcInputs in;
     in.balance = state.fgtsBalance;
@@ -37,8 +37,6 @@ GrfcInputs ReadGrfcInputs(AppContext& context, const TerminationDocumentState& s
     in.fineRate = context.rates.fgtsFine;
     return in;
 }
-
-}  // namespace
 
 void RegisterTerminationDocumentFillers(AppContext& context, TerminationDocumentState& state)
 {
@@ -59,16 +57,16 @@ void RegisterTerminationDocumentFillers(AppContext& context, TerminationDocument
         if (state.result.singleGuide)
             FillTerminationStatement(lines, state.result, SeparationMonthLaw(context, state), state.fgtsBalance);
         else
-            FillTerminationGps(lines, state.result, SeparationMonthLaw(context, state));
+            FillGps(lines, TerminationGpsValues(state.result, SeparationMonthLaw(context, state)));
     });
     documents.RegisterFiller(kTerminationDarfCode, [&state](DocumentLines& lines) {
-        FillTerminationDarf(lines, state.result);
+        FillDarf(lines, TerminationDarfValues(state.result));
     });
     documents.RegisterFiller(kTerminationGrfcCode, [&context, &state](DocumentLines& lines) {
         if (state.result.singleGuide)
             FillTerminationStatement(lines, state.result, SeparationMonthLaw(context, state), state.fgtsBalance);
         else
-            FillTerminationGrfc(lines, state.result, ReadGrfcInputs(context, state));
+            FillTerminationGrfc(lines, state.result, state.grfc);
     });
     documents.RegisterFiller(kTerminationStatementCode, [&context, &state](DocumentLines& lines) {
         FillTerminationStatement(lines, state.result, SeparationMonthLaw(context, state), state.fgtsBalance);

@@ -38,20 +38,15 @@ Money TerminationGpsTotal(const TerminationResult& r)
     return r.inssSalary + r.inssThirteenth + r.employerInssSalary + r.employerInssThirteenth;
 }
 
-void FillTerminationGps(DocumentLines& lines, const TerminationResult& r, const LawRules& rules)
+GpsValues TerminationGpsValues(const TerminationResult& r, const LawRules& rules)
 {
     const DateTime separation = r.dates.separation;
-    FillPayGps(lines, TerminationGpsTotal(r), YearOf(separation), MonthOf(separation), rules);
+    return PayGpsValues(TerminationGpsTotal(r), YearOf(separation), MonthOf(separation), rules);
 }
 
-void FillTerminationDarf(DocumentLines& lines, const TerminationResult& r)
+DarfValues TerminationDarfValues(const TerminationResult& r)
 {
-    std::string text = JoinLines(lines);
-    const std::string date = DateText(r.dates.separation);
-    ReplacePlaceholder(text, "{Data}", PV::Data(date));
-    ReplacePlaceholder(text, "{PerAp}", PV::Data(date));
-    lines = SplitLines(text);
-    FillPayDarf(lines, r.irrfTotal);  // the amounts; its empty dates find nothing left to fill
+    return {r.irrfTotal, r.dates.separation, GuideAmount::Always};
 }
 
 std::optional<DateTime> GrfcOptionDate(bool withFgts, DateTime dataFgts)

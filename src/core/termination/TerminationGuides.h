@@ -9,16 +9,17 @@
 #include "common/Money.h"
 #include "common/Rate.h"
 #include "documents/DocumentLines.h"
+#include "documents/TaxGuides.h"
+#include "documents/TemplatePaths.h"
 #include "payroll/PayStatements.h"
+#include "termination/GrfcInputs.h"
 #include "termination/TerminationResult.h"
 
 namespace kelvora {
 
-inline constexpr const char* kTerminationGrfcTemplate = "modelos\\GRFC4.html";
 // From competence 2015-10 the three guide buttons give way to the statement of the guides that
 // apply: the month's DAE for the INSS and IRRF, the termination DAE for the FGTS.
 inline constexpr const char* kTerminationStatementCode = "CB_DAE_RESCISAO";
-inline constexpr const char* kTerminationStatementTemplate = "modelos\\DemonstrativoDAERescisao.html";
 
 inline constexpr const char* kPreviousMonthFgtsQuestion =
     "Caso você ainda não tenha recolhido o FGTs do mês anterior, você gostaria de efetuar o "
@@ -33,22 +34,12 @@ Money TerminationFgtsMonthBase(const TerminationResult& result);
 Money TerminationGpsTotal(const TerminationResult& result);
 
 // The GPS of the termination ("CB_GPS_RESCISAO"), as the month's GPS of the separation's
-// competence: "{Valor}" and "{Total}" the INSS, "{Compet}" "mm/yyyy", "{Vencimento}" the due date
-// of that month's law (`rules`).
-void FillTerminationGps(DocumentLines& lines, const TerminationResult& result, const LawRules& rules);
+// competence: the INSS, due on the date of that month's law (`rules`).
+GpsValues TerminationGpsValues(const TerminationResult& result, const LawRules& rules);
 
-// The DARF of the termination ("CB_DARF_RESCISAO"): "{V_IRPF}" and "{V_TOTIRPF}" the total IRRF
-// (shown even when zero), "{Data}" and "{PerAp}" the separation date.
-void FillTerminationDarf(DocumentLines& lines, const TerminationResult& result);
-
-// What the FGTS termination guide is computed from besides the calculation.
-struct GrfcInputs {
-    Money balance;                        // B: the FGTS balance for termination purposes, reais
-    Money previousMonth;                  // R: the previous month's remuneration to collect; zero when not
-    std::optional<DateTime> optionDate;   // the FGTS option date printed; none without an option
-    Rate fgtsRate = Rate::Percent(8);     // "FGTS_Aliquota"
-    Rate fineRate = Rate::Percent(40);    // "FGTS_Aliquota_Multa"
-};
+// The DARF of the termination ("CB_DARF_RESCISAO"): the total IRRF (shown even when zero), dated
+// the separation.
+DarfValues TerminationDarfValues(const TerminationResult& result);
 
 // The figures of the guide.
 struct GrfcFigures {

@@ -7,17 +7,12 @@
 #include "common/DateTime.h"
 #include "documents/DocumentLines.h"
 #include "documents/FormParameters.h"
+#include "documents/TemplatePaths.h"
 #include "termination/TerminationDocumentState.h"
 
 namespace kelvora {
 
 // The templates of the letters of the termination window.
-inline constexpr const char* kWorkedNoticeTemplate = "modelos\\AvisoPrevioEmp.html";
-inline constexpr const char* kPaidNoticeTemplate = "modelos\\AvisoDemissao.html";
-inline constexpr const char* kResignationWorkedTemplate = "modelos\\PedeDemissao_comAVP.html";
-inline constexpr const char* kResignationDiscountedTemplate = "modelos\\PedeDemissao_semAVP.html";
-inline constexpr const char* kResignationWaivedTemplate = "modelos\\PedeDemissao_dispAVP.html";
-inline constexpr const char* kJustCauseTemplate = "modelos\\ComunicadoJustaCausa.html";
 
 // The sentences of the pregnant employee's notice letters ("{MsgGestante}" with the worked
 // notice, "{MsgGestante2}" with the paid one): the stability lasts to five months after the

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "documents/DocumentLines.h"
+#include "documents/TemplatePaths.h"
 #include "termination/TerminationDocumentState.h"
 
 namespace kelvora {
 
 inline constexpr const char* kTerminationMemoryCode = "CB_MEMORIA_RESCISAO";
-inline constexpr const char* kTerminationMemoryTemplate = "modelos\\MemoriaRescisao.html";
 
 // One line of the termination's "Memória de cálculo": a line of the TRCT with how it was reached.
 struct TerminationMemoryLine {

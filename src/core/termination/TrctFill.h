@@ -5,11 +5,10 @@
 #include "common/DateTime.h"
 
 #include "documents/DocumentLines.h"
+#include "documents/TemplatePaths.h"
 #include "termination/TerminationDocumentState.h"
 
 namespace kelvora {
-
-inline constexpr const char* kTrctTemplate = "modelos\\TRCT_g.html";
 
 // "{Demissao_Tipo}": the cause of the separation as the TRCT names it ("" for codes it does not name).
 std::string TrctSeparationType(int code);

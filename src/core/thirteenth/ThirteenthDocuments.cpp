@@ -70,26 +70,12 @@ void FillThirteenthReceipt(DocumentLines& lines, const ThirteenthReceiptData& d)
     lines = SplitLines(text);
 }
 
-void FillThirteenthGps(DocumentLines& lines, Money inss, Money employerINSS, int year, DateTime dueDate)
+GpsValues ThirteenthGpsValues(Money inss, Money employerINSS, int year, DateTime dueDate)
 {
-    std::string text = JoinLines(lines);
-    const std::string total = MoneyText(inss + employerINSS);
-    ReplacePlaceholder(text, "{Valor}", PV::Data(total));
-    ReplacePlaceholder(text, "{Total}", PV::Data(total));
-    ReplacePlaceholder(text, "{Compet}", PV::Data(MonthYearText(12, year)));
-    ReplacePlaceholder(text, "{Vencimento}", PV::Data(DateText(dueDate)));
-    lines = SplitLines(text);
+    return {inss + employerINSS, year, 12, dueDate, GuideAmount::BlankBelowCent};
 }
 
-void FillThirteenthDarf(DocumentLines& lines, Money irrf)
-{
-    std::string text = JoinLines(lines);
-    ReplacePlaceholder(text, "{V_IRPF}", PV::Data(MoneyText(irrf)));
-    ReplacePlaceholder(text, "{V_TOTIRPF}", PV::Data(MoneyText(irrf)));
-    ReplacePlaceholder(text, "{Data}", PV::Data(""));
-    ReplacePlaceholder(text, "{PerAp}", PV::Data(""));
-    lines = SplitLines(text);
-}
+DarfValues ThirteenthDarfValues(Money irrf) { return {irrf, std::nullopt, GuideAmount::BlankBelowCent}; }
 
 std::vector<GuidePart> ThirteenthDaeParts(const ThirteenthAmounts& a)
 {
@@ -106,7 +92,7 @@ std::string ThirteenthDaeCompetence(int year) { return "13/" + PadNumber(year, 4
 const char* ThirteenthGuideTemplate(const LawRules& rules, bool inss)
 {
     if (rules.SingleGuide()) return kPayDaeTemplate;
-    return inss ? kThirteenthGpsTemplate : kThirteenthDarfTemplate;
+    return inss ? kGpsTemplate : kDarfTemplate;
 }
 
 void RegisterThirteenthDocumentFillers(AppContext& context, ThirteenthSalary& thirteenth)
@@ -134,15 +120,14 @@ void RegisterThirteenthDocumentFillers(AppContext& context, ThirteenthSalary& th
             FillDaeStatement(lines, ThirteenthDaeParts(figures), ThirteenthDaeCompetence(year),
                              rules.ThirteenthGuideDueDate(year));
         else
-            FillThirteenthGps(lines, *figures.inss, figures.employerINSS, year, rules.ThirteenthGuideDueDate(year));
+            FillGps(lines, ThirteenthGpsValues(*figures.inss, figures.employerINSS, year, rules.ThirteenthGuideDueDate(year)));
     });
     context.documents.RegisterFiller(kThirteenthDarfCode, [&context, &thirteenth](DocumentLines& lines) {
         const int year = thirteenth.Year();
         if (thirteenth.Rules().SingleGuide()) {
             FillPayDae(lines, MonthTaxesAsPaid(context, year, 12), year, 12);
         } else {
-            thirteenth.SaveBeforeDocument();
-            FillThirteenthDarf(lines, context.DM.tblDECTERC.AsMoney("IRRF"));
+            FillDarf(lines, ThirteenthDarfValues(context.DM.tblDECTERC.AsMoney("IRRF")));
         }
     });
 }

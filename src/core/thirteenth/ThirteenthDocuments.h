@@ -8,6 +8,8 @@
 #include "common/Legislation.h"
 #include "common/Money.h"
 #include "documents/DocumentLines.h"
+#include "documents/TaxGuides.h"
+#include "documents/TemplatePaths.h"
 #include "payroll/PayStatements.h"
 #include "thirteenth/ThirteenthCalculation.h"
 
@@ -18,13 +20,8 @@ class ThirteenthSalary;
 
 // The documents of the thirteenth-salary window: codes and templates.
 inline constexpr const char* kThirteenthReceiptCode = "CB_DecTerc";
-inline constexpr const char* kThirteenthFirstReceiptTemplate = "modelos\\ReciboAdiantDecTerc.html";
-inline constexpr const char* kThirteenthSecondReceiptTemplate = "modelos\\ReciboDecTerc.html";
 inline constexpr const char* kThirteenthGpsCode = "CB_GPS_13";
-inline constexpr const char* kThirteenthGpsTemplate = "modelos\\GPS_prev.html";
 inline constexpr const char* kThirteenthDarfCode = "CB_DARF_13";
-inline constexpr const char* kThirteenthDarfTemplate = "modelos\\darf.html";
-inline constexpr const char* kThirteenthRequestTemplate = "modelos\\Solic13Salario.html";
 
 // What the two receipts print, from the year's record (money in reais).
 struct ThirteenthReceiptData {
@@ -42,11 +39,12 @@ struct ThirteenthReceiptData {
 void FillThirteenthReceipt(DocumentLines& lines, const ThirteenthReceiptData& data);
 
 // The GPS of the thirteenth ("CB_GPS_13", before the single guide): the employee's and the
-// employer's INSS, competence 12/year, due `dueDate`.
-void FillThirteenthGps(DocumentLines& lines, Money inss, Money employerINSS, int year, DateTime dueDate);
+// employer's INSS, competence 12/year, due `dueDate`; empty below one cent.
+GpsValues ThirteenthGpsValues(Money inss, Money employerINSS, int year, DateTime dueDate);
 
-// The DARF of the thirteenth ("CB_DARF_13", before the single guide).
-void FillThirteenthDarf(DocumentLines& lines, Money irrf);
+// The DARF of the thirteenth ("CB_DARF_13", before the single guide): the IRRF, empty below one
+// cent; no date.
+DarfValues ThirteenthDarfValues(Money irrf);
 
 // Under the single guide: the parts of the thirteenth's own DAE (the employee's INSS, the
 // employer's and GILRAT on the whole thirteenth; competence "13/year").

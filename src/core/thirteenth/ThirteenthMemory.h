@@ -3,13 +3,13 @@
 #include <string>
 
 #include "documents/DocumentLines.h"
+#include "documents/TemplatePaths.h"
 #include "thirteenth/ThirteenthCalculation.h"
 #include "thirteenth/ThirteenthDocuments.h"
 
 namespace kelvora {
 
 inline constexpr const char* kThirteenthMemoryCode = "MEMO_13";
-inline constexpr const char* kThirteenthMemoryTemplate = "modelos\\MemoriaCalculoDecimo.html";
 
 // What the memory of a year's thirteenth salary explains: the record as the receipts print it
 // and the calculation of its inputs.

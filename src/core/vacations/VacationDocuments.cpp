@@ -1,16 +1,12 @@
 #include "vacations/VacationDocuments.h"
 
 #include "app/AppContext.h"
-#include "app/MonthLaw.h"
 #include "common/AmountInWords.h"
 #include "common/Calendar.h"
 #include "common/DocumentTexts.h"
 #include "common/Extenso.h"
 #include "common/Formats.h"
 #include "documents/PlaceholderValue.h"
-#include "payroll/MonthTaxes.h"
-#include "payroll/PayStatements.h"
-#include "payroll/PayTaxes.h"
 #include "vacations/VacationMemory.h"
 #include "vacations/VacationSession.h"
 
@@ -100,27 +96,7 @@ void FillVacationNotice(DocumentLines& lines, const VacationRecord& r, const std
     lines = SplitLines(text);
 }
 
-void FillVacationDarf(DocumentLines& lines, Money irpf)
-{
-    std::string text = JoinLines(lines);
-    ReplacePlaceholder(text, "{V_IRPF}", PV::Data(MoneyText(irpf)));
-    ReplacePlaceholder(text, "{V_TOTIRPF}", PV::Data(MoneyText(irpf)));
-    ReplacePlaceholder(text, "{Data}", PV::Data(""));
-    ReplacePlaceholder(text, "{PerAp}", PV::Data(""));
-    lines = SplitLines(text);
-}
-
-bool VacationGuideIsMonthlyStatement(AppContext& context, const VacationRecord& record)
-{
-    if (record.start <= 0) return false;
-    const DateTime paid = PaymentDay(record);
-    return ReadMonthLaw(context, YearOf(paid), MonthOf(paid)).rules.SingleGuide();
-}
-
-std::string VacationGuideTemplate(AppContext& context, const VacationRecord& record)
-{
-    return VacationGuideIsMonthlyStatement(context, record) ? kPayDaeTemplate : kVacationDarfTemplate;
-}
+DarfValues VacationDarfValues(Money irpf) { return {irpf, std::nullopt, GuideAmount::BlankBelowCent}; }
 
 void RegisterVacationDocumentFillers(AppContext& context, const VacationSession& session)
 {
@@ -136,15 +112,8 @@ void RegisterVacationDocumentFillers(AppContext& context, const VacationSession&
     context.documents.RegisterFiller(kVacationMemoryCode, [&session](DocumentLines& lines) {
         FillVacationMemory(lines, session.MemoryData());
     });
-    context.documents.RegisterFiller(kVacationGuideCode, [&context, &session](DocumentLines& lines) {
-        const VacationRecord& record = session.Record();
-        if (!VacationGuideIsMonthlyStatement(context, record)) {
-            FillVacationDarf(lines, record.irpf);
-            return;
-        }
-        // The statement of the month's single guide, as the pay window computes that month.
-        const DateTime paid = PaymentDay(record);
-        FillPayDae(lines, MonthTaxesAsPaid(context, YearOf(paid), MonthOf(paid)), YearOf(paid), MonthOf(paid));
+    context.documents.RegisterFiller(kVacationGuideCode, [&session](DocumentLines& lines) {
+        FillVacationGuide(lines, session.Guide());
     });
 }
 

@@ -5,6 +5,9 @@
 #include "common/DateTime.h"
 #include "common/Money.h"
 #include "documents/DocumentLines.h"
+#include "documents/TaxGuides.h"
+#include "documents/TemplatePaths.h"
+#include "vacations/VacationGuide.h"
 #include "vacations/VacationRecord.h"
 
 namespace kelvora {
@@ -14,14 +17,8 @@ class VacationSession;
 
 // The vacation's documents: codes and templates.
 inline constexpr const char* kVacationReceiptCode = "CB_FER";
-inline constexpr const char* kVacationReceiptTemplate = "modelos\\ReciboFerias.html";
 inline constexpr const char* kVacationRequestCode = "CB_ReqFer";
-inline constexpr const char* kAbonoRequestTemplate = "modelos\\ReqAbonoPecun.html";
-inline constexpr const char* kThirteenthRequestTemplate = "modelos\\Solic13Salario.html";
 inline constexpr const char* kVacationNoticeCode = "CB_AvisoFer";
-inline constexpr const char* kVacationNoticeTemplate = "modelos\\AvisoFerias.html";
-inline constexpr const char* kVacationGuideCode = "CB_DARF_FER";
-inline constexpr const char* kVacationDarfTemplate = "modelos\\darf.html";
 inline constexpr const char* kVacationHelpPage = "help\\TextoFerias.html";
 inline constexpr const char* kAbonoHelpPage = "help\\TextoAbono.html";
 
@@ -48,17 +45,11 @@ void FillVacationRequest(DocumentLines& lines, const std::string& periodText, co
 // Sunday or a holiday), in the long lower-case form.
 void FillVacationNotice(DocumentLines& lines, const VacationRecord& record, const std::string& periodText);
 
-// The DARF of the vacation's IRRF (until competence 2015-09): "{V_IRPF}" and "{V_TOTIRPF}" the
-// tax, empty below one cent; "{Data}" and "{PerAp}" empty.
-void FillVacationDarf(DocumentLines& lines, Money irpf);
+// The DARF of the vacation's IRRF (until competence 2015-09): the tax, empty below one cent; no date.
+DarfValues VacationDarfValues(Money irpf);
 
-// From competence 2015-10 the vacation's charges are in the monthly single guide of the month it
-// is paid (two days before its start): the guide button shows that month's statement.
-bool VacationGuideIsMonthlyStatement(AppContext& context, const VacationRecord& record);
-// The template the guide button opens for the record.
-std::string VacationGuideTemplate(AppContext& context, const VacationRecord& record);
-
-// Registers the three fillers, reading the session's record at each request.
+// Registers the fillers, reading the session's record at each request; the guide's, the guide
+// the session gathered before the request.
 void RegisterVacationDocumentFillers(AppContext& context, const VacationSession& session);
 
 }  // namespace kelvora

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "documents/DocumentLines.h"
+#include "documents/TemplatePaths.h"
 #include "vacations/VacationRecord.h"
 
 namespace kelvora {
 
 inline constexpr const char* kVacationMemoryCode = "MEMO_FER";
-inline constexpr const char* kVacationMemoryTemplate = "modelos\\MemoriaCalculoFerias.html";
 
 // What the memory of a vacation explains: the record as its receipt prints it and the
 // calculation's steps behind it.

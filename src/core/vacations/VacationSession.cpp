@@ -416,6 +416,13 @@ VacationMemoryData VacationSession::MemoryData() const
     return d;
 }
 
+bool VacationSession::PrepareGuide()
+{
+    if (Unsaved() || record_.start <= 0) return false;
+    guide_ = GatherVacationGuide(context_, record_);
+    return true;
+}
+
 bool VacationSession::CheckStartForRequest()
 {
     if (record_.start >= 100) return true;
@@ -484,6 +491,9 @@ VacationView VacationSession::View() const
     v.undoEnabled = Unsaved();
     v.receiptEnabled = state_ == VacationRecordState::Browse;
     v.ctpsEnabled = v.receiptEnabled;
+    const bool statement = v.receiptEnabled && VacationGuideIsMonthlyStatement(context_, record_);
+    v.guideCaption = VacationGuideCaption(statement);
+    v.guideVisible = statement || v.darfVisible;
     return v;
 }
 

@@ -5,6 +5,7 @@
 
 #include "vacations/AcquisitionPeriods.h"
 #include "vacations/VacationCalculation.h"
+#include "vacations/VacationGuide.h"
 #include "vacations/VacationMemory.h"
 #include "vacations/VacationRecord.h"
 #include "vacations/VacationSplit.h"
@@ -52,6 +53,10 @@ struct VacationView {
     std::string ferias, umTerco, abonoValue, adiant13, inss, irrf, liquido;
     std::string doublePayMessage; // hidden when empty
     bool darfVisible = false;     // "IRRF (DARF)" / the guide: only with an IRRF above 0
+    // The guide button: until 2015-09 the DARF of the vacation's IRRF, shown with an IRRF; from
+    // 2015-10 the statement of the month paid, shown for a saved record (VacationGuideCaption).
+    std::string guideCaption = "IRRF (DARF)";
+    bool guideVisible = false;
     // Buttons.
     bool deleteShown = false;     // "Excluir o registro destas férias" in place of Salvar/Desfazer
     bool saveEnabled = false, undoEnabled = false;
@@ -120,6 +125,11 @@ public:
     VacationMemoryData MemoryData() const;
     // "Solicitação" is refused with "Falta informar o início das férias" without a start.
     bool CheckStartForRequest();
+    // The guide button: gathers what the guide of the saved record prints (the month's taxes are
+    // computed here, before the request, not while the page is filled). False, with nothing
+    // gathered, while the record has unsaved changes or no start.
+    bool PrepareGuide();
+    const VacationGuide& Guide() const { return guide_; }
 
 private:
     AppContext& context_;
@@ -129,6 +139,7 @@ private:
     VacationRecord record_;                  // the form's record (bound or new)
     VacationRecord stored_;                  // the stored row, for Undo
     std::optional<VacationAmounts> amounts_; // the last calculation (or none for a stored record)
+    VacationGuide guide_;                    // the last PrepareGuide
     std::vector<VacationPart> parts_;        // the shown period's recorded parts, by start
     int shownPart_ = -1;                     // index into parts_; -1: the marking of another part
 

@@ -18,6 +18,7 @@
 #include "app/WindowGallery.h"
 #include "common/Encoding.h"
 #include "data/SeedTables.h"
+#include "documents/TemplatePaths.h"
 #include "documents/TfHTMLViewer.h"
 #include "help/HelpGallery.h"
 #include "occurrences/TfHCal.h"
@@ -185,7 +186,7 @@ int RunCaptures(const QString& folder, const AppPaths& installation)
         ++capturer.failures_;
     }
     context.documents.SetDocumentCode("");
-    if (fHTMLViewer.ShowDocument("modelos\\Demonstracao.html")) {
+    if (fHTMLViewer.ShowDocument(kDemonstrationTemplate)) {
         fHTMLViewer.show();
         capturer.Save(fHTMLViewer, QStringLiteral("fHTMLViewer-documento"));
         fHTMLViewer.done(QDialog::Accepted);

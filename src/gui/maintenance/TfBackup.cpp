@@ -135,10 +135,14 @@ std::string TfBackup::SelectedName() const
     return listed_[static_cast<std::size_t>(row)];
 }
 
+std::string TfBackup::ChosenLocation() const
+{
+    return ChosenBackupLocation(rbRemovivel->isChecked(), medium_, edLocal->text().toStdString());
+}
+
 std::optional<std::filesystem::path> TfBackup::ValidLocation()
 {
-    const std::string typed = rbRemovivel->isChecked() && medium_ ? medium_->string() : edLocal->text().toStdString();
-    const BackupLocation location = ValidateBackupLocation(typed);
+    const BackupLocation location = ValidateBackupLocation(ChosenLocation());
     if (!location.valid) {
         context_.messages.ShowMsg(location.message);
         return std::nullopt;
@@ -149,12 +153,9 @@ std::optional<std::filesystem::path> TfBackup::ValidLocation()
 void TfBackup::List()
 {
     ClearList();
-    const std::string typed = rbRemovivel->isChecked() && medium_ ? medium_->string() : edLocal->text().toStdString();
-    // Listing only looks: no folder is made, and a location that is not an absolute path lists
-    // nothing (the actions say why).
-    const std::filesystem::path folder(Trim(typed));
-    if (!folder.is_absolute()) return;
-    listed_ = ListBackups(folder);
+    const std::optional<std::filesystem::path> folder = BackupListingFolder(ChosenLocation());
+    if (!folder) return;
+    listed_ = ListBackups(*folder);
     for (const std::string& name : listed_) lbBackups->addItem(FromStd(BackupDisplayText(name)));
     SelectionChanged();
 }

@@ -52,6 +52,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The location typed, or the removable medium when its option is chosen.
+    std::string ChosenLocation() const;
     // The location chosen, validated (its folder created); none after the message.
     std::optional<std::filesystem::path> ValidLocation();
     void ClearList();

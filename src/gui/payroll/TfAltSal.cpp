@@ -14,6 +14,7 @@
 #include "app/AppContext.h"
 #include "common/Formats.h"
 #include "common/PageDisplay.h"
+#include "documents/TemplatePaths.h"
 #include "documents/TfCTPS1.h"
 #include "occurrences/TfDetalheOcorr.h"
 #include "payroll/AdvanceReceipt.h"
@@ -21,8 +22,6 @@
 namespace kelvora::gui {
 
 namespace {
-
-const char* const kReceiptPage = "modelos/AdiantSalarial.html";
 
 QPushButton* MakeButton(const QString& text, const QString& name, QWidget* parent)
 {
@@ -237,7 +236,7 @@ void TfAltSal::bCTPSClick()
 void TfAltSal::bReciboClick()
 {
     context_.documents.SetDocumentCode(kAdvanceReceiptCode);
-    pages_.ShowPage(kReceiptPage);
+    pages_.ShowPage(kAdvanceReceiptTemplate);
 }
 
 }  // namespace kelvora::gui

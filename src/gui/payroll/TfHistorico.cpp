@@ -9,14 +9,9 @@
 
 #include "app/AppContext.h"
 #include "common/PageDisplay.h"
+#include "documents/TemplatePaths.h"
 
 namespace kelvora::gui {
-
-namespace {
-
-const char* const kHistoryPage = "modelos/Historico.html";
-
-}  // namespace
 
 TfHistorico::TfHistorico(AppContext& context, PageDisplay& pages, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -82,7 +77,7 @@ void TfHistorico::bPreviewClick()
         context_.messages.ShowMsg(page.error);
         return;
     }
-    pages_.ShowPage(kHistoryPage);
+    pages_.ShowPage(kHistoryTemplate);
 }
 
 }  // namespace kelvora::gui

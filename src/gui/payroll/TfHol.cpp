@@ -461,9 +461,9 @@ QWidget* TfHol::BuildButtons()
     connect(bRecibo, &QPushButton::clicked, this,
             [this] { ShowPayDocument(kPayReceiptCode, kPayReceiptTemplate); });
     connect(bINSS, &QPushButton::clicked, this,
-            [this] { ShowPayDocument(kPayGpsCode, kPayGpsTemplate); });
+            [this] { ShowPayDocument(kPayGpsCode, kGpsTemplate); });
     connect(bIRPF, &QPushButton::clicked, this,
-            [this] { ShowPayDocument(kPayDarfCode, kPayDarfTemplate); });
+            [this] { ShowPayDocument(kPayDarfCode, kDarfTemplate); });
     connect(bDAE, &QPushButton::clicked, this, [this] { ShowPayDocument(kPayDaeCode, kPayDaeTemplate); });
     connect(bMemoria, &QPushButton::clicked, this,
             [this] { ShowPayDocument(kPayMemoryCode, kPayMemoryTemplate); });

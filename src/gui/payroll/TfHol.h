@@ -27,7 +27,7 @@ class HatchedCover;
 // be empty, and the button then does nothing.
 struct TfHolLinks {
     // The document viewer, after the window set the document code (empty for the help page):
-    // prepares `relativePath` ("modelos\\ReciboSalario.html") and shows the viewer modally.
+    // prepares `relativePath` (kPayReceiptTemplate) and shows the viewer modally.
     std::function<void(const std::string& relativePath)> showDocument;
     // The occurrence map of the year, opened on the month.
     std::function<void(int year, int month)> showOccurrenceMap;

@@ -25,6 +25,7 @@
 #include "common/PageDisplay.h"
 #include "common/WindowInputFilter.h"
 #include "common/WindowLook.h"
+#include "documents/TemplatePaths.h"
 #include "documents/TfCTPS1.h"
 #include "documents/WorkCardAnnotations.h"
 #include "registration/ContractRecord.h"
@@ -337,7 +338,7 @@ void TfContrato1::ShowContractDocument()
 {
     context_.DM.tblEMP.Locate("ID", {Value::Int(context_.selection.CurrentEmployer)});
     context_.documents.ClearDocumentCode();
-    pages_.ShowPage("modelos/ContratoTrab.html");
+    pages_.ShowPage(kContractTemplate);
 }
 
 void TfContrato1::PickAdmissionDate()

@@ -18,9 +18,11 @@
 #include "common/GenderInflect.h"
 #include "common/PageDisplay.h"
 #include "common/WindowLook.h"
+#include "documents/TemplatePaths.h"
 #include "documents/TfCTPS1.h"
 #include "termination/TerminationCalculationPage.h"
 #include "termination/TerminationDocuments.h"
+#include "termination/TerminationTemplates.h"
 #include "termination/TerminationExistingPage.h"
 #include "termination/TerminationGathering.h"
 #include "termination/TerminationGuides.h"
@@ -159,13 +161,12 @@ void TfDemissao::ConnectOtherPages()
 
     TerminationCalculationPage* calculation = calculationPage_;
     connect(calculation, &TerminationCalculationPage::trctClicked, this,
-            [this] { ShowDocument(kTrctCode, "modelos\\TRCT_g.html"); });
+            [this] { ShowDocument(kTrctCode, kTrctTemplate); });
     connect(calculation, &TerminationCalculationPage::gpsClicked, this, [this] {
-        ShowDocument(kTerminationGpsCode,
-                     state_.result.singleGuide ? kTerminationStatementTemplate : "modelos\\GPS_prev.html");
+        ShowDocument(kTerminationGpsCode, TerminationGpsTemplate(state_.result));
     });
     connect(calculation, &TerminationCalculationPage::darfClicked, this,
-            [this] { ShowDocument(kTerminationDarfCode, "modelos\\darf.html"); });
+            [this] { ShowDocument(kTerminationDarfCode, kDarfTemplate); });
     connect(calculation, &TerminationCalculationPage::fgtsClicked, this, &TfDemissao::ShowFgtsGuide);
     connect(calculation, &TerminationCalculationPage::workCardClicked, this, &TfDemissao::ShowWorkCard);
     connect(calculation, &TerminationCalculationPage::memoryClicked, this,
@@ -444,19 +445,9 @@ void TfDemissao::ShowLetter()
     }
     flow_.LetterShown();
     state_.letterShown = true;
-    if (flow_.Page() == TerminationPage::OtherReasons) {
-        ShowDocument(kJustCauseLetterCode, "modelos\\ComunicadoJustaCausa.html");
-        return;
-    }
-    const char* letter = "modelos\\AvisoDemissao.html";
-    if (flow_.Page() == TerminationPage::Notice && flow_.WorkedNoticeChecked()) letter = "modelos\\AvisoPrevioEmp.html";
-    if (flow_.Page() == TerminationPage::Resignation) {
-        const std::array<const char*, 4> letters = {"", "modelos\\PedeDemissao_comAVP.html",
-                                                    "modelos\\PedeDemissao_semAVP.html",
-                                                    "modelos\\PedeDemissao_dispAVP.html"};
-        letter = letters[static_cast<std::size_t>(flow_.ResignationBox())];
-    }
-    ShowDocument(kNoticeLetterCode, letter);
+    const TerminationDocumentChoice letter =
+        TerminationLetterOf(flow_.Page(), flow_.WorkedNoticeChecked(), flow_.ResignationBox());
+    ShowDocument(letter.code, letter.templatePath);
 }
 
 void TfDemissao::ShowDocument(const char* code, const char* templatePath)
@@ -485,7 +476,7 @@ void TfDemissao::ShowFgtsGuide()
             if (!balance) return;
             state_.fgtsBalance = *balance;
         }
-        ShowDocument(kTerminationGrfcCode, kTerminationStatementTemplate);
+        ShowDocument(kTerminationGrfcCode, TerminationFgtsGuideTemplate(state_.result));
         return;
     }
     if (askBalance_) {
@@ -493,7 +484,8 @@ void TfDemissao::ShowFgtsGuide()
         if (!balance) return;
         state_.fgtsBalance = *balance;
     }
-    ShowDocument(kTerminationGrfcCode, kTerminationGrfcTemplate);
+    state_.grfc = GatherGrfcInputs(context_, state_);
+    ShowDocument(kTerminationGrfcCode, TerminationFgtsGuideTemplate(state_.result));
 }
 
 void TfDemissao::ShowWorkCard()

@@ -381,11 +381,8 @@ void TfRecFerias::Render()
     bMemoria->setEnabled(v.receiptEnabled);
     bAviso->setEnabled(v.receiptEnabled);
     bCTPS->setEnabled(v.ctpsEnabled);
-    // Until 2015-09 the vacation's IRRF had its own DARF; from 2015-10 its charges are in the
-    // monthly single guide of the month paid, whose statement the button shows.
-    const bool statement = v.receiptEnabled && VacationGuideIsMonthlyStatement(context_, session_.Record());
-    bGuia->setText(statement ? QStringLiteral("Guia (DAE do mês)") : QStringLiteral("IRRF (DARF)"));
-    bGuia->setVisible(statement || v.darfVisible);
+    bGuia->setText(Q(v.guideCaption));
+    bGuia->setVisible(v.guideVisible);
     bGuia->setEnabled(!session_.Unsaved());
     rendering_ = false;
 }
@@ -476,7 +473,7 @@ void TfRecFerias::Receipt()
 
 void TfRecFerias::Guide()
 {
-    if (session_.Unsaved() || session_.Record().start <= 0) return;
+    if (!session_.PrepareGuide()) return;
     ShowDocument(kVacationGuideCode, VacationGuideTemplate(context_, session_.Record()));
 }
 

@@ -80,3 +80,36 @@ TEST(BackupLocationTest, RemovableMediaIsAMountedFolderOnly)
     EXPECT_FALSE(RemovableMediaFolder("ana", {folder.Path() / "media"}));
     EXPECT_FALSE(RemovableMediaFolder("", {folder.Path() / "media"}));
 }
+
+// The backup window's location: the medium only when its option is chosen and there is one; a
+// listing looks only at an absolute path, blanks at the ends removed, and makes no folder.
+TEST(BackupLocationTest, TheLocationChosenAndWhereAListingLooks)
+{
+    const std::filesystem::path medium = "/media/ana/PENDRIVE";
+    const struct {
+        bool removableChosen;
+        bool mediumPresent;
+        const char* typed;
+        const char* chosen;
+        const char* listed;  // "" when nothing is listed
+    } cases[] = {
+        {false, true, "/home/ana/copias", "/home/ana/copias", "/home/ana/copias"},
+        {true, true, "/home/ana/copias", "/media/ana/PENDRIVE", "/media/ana/PENDRIVE"},
+        {true, false, "/home/ana/copias", "/home/ana/copias", "/home/ana/copias"},  // the medium went away
+        {false, false, "  /home/ana/copias ", "  /home/ana/copias ", "/home/ana/copias"},
+        {false, false, "copias", "copias", ""},
+        {false, false, "", "", ""},
+    };
+    for (const auto& c : cases) {
+        const std::optional<std::filesystem::path> present =
+            c.mediumPresent ? std::optional<std::filesystem::path>(medium) : std::nullopt;
+        const std::string chosen = ChosenBackupLocation(c.removableChosen, present, c.typed);
+        EXPECT_EQ(chosen, c.chosen) << c.typed;
+        const auto listed = BackupListingFolder(chosen);
+        EXPECT_EQ(listed ? listed->string() : std::string(), c.listed) << c.typed;
+    }
+    test::TempFolder folder;
+    const std::filesystem::path missing = folder.Path() / "nao/existe";
+    EXPECT_EQ(BackupListingFolder(missing.string()), missing);
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}

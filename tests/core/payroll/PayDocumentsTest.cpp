@@ -128,14 +128,14 @@ TEST(PayGps, TheDueDateIsTheFirstBusinessDayFromTheFifteenthOfTheNextMonth)
         EXPECT_EQ(DateText(LawRules().GuideDueDate(c.year, c.month)), DateText(c.due)) << c.month << "/" << c.year;
     }
     DocumentLines lines = {"{Valor} {Total} {Compet} {Vencimento}"};
-    FillPayGps(lines, M("1315"), 2010, 12, LawRules());
+    FillGps(lines, PayGpsValues(M("1315"), 2010, 12, LawRules()));
     EXPECT_EQ(lines[0], "1.315,00 1.315,00 12/2010 17/01/2011");
 }
 
 TEST(PayDarf, TheWithheldTaxAndTwoEmptyBoxes)
 {
     DocumentLines lines = {"{V_IRPF}|{V_TOTIRPF}|{Data}|{PerAp}"};
-    FillPayDarf(lines, M("1100,5"));
+    FillDarf(lines, PayDarfValues(M("1100,5")));
     EXPECT_EQ(lines[0], "1.100,50|1.100,50||");
 }
 
@@ -171,12 +171,12 @@ TEST_F(PayDocumentsTest, TheInstalledGpsAndDarf)
     Employee(D(1, 2, 2010), M("3500"));
     MonthlyPay& p = Pay(2011, 3);
     p.Build();
-    const std::string gps = Show(p, kPayGpsCode, kPayGpsTemplate);
+    const std::string gps = Show(p, kPayGpsCode, kGpsTemplate);
     EXPECT_TRUE(Has(gps, "<b>690,00</b>"));  // 330 + 360
     EXPECT_TRUE(Has(gps, "<b>03/2011</b>"));
     EXPECT_TRUE(Has(gps, "<b>15/04/2011</b>"));
     EXPECT_EQ(gps.find('{'), std::string::npos);
-    const std::string darf = Show(p, kPayDarfCode, kPayDarfTemplate);
+    const std::string darf = Show(p, kPayDarfCode, kDarfTemplate);
     EXPECT_TRUE(Has(darf, "<b>100,50</b>"));
     EXPECT_TRUE(Has(darf, "JOSÉ &amp; FILHOS"));
     EXPECT_EQ(darf.find('{'), std::string::npos);

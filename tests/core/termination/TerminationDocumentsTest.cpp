@@ -253,12 +253,12 @@ TEST(TerminationGuides, GpsAndDarf)
     r.employerInssThirteenth = R(13500);
     LawRules rules;  // before 2015-06: the 15th, moved to the next business day
     EXPECT_EQ(Filled("{Valor}|{Total}|{Compet}|{Vencimento}",
-                     [&](DocumentLines& l) { FillTerminationGps(l, r, rules); }),
+                     [&](DocumentLines& l) { FillGps(l, TerminationGpsValues(r, rules)); }),
               "325,00|325,00|12/2011|16/01/2012");
-    EXPECT_EQ(Filled("{V_IRPF}|{V_TOTIRPF}|{Data}|{PerAp}", [&](DocumentLines& l) { FillTerminationDarf(l, r); }),
+    EXPECT_EQ(Filled("{V_IRPF}|{V_TOTIRPF}|{Data}|{PerAp}", [&](DocumentLines& l) { FillDarf(l, TerminationDarfValues(r)); }),
               "0,00|0,00|20/12/2011|20/12/2011");
     r.irrfTotal = R(1234);
-    EXPECT_EQ(Filled("{V_IRPF}", [&](DocumentLines& l) { FillTerminationDarf(l, r); }), "12,34");
+    EXPECT_EQ(Filled("{V_IRPF}", [&](DocumentLines& l) { FillDarf(l, TerminationDarfValues(r)); }), "12,34");
 }
 
 TEST(TerminationGuides, GrfcFigures)
@@ -365,6 +365,9 @@ protected:
 
     std::string Show(const char* code, const char* path)
     {
+        // As the window does: the FGTS guide's question is asked before the guide is requested.
+        if (std::string(code) == kTerminationGrfcCode && !state.result.singleGuide)
+            state.grfc = GatherGrfcInputs(*context, state);
         context->documents.SetDocumentCode(code);
         const DocumentService::Page page = context->documents.ShowDocument(path);
         EXPECT_TRUE(page.ok) << page.error;
@@ -411,6 +414,19 @@ TEST_F(TerminationDocumentsService, TheGuideAsksForThePreviousMonthAfterTheSeven
     html = Show(kTerminationGrfcCode, kTerminationGrfcTemplate);
     EXPECT_TRUE(messages.Texts().empty());
     EXPECT_NE(html.find("05/06/2011"), std::string::npos);
+}
+
+// The guide only fills: the question was asked when its inputs were gathered, and a request
+// prints what was gathered without asking again.
+TEST_F(TerminationDocumentsService, TheGuidePrintsWhatWasGatheredWithoutAsking)
+{
+    state.grfc.balance = R(300000);
+    state.grfc.previousMonth = R(123400);
+    context->documents.SetDocumentCode(kTerminationGrfcCode);
+    const DocumentService::Page page = context->documents.ShowDocument(kTerminationGrfcTemplate);
+    ASSERT_TRUE(page.ok) << page.error;
+    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_NE(Cp1252ToUtf8(test::ReadFileBytes(page.file)).find(">1.234,00</td>"), std::string::npos);
 }
 
 // From 2015-10 the GPS and GRFC buttons give way to the statement of the guides: their codes fill

@@ -67,7 +67,7 @@ TEST_F(ThirteenthDocumentsTest, TheGpsAndDarfOfTheGpsYears)
     ThirteenthSalary& t = Thirteenth();
     SaveBoth(t, 2009, "30/11/2009", "18/12/2009");
     EXPECT_EQ(t.View().inssGuideCaption, "INSS (GPS)");
-    EXPECT_EQ(std::string(ThirteenthGuideTemplate(t.Rules(), true)), kThirteenthGpsTemplate);
+    EXPECT_EQ(std::string(ThirteenthGuideTemplate(t.Rules(), true)), kGpsTemplate);
     // 2009: 11 % of 3 000 and 12 % of 3 000.
     EXPECT_EQ(Fill(kThirteenthGpsCode, "{Valor}|{Total}|{Compet}|{Vencimento}"), "690,00|690,00|12/2009|18/12/2009");
     EXPECT_EQ(Fill(kThirteenthDarfCode, "{V_IRPF}|{V_TOTIRPF}|{Data}|{PerAp}"), Amount(2009, "IRRF") + "|"

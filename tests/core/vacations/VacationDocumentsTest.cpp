@@ -106,10 +106,10 @@ TEST(VacationRequestAndDarf, DatesAndEmptyAmounts)
     EXPECT_EQ(undated[0], "|5 de janeiro de 2011");
 
     DocumentLines darf = {"{V_IRPF}|{V_TOTIRPF}|{Data}|{PerAp}"};
-    FillVacationDarf(darf, Money());
+    FillDarf(darf, VacationDarfValues(Money()));
     EXPECT_EQ(darf[0], "|||");
     DocumentLines due = {"{V_IRPF}|{V_TOTIRPF}"};
-    FillVacationDarf(due, M("12,5"));
+    FillDarf(due, VacationDarfValues(M("12,5")));
     EXPECT_EQ(due[0], "12,50|12,50");
 }
 

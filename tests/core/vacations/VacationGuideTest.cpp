@@ -34,6 +34,8 @@ protected:
 
     std::string Guide()
     {
+        // As the window does: the guide is gathered, then requested.
+        EXPECT_TRUE(session->PrepareGuide());
         const std::string path = VacationGuideTemplate(*context, session->Record());
         context->documents.SetDocumentCode(kVacationGuideCode);
         const DocumentService::Page page = context->documents.ShowDocument(path);
@@ -51,6 +53,8 @@ TEST_F(VacationGuide, From2015TheStatementOfTheMonthPaid)
     Save(D(1, 3, 2024), D(7, 7, 2025), "2200");
     EXPECT_TRUE(VacationGuideIsMonthlyStatement(*context, session->Record()));
     EXPECT_EQ(VacationGuideTemplate(*context, session->Record()), kPayDaeTemplate);
+    EXPECT_EQ(session->View().guideCaption, "Guia (DAE do mês)");
+    EXPECT_TRUE(session->View().guideVisible);
     const std::string text = Guide();
     EXPECT_NE(text.find("07/2025"), std::string::npos);
     // July's FGTS: 8 % of the salary days (425,81) and the vacation (2 933,33).
@@ -78,10 +82,35 @@ TEST_F(VacationGuide, In2011TheDarfOfItsIncomeTax)
     clock.Set(D(20, 5, 2011));
     Save(D(15, 3, 2010), D(6, 6, 2011), "4000");
     EXPECT_FALSE(VacationGuideIsMonthlyStatement(*context, session->Record()));
-    EXPECT_EQ(VacationGuideTemplate(*context, session->Record()), kVacationDarfTemplate);
+    EXPECT_EQ(VacationGuideTemplate(*context, session->Record()), kDarfTemplate);
+    EXPECT_EQ(session->View().guideCaption, "IRRF (DARF)");
+    EXPECT_TRUE(session->View().guideVisible);
     ASSERT_GT(session->Record().irpf, Money());
     const std::string text = Guide();
     EXPECT_NE(text.find(FormatMoneyN(session->Record().irpf)), std::string::npos);
+}
+
+// The caption by the era of the month paid (two days before the start): the DARF until
+// competence 2015-09, the month's statement from 2015-10; none decided without a start.
+TEST_F(VacationGuide, TheCaptionByTheEraOfTheMonthPaid)
+{
+    UseInstalledLaw();
+    const struct {
+        DateTime start;
+        const char* caption;
+    } cases[] = {
+        {D(6, 6, 2011), "IRRF (DARF)"},
+        {D(2, 10, 2015), "IRRF (DARF)"},        // paid on 30/09/2015
+        {D(3, 10, 2015), "Guia (DAE do mês)"},  // paid on 01/10/2015
+        {D(7, 7, 2025), "Guia (DAE do mês)"},
+        {0, "IRRF (DARF)"},
+    };
+    for (const auto& c : cases) {
+        VacationRecord record;
+        record.start = c.start;
+        EXPECT_EQ(VacationGuideCaption(VacationGuideIsMonthlyStatement(*context, record)), c.caption)
+            << DateText(c.start);
+    }
 }
 
 }  // namespace
