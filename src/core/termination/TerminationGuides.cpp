@@ -54,10 +54,10 @@ void FillTerminationDarf(DocumentLines& lines, const TerminationResult& r)
     FillPayDarf(lines, r.irrfTotal);  // the amounts; its empty dates find nothing left to fill
 }
 
-std::optional<DateTime> GrfcOptionDate(bool withFgts, DateTime dataFgts)
+std::optional<DateTime> GrfcOptionDate(bool withFgts, DateTime dataFgts, DateTime earliest)
 {
     if (!withFgts || dataFgts == 0) return std::nullopt;
-    return std::max(DateOnly(dataFgts), EncodeDate(2000, 3, 1));
+    return std::max(DateOnly(dataFgts), DateOnly(earliest));
 }
 
 bool GrfcAsksPreviousMonth(DateTime separation) { return DayOf(separation) > 7; }
@@ -130,12 +130,19 @@ std::vector<GuidePart> TerminationFgtsDaeParts(const TerminationResult& r, const
 
 bool OldDepositsFineOwed(const TerminationResult& r)
 {
-    return r.singleGuide && r.optionalDepositsBefore201510 && !r.fgtsFineRate.IsZero();
+    return r.optionalDepositsUnderFine && !r.fgtsFineRate.IsZero();
 }
 
 Money OldDepositsFine(const TerminationResult& r, Money balance)
 {
     return OldDepositsFineOwed(r) && balance > Money() ? CentRoundedProduct(r.fgtsFineRate, balance) : Money();
+}
+
+std::string LastCompetenceUnderFine(const TerminationResult& r)
+{
+    if (r.fineOnlyOnDepositsBefore <= 0) return {};
+    const DateTime last = IncMonth(r.fineOnlyOnDepositsBefore, -1);
+    return MonthYearText(MonthOf(last), YearOf(last));
 }
 
 void FillTerminationStatement(DocumentLines& lines, const TerminationResult& r, const LawRules& rules,
@@ -157,7 +164,7 @@ void FillTerminationStatement(DocumentLines& lines, const TerminationResult& r, 
     std::string fine;
     if (OldDepositsFineOwed(r))
         fine = "3. MULTA RESCISÓRIA DO FGTS (guia GRRF da CAIXA, fora do DAE): " + FormatPercent(r.fgtsFineRate)
-               + " sobre o saldo dos depósitos até a competência 09/2015 (" + FormatMoneyN(oldDepositsBalance) + ") = "
+               + " sobre o saldo dos depósitos até a competência " + LastCompetenceUnderFine(r) + " (" + FormatMoneyN(oldDepositsBalance) + ") = "
                + FormatMoneyN(OldDepositsFine(r, oldDepositsBalance)) + ".";
     ReplacePlaceholder(text, "{MultaFGTS}", PV::Data(fine));
     lines = SplitLines(text);
