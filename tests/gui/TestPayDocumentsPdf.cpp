@@ -1,8 +1,3 @@
-#include <QDir>
-#include <QFile>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
 #include <QTextDocument>
 #include <QtTest>
 #include <memory>
@@ -10,16 +5,13 @@
 #include "app/AppContext.h"
 #include "common/Encoding.h"
 #include "common/Formats.h"
-#include "data/SeedTables.h"
 #include "occurrences/OccurrenceTypes.h"
 #include "payroll/IncomeStatement.h"
 #include "payroll/MonthlyPay.h"
 #include "payroll/TransportVoucher.h"
 #include "payroll/PayDocuments.h"
 #include "payroll/PayStatements.h"
-#include "support/A4Document.h"
-#include "support/ScriptedMessages.h"
-#include "support/TempFolder.h"
+#include "support/InstalledHousehold.h"
 
 using namespace kelvora;
 
@@ -29,26 +21,12 @@ namespace {
 // absence, an advance, a transport voucher, union dues and overtime in May 2011, and a vacation
 // with the thirteenth advance from 6 June 2011. The documents are filled as the viewer fills them
 // and laid out by Qt's rich text on A4; with KELVORA_SCREENSHOTS set they are written as PDF.
-struct Household {
-    test::TempFolder folder;
-    AppPaths paths;
-    FixedClock clock{EncodeDate(2011, 7, 5) + 0.5};
-    test::ScriptedMessages messages;
-    std::unique_ptr<AppContext> context;
+struct Household : test::InstalledHousehold {
     std::unique_ptr<MonthlyPay> pay;
     int id = 0;
 
-    Household()
+    Household() : InstalledHousehold(EncodeDate(2011, 7, 5) + 0.5)
     {
-        paths.appDir = folder.Path();
-        paths.configurationFile = folder.Path() / "bin" / "kelvora.ini";
-        std::filesystem::create_directories(folder.Path() / "bin");
-        const std::filesystem::path install = std::filesystem::path(KELVORA_SOURCE_DIR) / "install";
-        std::filesystem::copy(install / "conf", paths.ConfDir(), std::filesystem::copy_options::recursive);
-        std::filesystem::copy(install / "modelos", paths.TemplatesDir(), std::filesystem::copy_options::recursive);
-        WriteSeedTables(paths.SeedDir());
-        context = std::make_unique<AppContext>(paths, clock, messages);
-        context->Start();
         Insert(context->DM.tblEMP, {{"NOME", Value::Text("JOSÉ CARLOS DE OLIVEIRA")},
                                     {"SEXO", Value::Text("Masculino")},
                                     {"CPF", Value::Text("12345678909")},
@@ -89,25 +67,11 @@ struct Household {
                 {"BASEINSS", Value::Cash(Money::FromCents(373333))},
                 {"DESCONTOS", Value::Cash(Money::FromCents(40587))},
                 {"LIQUIDO", Value::Cash(Money::FromCents(472746))}});
-        Selection& s = context->selection;
-        context->DM.tblEMP.First();
-        s.SelectEmployer();
-        s.SelectEmployee();
-        s.PositionCurrentRows();
-        s.TaskAccessCheck();
+        SelectFirst();
+        context->selection.TaskAccessCheck();
         pay = std::make_unique<MonthlyPay>(*context);
         RegisterPayDocumentFillers(*context, *pay);
         pay->Activate();
-    }
-
-    static void Insert(Cursor& cursor, std::initializer_list<std::pair<const char*, Value>> values)
-    {
-        QVERIFY(cursor.Insert());
-        for (const auto& [field, value] : values) {
-            const CursorResult result = cursor.SetValue(field, value);
-            QVERIFY2(result.ok(), (std::string(field) + ": " + result.message).c_str());
-        }
-        QVERIFY(cursor.Post());
     }
 
     void Occurrence(DateTime date, int type, DateTime end, Money value)
@@ -117,16 +81,6 @@ struct Household {
                                             {"DATA_FIM", end ? Value::Date(end) : Value()},
                                             {"VALOR", value.IsZero() ? Value() : Value::Cash(value)}});
         context->DM.SaveTable(context->DM.tblOCORRENCIAS);
-    }
-
-    // The filled page as Qt lays it out; written as "<name>.pdf" when asked.
-    std::unique_ptr<QTextDocument> Render(const char* code, const char* path, const QString& name)
-    {
-        context->documents.SetDocumentCode(code);
-        const DocumentService::Page page = context->documents.ShowDocument(path);
-        context->documents.ClearDocumentCode();
-        if (!page.ok) qWarning() << page.error.c_str();
-        return test::A4Document(QString::fromStdString(Cp1252ToUtf8(test::ReadFileBytes(page.file))), name);
     }
 };
 

@@ -1,7 +1,3 @@
-#include <QDir>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
 #include <QTextDocument>
 #include <QtTest>
 #include <memory>
@@ -9,11 +5,8 @@
 #include "app/AppContext.h"
 #include "common/Encoding.h"
 #include "common/Formats.h"
-#include "data/SeedTables.h"
 #include "registration/ChildrenRecord.h"
-#include "support/A4Document.h"
-#include "support/ScriptedMessages.h"
-#include "support/TempFolder.h"
+#include "support/InstalledHousehold.h"
 #include "termination/TerminationDocuments.h"
 #include "termination/TerminationGathering.h"
 #include "termination/TerminationGuides.h"
@@ -30,26 +23,13 @@ namespace {
 // is gathered from the tables and calculated as the termination window does; its documents are
 // filled as the viewer fills them and laid out by Qt's rich text on A4 (written as PDF when
 // KELVORA_SCREENSHOTS is set).
-struct Dismissal {
-    test::TempFolder folder;
-    AppPaths paths;
-    FixedClock clock{EncodeDate(2024, 7, 16) + 0.5};
-    test::ScriptedMessages messages;
-    std::unique_ptr<AppContext> context;
+struct Dismissal : test::InstalledHousehold {
     TerminationDocumentState state;
 
     // `salary` and the employee's children (name, birth, certificate handed over) may vary.
     explicit Dismissal(Money salary = Money::FromReais(2000), const std::vector<TypedChild>& children = {})
+        : InstalledHousehold(EncodeDate(2024, 7, 16) + 0.5)
     {
-        paths.appDir = folder.Path();
-        paths.configurationFile = folder.Path() / "bin" / "kelvora.ini";
-        std::filesystem::create_directories(folder.Path() / "bin");
-        const std::filesystem::path install = std::filesystem::path(KELVORA_SOURCE_DIR) / "install";
-        std::filesystem::copy(install / "conf", paths.ConfDir(), std::filesystem::copy_options::recursive);
-        std::filesystem::copy(install / "modelos", paths.TemplatesDir(), std::filesystem::copy_options::recursive);
-        WriteSeedTables(paths.SeedDir());
-        context = std::make_unique<AppContext>(paths, clock, messages);
-        context->Start();
         Insert(context->DM.tblEMP, {{"NOME", Value::Text("JOSÉ CARLOS DE OLIVEIRA")},
                                     {"SEXO", Value::Text("Masculino")},
                                     {"CPF", Value::Text("12345678909")},
@@ -81,12 +61,8 @@ struct Dismissal {
                 {"CARGO", Value::Text("5121-05 - EMPREGADO DOMÉSTICO NOS SERVIÇOS GERAIS")},
                 {"CIDADE", Value::Text("Recife")}});
         if (!children.empty()) QVERIFY(SaveChildren(context->DM, id, children, clock.Now()));
-        Selection& s = context->selection;
-        context->DM.tblEMP.First();
-        s.SelectEmployer();
-        s.SelectEmployee();
-        s.PositionCurrentRows();
-        s.TaskAccessCheck();
+        SelectFirst();
+        context->selection.TaskAccessCheck();
         RegisterTerminationDocumentFillers(*context, state);
         state.record.code = 12;
         state.record.date = EncodeDate(2024, 7, 15);
@@ -95,25 +71,6 @@ struct Dismissal {
         state.page = TerminationPage::Calculation;
         state.result = CalculateStoredTermination(*context, state.record);
         state.calculated = state.result.ok;
-    }
-
-    static void Insert(Cursor& cursor, std::initializer_list<std::pair<const char*, Value>> values)
-    {
-        QVERIFY(cursor.Insert());
-        for (const auto& [field, value] : values) {
-            const CursorResult result = cursor.SetValue(field, value);
-            QVERIFY2(result.ok(), (std::string(field) + ": " + result.message).c_str());
-        }
-        QVERIFY(cursor.Post());
-    }
-
-    std::unique_ptr<QTextDocument> Render(const char* code, const char* path, const QString& name)
-    {
-        context->documents.SetDocumentCode(code);
-        const DocumentService::Page page = context->documents.ShowDocument(path);
-        context->documents.ClearDocumentCode();
-        if (!page.ok) qWarning() << page.error.c_str();
-        return test::A4Document(QString::fromStdString(Cp1252ToUtf8(test::ReadFileBytes(page.file))), name);
     }
 };
 

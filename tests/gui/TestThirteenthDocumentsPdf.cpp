@@ -1,17 +1,10 @@
-#include <QDir>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
 #include <QTextDocument>
 #include <QtTest>
 #include <memory>
 
 #include "app/AppContext.h"
 #include "common/Encoding.h"
-#include "data/SeedTables.h"
-#include "support/A4Document.h"
-#include "support/ScriptedMessages.h"
-#include "support/TempFolder.h"
+#include "support/InstalledHousehold.h"
 #include "thirteenth/ThirteenthDocuments.h"
 #include "thirteenth/ThirteenthMemory.h"
 #include "thirteenth/ThirteenthSalary.h"
@@ -24,25 +17,11 @@ namespace {
 // 01/02/2010 whose thirteenth of 2011 is paid on 30/11 and 20/12 (and one of 2025 in the single
 // guide's years). The documents are filled as the viewer fills them and laid out by Qt's rich
 // text on A4; with KELVORA_SCREENSHOTS set they are written as PDF.
-struct Household {
-    test::TempFolder folder;
-    AppPaths paths;
-    FixedClock clock{EncodeDate(2011, 12, 21) + 0.5};
-    test::ScriptedMessages messages;
-    std::unique_ptr<AppContext> context;
+struct Household : test::InstalledHousehold {
     std::unique_ptr<ThirteenthSalary> thirteenth;
 
-    Household()
+    Household() : InstalledHousehold(EncodeDate(2011, 12, 21) + 0.5)
     {
-        paths.appDir = folder.Path();
-        paths.configurationFile = folder.Path() / "bin" / "kelvora.ini";
-        std::filesystem::create_directories(folder.Path() / "bin");
-        const std::filesystem::path install = std::filesystem::path(KELVORA_SOURCE_DIR) / "install";
-        std::filesystem::copy(install / "conf", paths.ConfDir(), std::filesystem::copy_options::recursive);
-        std::filesystem::copy(install / "modelos", paths.TemplatesDir(), std::filesystem::copy_options::recursive);
-        WriteSeedTables(paths.SeedDir());
-        context = std::make_unique<AppContext>(paths, clock, messages);
-        context->Start();
         Insert(context->DM.tblEMP, {{"NOME", Value::Text("JOSÉ CARLOS DE OLIVEIRA")}, {"SEXO", Value::Text("Masculino")},
                                     {"CPF", Value::Text("12345678909")}, {"CIDADE", Value::Text("Recife")},
                                     {"UF", Value::Text("PE")}});
@@ -55,21 +34,10 @@ struct Household {
                {{"ID_DOM", Value::Int(id)}, {"ADMISSAO", Value::Date(EncodeDate(2010, 2, 1))},
                 {"SALARIO", Value::Cash(Money::FromReais(2800))}, {"EXPERIENCIA", Value::Text("N")},
                 {"CARGO", Value::Text("5121-05 - EMPREGADO DOMÉSTICO NOS SERVIÇOS GERAIS")}});
-        Selection& s = context->selection;
-        context->DM.tblEMP.First();
-        s.SelectEmployer();
-        s.SelectEmployee();
-        s.PositionCurrentRows();
+        SelectFirst();
         thirteenth = std::make_unique<ThirteenthSalary>(*context, [](int) { return std::optional<VacationAdvance>(); });
         RegisterThirteenthDocumentFillers(*context, *thirteenth);
         thirteenth->Activate();
-    }
-
-    static void Insert(Cursor& cursor, std::initializer_list<std::pair<const char*, Value>> values)
-    {
-        QVERIFY(cursor.Insert());
-        for (const auto& [field, value] : values) QVERIFY(cursor.SetValue(field, value));
-        QVERIFY(cursor.Post());
     }
 
     void PayBoth(int year, const char* first, const char* second)
@@ -83,16 +51,6 @@ struct Household {
         QVERIFY(t.LeaveSecondDate(second));
         QVERIFY(t.Save());
         QVERIFY(t.SaveBeforeDocument());
-    }
-
-    // The filled page as Qt lays it out; written as "<name>.pdf" when asked.
-    std::unique_ptr<QTextDocument> Render(const char* code, const char* path, const QString& name)
-    {
-        context->documents.SetDocumentCode(code);
-        const DocumentService::Page page = context->documents.ShowDocument(path);
-        context->documents.ClearDocumentCode();
-        if (!page.ok) qWarning() << page.error.c_str();
-        return test::A4Document(QString::fromStdString(Cp1252ToUtf8(test::ReadFileBytes(page.file))), name);
     }
 };
 

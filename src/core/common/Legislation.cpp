@@ -46,40 +46,9 @@ bool ReadWhole(const std::string& text, int low, int high)
     return value >= low && value <= high;
 }
 
-// Every name the file may set, with the check of its value.
-const std::map<std::string, std::function<bool(const std::string&)>>& KnownNames()
+bool YesOrNo(const std::string& text)
 {
-    static const std::map<std::string, std::function<bool(const std::string&)>> names = {
-        {"INSS_EMPREGADOR", ReadPercent},
-        {"GILRAT", ReadPercent},
-        {"FGTS", ReadPercent},
-        {"FGTS_INDENIZACAO", ReadPercent},
-        {"FGTS_OBRIGATORIO", [](const std::string& v) { return v == "S" || v == "N"; }},
-        {"GUIA", [](const std::string& v) { return v == "GPS" || v == "DAE"; }},
-        {"GUIA_DIA", [](const std::string& v) { return ReadWhole(v, 1, 28); }},
-        {"GUIA_DIA_NAO_UTIL", [](const std::string& v) { return v == "ANTERIOR" || v == "POSTERIOR"; }},
-        {"GUIA_13_DIA", [](const std::string& v) { return ReadWhole(v, 1, 28); }},
-        {"IRRF_DESCONTO_SIMPLIFICADO", ReadAmount},
-        {"IRRF_REDUCAO_ISENCAO_ATE", ReadAmount},
-        {"IRRF_REDUCAO_MAXIMA", ReadAmount},
-        {"IRRF_REDUCAO_ATE", ReadAmount},
-        {"IRRF_REDUCAO_CONSTANTE", ReadAmount},
-        {"IRRF_REDUCAO_FATOR", ReadFraction},
-        {"SALARIO_MINIMO", ReadAmount},
-        {"IDADE_MINIMA", [](const std::string& v) { return ReadWhole(v, 14, 21); }},
-        // Termination, read at the dismissal date.
-        {"AVISO_DIAS_POR_ANO", [](const std::string& v) { return ReadWhole(v, 0, 30); }},
-        {"AVISO_DIAS_MAXIMO", [](const std::string& v) { return ReadWhole(v, 30, 365); }},
-        {"FERIAS_PROPORCIONAIS_JUSTA_CAUSA", [](const std::string& v) { return v == "S" || v == "N"; }},
-        {"RESCISAO_PRAZO_DIAS", [](const std::string& v) { return ReadWhole(v, 0, 60); }},
-        {"RESCISAO_ACORDO", [](const std::string& v) { return v == "S" || v == "N"; }},
-        // Salário-família: quota and income limit of each band.
-        {"SALARIO_FAMILIA_COTA", ReadAmount},
-        {"SALARIO_FAMILIA_ATE", ReadAmount},
-        {"SALARIO_FAMILIA_COTA2", ReadAmount},
-        {"SALARIO_FAMILIA_ATE2", ReadAmount},
-    };
-    return names;
+    return text == "S" || text == "N";
 }
 
 // "yyyy-mm" (its first day) or "yyyy-mm-dd".
@@ -103,6 +72,48 @@ bool ReadKey(const std::string& key, DateTime& day)
     return true;
 }
 
+// Every name the file may set, with the check of its value.
+const std::map<std::string, std::function<bool(const std::string&)>>& KnownNames()
+{
+    static const std::map<std::string, std::function<bool(const std::string&)>> names = {
+        {"INSS_EMPREGADOR", ReadPercent},
+        {"GILRAT", ReadPercent},
+        {"FGTS", ReadPercent},
+        {"FGTS_INDENIZACAO", ReadPercent},
+        {"FGTS_OBRIGATORIO", YesOrNo},
+        {"GUIA", [](const std::string& v) { return v == "GPS" || v == "DAE"; }},
+        {"GUIA_DIA", [](const std::string& v) { return ReadWhole(v, 1, 28); }},
+        {"GUIA_DIA_NAO_UTIL", [](const std::string& v) { return v == "ANTERIOR" || v == "POSTERIOR"; }},
+        {"GUIA_13_DIA", [](const std::string& v) { return ReadWhole(v, 1, 28); }},
+        {"IRRF_DESCONTO_SIMPLIFICADO", ReadAmount},
+        {"IRRF_REDUCAO_ISENCAO_ATE", ReadAmount},
+        {"IRRF_REDUCAO_MAXIMA", ReadAmount},
+        {"IRRF_REDUCAO_ATE", ReadAmount},
+        {"IRRF_REDUCAO_CONSTANTE", ReadAmount},
+        {"IRRF_REDUCAO_FATOR", ReadFraction},
+        {"SALARIO_MINIMO", ReadAmount},
+        {"IDADE_MINIMA", [](const std::string& v) { return ReadWhole(v, 14, 21); }},
+        // Termination, read at the dismissal date.
+        {"AVISO_DIAS_POR_ANO", [](const std::string& v) { return ReadWhole(v, 0, 30); }},
+        {"AVISO_DIAS_MAXIMO", [](const std::string& v) { return ReadWhole(v, 30, 365); }},
+        {"FERIAS_PROPORCIONAIS_JUSTA_CAUSA", YesOrNo},
+        {"RESCISAO_PRAZO_DIAS", [](const std::string& v) { return ReadWhole(v, 0, 60); }},
+        {"RESCISAO_ACORDO", YesOrNo},
+        // Salário-família: quota and income limit of each band.
+        {"SALARIO_FAMILIA_COTA", ReadAmount},
+        {"SALARIO_FAMILIA_ATE", ReadAmount},
+        {"SALARIO_FAMILIA_COTA2", ReadAmount},
+        {"SALARIO_FAMILIA_ATE2", ReadAmount},
+        // Names an older file may lack (EarlierRule gives what it then computes).
+        {"FERIAS_ABONO_IRRF", YesOrNo},
+        {"INSS_EMPREGADOR_TETO", YesOrNo},
+        {"FERIAS_ENCARGOS_NO_PAGAMENTO", YesOrNo},
+        {"FGTS_MULTA_SO_ANTES_DE", [](const std::string& v) { DateTime d = 0; return v.size() == 7 && ReadKey(v, d); }},
+        {"GRFC_OPCAO_MINIMA", [](const std::string& v) { DateTime d = 0; return v.size() == 10 && ReadKey(v, d); }},
+    };
+    return names;
+}
+
 Rate PercentOf(const std::string& text)
 {
     Rate rate;
@@ -115,6 +126,35 @@ Money AmountOf(const std::string& text)
     Money amount;
     Money::FromText(text, amount);
     return amount;
+}
+
+// The day the abono left the income tax (IN RFB 936/2009), as the program held it before the file
+// had FERIAS_ABONO_IRRF.
+DateTime EarlierAbonoExemptionDay()
+{
+    return EncodeDate(2009, 5, 1);
+}
+
+// What the program computed for `name` on `day` before the rules file had the name: the guide of
+// the day stood in for three rules and two dates were in the code. Nothing for every other name,
+// and for the fine before the single guide (it ran on every deposit).
+std::optional<std::string> EarlierRule(const std::string& name, DateTime day, bool singleGuide)
+{
+    if (name == "FERIAS_ABONO_IRRF") return DateOnly(day) < EarlierAbonoExemptionDay() ? "S" : "N";
+    if (name == "INSS_EMPREGADOR_TETO" || name == "FERIAS_ENCARGOS_NO_PAGAMENTO") return singleGuide ? "S" : "N";
+    if (name == "FGTS_MULTA_SO_ANTES_DE" && singleGuide) return "2015-10";
+    if (name == "GRFC_OPCAO_MINIMA") return "2000-03-01";
+    return std::nullopt;
+}
+
+const char* const kNamesWithEarlierRules[] = {"FERIAS_ABONO_IRRF", "INSS_EMPREGADOR_TETO", "FERIAS_ENCARGOS_NO_PAGAMENTO",
+                                              "FGTS_MULTA_SO_ANTES_DE", "GRFC_OPCAO_MINIMA"};
+
+DateTime KeyDay(const std::string& text)
+{
+    DateTime day = 0;
+    ReadKey(text, day);
+    return day;
 }
 
 }  // namespace
@@ -215,11 +255,20 @@ const std::string* Legislation::ValueAt(const std::string& name, DateTime day) c
     return &std::prev(after)->second;
 }
 
+std::optional<std::string> Legislation::ValueOrEarlierRule(const std::string& name, DateTime day) const
+{
+    if (const std::string* value = ValueAt(name, day)) return *value;
+    const std::string* guide = ValueAt("GUIA", day);
+    return EarlierRule(name, day, guide && *guide == "DAE");
+}
+
 std::vector<DateTime> Legislation::ChangeDays() const
 {
     std::set<DateTime> days;
     for (const auto& [name, values] : changes_)
         for (const auto& [day, value] : values) days.insert(day);
+    // The earlier abono rule changes on a day of its own; the others change with the guide.
+    if (!changes_.contains("FERIAS_ABONO_IRRF")) days.insert(EarlierAbonoExemptionDay());
     return {days.begin(), days.end()};
 }
 
@@ -232,6 +281,10 @@ std::map<std::string, std::string> Legislation::ValuesAt(DateTime day) const
         // "8", "8,0" and "08" are one number: compared by what they read as.
         Rate number;
         values[name] = Rate::FromFractionText(*value, number) ? number.FractionText() : *value;
+    }
+    // A file with these names and one without them compare by what they compute.
+    for (const char* name : kNamesWithEarlierRules) {
+        if (const std::optional<std::string> value = ValueOrEarlierRule(name, day)) values[name] = *value;
     }
     return values;
 }
@@ -285,6 +338,12 @@ LawRules Legislation::AtDate(DateTime day, const ConfiguredRates& configured) co
     amount("SALARIO_FAMILIA_ATE", family.limit);
     amount("SALARIO_FAMILIA_COTA2", family.quota2);
     amount("SALARIO_FAMILIA_ATE2", family.limit2);
+    const auto rule = [&](const char* name) { return ValueOrEarlierRule(name, day); };
+    rules.abonoIncomeTaxed = rule("FERIAS_ABONO_IRRF") != "N";
+    rules.employerBaseCapped = rule("INSS_EMPREGADOR_TETO") == "S";
+    rules.vacationChargesWhenPaid = rule("FERIAS_ENCARGOS_NO_PAGAMENTO") == "S";
+    if (const std::optional<std::string> month = rule("FGTS_MULTA_SO_ANTES_DE")) rules.fineOnlyOnDepositsBefore = KeyDay(*month);
+    if (const std::optional<std::string> date = rule("GRFC_OPCAO_MINIMA")) rules.grfcEarliestOption = KeyDay(*date);
     return rules;
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ namespace kelvora {
 // (or a date) the value in force is the one of the last line, in the order of the keys, whose key
 // is not after it. A line that does not parse (a bad key, an unknown name, a value that cannot be
 // read) is reported and never used. The numbers live in the file; the formulas stay in the code.
+// Five names came after the first files (FERIAS_ABONO_IRRF, INSS_EMPREGADOR_TETO,
+// FERIAS_ENCARGOS_NO_PAGAMENTO, FGTS_MULTA_SO_ANTES_DE, GRFC_OPCAO_MINIMA): on a day no line sets
+// one of them, it holds what the program computed before the file had it (the guide of the day,
+// or the date the code held), so an older file computes every month as it did.
 inline constexpr const char* kLegislationFile = "Legislacao.dat";
 
 // Which collection guide a month's contributions go in.
@@ -89,7 +94,20 @@ struct LawRules {
     int minimumAge = 16;          // years an employee must have at the admission
     TerminationLaw termination;   // read at the dismissal date (LoadLawAt)
     FamilyAllowanceLaw familyAllowance;  // the quotas of the month
+    bool abonoIncomeTaxed = true;        // the vacation's abono and its third are income-taxed
+                                         // (until 2009-04; read at the vacation's start)
+    bool employerBaseCapped = false;     // the employer's INSS and GILRAT run on the employee's
+                                         // contribution base, capped at the ceiling (from 2015-10)
+    bool vacationChargesWhenPaid = false;  // a vacation's FGTS and the thirteenth's advance paid
+                                           // with it go in the guide of the month it is paid, not
+                                           // of the month it begins (from 2015-10)
+    DateTime fineOnlyOnDepositsBefore = 0;  // the first day of the competence from which the FGTS
+                                            // fine no longer runs on the deposits (2015-10); 0: it
+                                            // runs on them all
+    DateTime grfcEarliestOption = 0;     // the termination guide prints no option date before it
+                                         // (01/03/2000); 0: the contract's date as it is
 
+    // Which guide the month's contributions go in; never a stand-in for another rule.
     bool SingleGuide() const { return guide == CollectionGuide::Dae; }
     // The due date of the month's guide for competence `month` of `year`.
     DateTime GuideDueDate(int year, int month) const;
@@ -125,6 +143,9 @@ private:
     std::map<std::string, std::map<DateTime, std::string>> changes_;
 
     const std::string* ValueAt(const std::string& name, DateTime day) const;
+    // ValueAt, or for a name the file does not set on `day` what the program did before the
+    // file had that name (an older rules file keeps computing as it did).
+    std::optional<std::string> ValueOrEarlierRule(const std::string& name, DateTime day) const;
 };
 
 }  // namespace kelvora

@@ -151,7 +151,7 @@ std::string CalculationMemoryHtml(const PayMonth& month, const PayLines& payLine
 
     heading("Encargos do empregador");
     para("INSS do empregador: " + FormatPercent(t.employerRate) + " × R$ " + money(t.employerINSSBase) + " = R$ "
-         + money(t.employerINSS) + (rules.SingleGuide() ? " (LC 150/2015: base limitada ao teto do INSS)." : "."));
+         + money(t.employerINSS) + (rules.employerBaseCapped ? " (LC 150/2015: base limitada ao teto do INSS)." : "."));
     if (!t.gilratRate.IsZero())
         para("Seguro contra acidentes (GILRAT): " + FormatPercent(t.gilratRate) + " × R$ " + money(t.employerINSSBase)
              + " = R$ " + money(t.gilrat) + ".");

@@ -91,9 +91,9 @@ PayTaxes ComputePayTaxes(const PayTaxInputs& in, const PayLines& lines, const Ta
     t.inssRate = tables.inssProgressive ? rate : RateRoundedToFourDecimals(rate);
     t.employeeINSS = EmployeeINSS(tables, contributionOnX, x, b, t.inssRate);
 
-    // Under the single guide the employer's parts are due on the employee's contribution base,
-    // which the ceiling caps; before it, on the maternity pay plus B.
-    t.employerINSSBase = rules.SingleGuide() ? x : t.maternityPay + b;
+    // From LC 150/2015 the employer's parts are due on the employee's contribution base, which
+    // the ceiling caps; before it, on the maternity pay plus B.
+    t.employerINSSBase = rules.employerBaseCapped ? x : t.maternityPay + b;
     t.employerINSS = CentRoundedProduct(t.employerRate, t.employerINSSBase);
     t.gilrat = CentRoundedProduct(t.gilratRate, t.employerINSSBase);
 
@@ -185,8 +185,8 @@ PayTaxes CalculateTaxes(AppContext& context, const PayMonth& month, PayLines& li
     if (context.selection.AdmissionDate > 0) in.admission = context.selection.AdmissionDate;
     if (context.selection.ContractTerminated && context.selection.TerminationDate > 0)
         in.dismissal = context.selection.TerminationDate;
-    in.vacations = rules.SingleGuide() ? FindVacationsPaid(context, month.year, month.month)
-                                       : FindVacationsBeginning(context, month.year, month.month);
+    in.vacations = rules.vacationChargesWhenPaid ? FindVacationsPaid(context, month.year, month.month)
+                                                 : FindVacationsBeginning(context, month.year, month.month);
     const std::vector<PayVacationDays> withDays = FindVacationsWithDays(context, month.year, month.month);
     if (!withDays.empty()) {
         PayTaxInputs::VacationDaysPart part;

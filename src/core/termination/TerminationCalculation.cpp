@@ -253,12 +253,17 @@ TerminationResult CalculateTermination(const TerminationInputs& in)
         r.fgtsFineRate = in.fgtsFineRate;
     else if (IsHalfNoticeCode(code))
         r.fgtsFineRate = Rate::FromScaled(in.fgtsFineRate.Scaled() / 2);
-    r.fineOnlyOnDepositsBefore201510 = r.singleGuide;
+    r.fineOnlyOnDepositsBefore = in.monthRules.fineOnlyOnDepositsBefore;
     // Before 2015-10 FGTS was optional: a contract without the option has no FGTS guide and no fine.
     r.fgtsDue = FgtsCoversMonth(in.contract.comFgts, in.contract.dataFgts, sep.year, sep.month,
                                 in.monthRules.fgtsMandatory);
-    r.optionalDepositsBefore201510 = r.admission < EncodeDate(2015, 10, 1)
-                                     && FgtsCoversMonth(in.contract.comFgts, in.contract.dataFgts, 2015, 9, false);
+    if (const DateTime before = r.fineOnlyOnDepositsBefore; before > 0) {
+        const DateTime lastMonth = IncMonth(before, -1);
+        r.optionalDepositsUnderFine = r.admission < before
+                                      && FgtsCoversMonth(in.contract.comFgts, in.contract.dataFgts, YearOf(lastMonth),
+                                                         MonthOf(lastMonth), false);
+    }
+    r.grfcEarliestOption = in.monthRules.grfcEarliestOption;
     if (!r.fgtsDue) r.grfcEnabled = false;
     if (!r.fgtsDue) r.fgtsFineRate = Rate();
     r.unemploymentInsurance = IsDismissalWithoutCause(code) || code == kIndirect;

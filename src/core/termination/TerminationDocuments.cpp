@@ -32,7 +32,8 @@ GrfcInputs GatherGrfcInputs(AppContext& context, const TerminationDocumentState&
     }
     const Cursor& contract = context.DM.tblCONTRATO;
     in.optionDate = GrfcOptionDate(contract.AsText("COM_FGTS") == "S",
-                                   contract.IsNull("DATA_FGTS") ? 0 : contract.AsDate("DATA_FGTS"));
+                                   contract.IsNull("DATA_FGTS") ? 0 : contract.AsDate("DATA_FGTS"),
+                                   state.result.grfcEarliestOption);
     in.fgtsRate = context.rates.fgts;
     in.fineRate = context.rates.fgtsFine;
     return in;

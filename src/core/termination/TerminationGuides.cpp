@@ -49,10 +49,10 @@ DarfValues TerminationDarfValues(const TerminationResult& r)
     return {r.irrfTotal, r.dates.separation, GuideAmount::Always};
 }
 
-std::optional<DateTime> GrfcOptionDate(bool withFgts, DateTime dataFgts)
+std::optional<DateTime> GrfcOptionDate(bool withFgts, DateTime dataFgts, DateTime earliest)
 {
     if (!withFgts || dataFgts == 0) return std::nullopt;
-    return std::max(DateOnly(dataFgts), EncodeDate(2000, 3, 1));
+    return std::max(DateOnly(dataFgts), DateOnly(earliest));
 }
 
 bool GrfcAsksPreviousMonth(DateTime separation) { return DayOf(separation) > 7; }
@@ -125,12 +125,19 @@ std::vector<GuidePart> TerminationFgtsDaeParts(const TerminationResult& r, const
 
 bool OldDepositsFineOwed(const TerminationResult& r)
 {
-    return r.singleGuide && r.optionalDepositsBefore201510 && !r.fgtsFineRate.IsZero();
+    return r.optionalDepositsUnderFine && !r.fgtsFineRate.IsZero();
 }
 
 Money OldDepositsFine(const TerminationResult& r, Money balance)
 {
     return OldDepositsFineOwed(r) && balance > Money() ? CentRoundedProduct(r.fgtsFineRate, balance) : Money();
+}
+
+std::string LastCompetenceUnderFine(const TerminationResult& r)
+{
+    if (r.fineOnlyOnDepositsBefore <= 0) return {};
+    const DateTime last = IncMonth(r.fineOnlyOnDepositsBefore, -1);
+    return MonthYearText(MonthOf(last), YearOf(last));
 }
 
 void FillTerminationStatement(DocumentLines& lines, const TerminationResult& r, const LawRules& rules,
@@ -152,7 +159,7 @@ void FillTerminationStatement(DocumentLines& lines, const TerminationResult& r, 
     std::string fine;
     if (OldDepositsFineOwed(r))
         fine = "3. MULTA RESCISÓRIA DO FGTS (guia GRRF da CAIXA, fora do DAE): " + FormatPercent(r.fgtsFineRate)
-               + " sobre o saldo dos depósitos até a competência 09/2015 (" + FormatMoneyN(oldDepositsBalance) + ") = "
+               + " sobre o saldo dos depósitos até a competência " + LastCompetenceUnderFine(r) + " (" + FormatMoneyN(oldDepositsBalance) + ") = "
                + FormatMoneyN(OldDepositsFine(r, oldDepositsBalance)) + ".";
     ReplacePlaceholder(text, "{MultaFGTS}", PV::Data(fine));
     lines = SplitLines(text);

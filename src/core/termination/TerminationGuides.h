@@ -48,9 +48,9 @@ struct GrfcFigures {
 };
 GrfcFigures ComputeGrfc(const TerminationResult& result, const GrfcInputs& inputs);
 
-// The option date the guide prints: the contract's DATA_FGTS, not before 01/03/2000; none unless
-// COM_FGTS is "S" and the date is set.
-std::optional<DateTime> GrfcOptionDate(bool withFgts, DateTime dataFgts);
+// The option date the guide prints: the contract's DATA_FGTS, not before `earliest` (the law's
+// 01/03/2000); none unless COM_FGTS is "S" and the date is set.
+std::optional<DateTime> GrfcOptionDate(bool withFgts, DateTime dataFgts, DateTime earliest);
 
 // Whether the previous month's remuneration may go in the guide: only when the separation day is
 // after the 7th.
@@ -66,6 +66,8 @@ void FillTerminationGrfc(DocumentLines& lines, const TerminationResult& result, 
 // reason owes no fine.
 bool OldDepositsFineOwed(const TerminationResult& result);
 Money OldDepositsFine(const TerminationResult& result, Money balance);
+// The last competence whose optional deposits the fine still covers: "09/2015".
+std::string LastCompetenceUnderFine(const TerminationResult& result);
 
 // The parts of the month's DAE that come from the termination (employee's INSS on salary and on
 // the thirteenth, the employer's, GILRAT, IRRF) and of the termination DAE (FGTS and the 3,2 %

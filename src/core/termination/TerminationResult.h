@@ -193,12 +193,13 @@ struct TerminationResult {
     IndemnityFundTo indemnityFund = IndemnityFundTo::None;  // None before competence 2015-10
     Rate fgtsFineRate;             // the 40 % fine (half in the agreement) where it still applies:
                                    // only on deposits before 2015-10; zero when the reason owes none
-    bool fineOnlyOnDepositsBefore201510 = false;  // single-guide era: the fine covers only the
-                                   // optional deposits up to competence 2015-09
+    DateTime fineOnlyOnDepositsBefore = 0;  // the fine covers only the optional deposits of the
+                                   // competences before this month (2015-10); 0: all deposits
     bool fgtsDue = true;           // the contract deposits FGTS in the separation's month (its option
                                    // before 2015-10, always from then)
-    bool optionalDepositsBefore201510 = false;  // the contract had opted into FGTS before 2015-10:
-                                   // in the single-guide era the fine on those deposits is still owed
+    bool optionalDepositsUnderFine = false;  // the contract had opted into FGTS before
+                                   // fineOnlyOnDepositsBefore: the fine on those deposits is still owed
+    DateTime grfcEarliestOption = 0;  // the termination guide prints no option date before it
     bool unemploymentInsurance = false;  // the reason lets the employee claim it (not the agreement)
 
     std::vector<TerminationRow> rows;  // the summary list, totals and net last

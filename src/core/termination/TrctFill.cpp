@@ -91,9 +91,10 @@ std::string TrctFgtsText(const TerminationResult& r)
     if (r.singleGuide) {
         std::string text = IndemnityFundText(r.indemnityFund);
         // Only a contract with optional deposits from before the fund has anything under the fine.
-        if (!r.fgtsFineRate.IsZero() && r.optionalDepositsBefore201510)
+        if (!r.fgtsFineRate.IsZero() && r.optionalDepositsUnderFine)
             text += " A multa rescisória de " + FormatPercent(r.fgtsFineRate)
-                    + " incide só sobre os depósitos do FGTS anteriores à competência 10/2015.";
+                    + " incide só sobre os depósitos do FGTS anteriores à competência "
+                    + MonthYearText(MonthOf(r.fineOnlyOnDepositsBefore), YearOf(r.fineOnlyOnDepositsBefore)) + ".";
         text += " O FGTS do mês da rescisão e do aviso prévio indenizado é recolhido no DAE rescisório do eSocial;"
                 " o INSS e o IRRF da rescisão, no DAE mensal da competência do afastamento.";
         return text;

@@ -5,7 +5,6 @@
 #include "common/DateInput.h"
 #include "common/DocumentTexts.h"
 #include "common/Formats.h"
-#include "occurrences/OccurrenceYear.h"
 #include "thirteenth/ThirteenthDates.h"
 
 namespace kelvora {
@@ -36,26 +35,6 @@ std::string Band(int year, int instalment)
 
 }  // namespace
 
-ThirteenthInputs GatherThirteenthInputs(AppContext& context, int year, const std::optional<VacationAdvance>& advance,
-                                        const std::optional<DateTime>& first, const std::optional<DateTime>& second,
-                                        bool withoutINSS)
-{
-    ThirteenthInputs in;
-    in.year = year;
-    const ThirteenthMonthCount count = OccurrenceYear(context).ThirteenthMonths(year);
-    in.months = count.months;
-    in.monthsWithMaternity = count.monthsWithMaternity;
-    if (advance) in.advanceWithVacation = advance->amount;
-    in.firstDate = first;
-    if (first) in.salaryAtFirstDate = context.selection.SalaryAtDate(*first);
-    in.secondDate = second;
-    in.salaryAtDecember = context.selection.SalaryAtDate(EncodeDate(year, 12, 31));
-    in.withoutINSS = withoutINSS;
-    const Cursor& employee = context.DM.tblDOM;
-    in.dependants = employee.IsEmpty() || employee.IsNull("NUM_DEP") ? 0 : employee.AsInteger("NUM_DEP");
-    return in;
-}
-
 ThirteenthSalary::ThirteenthSalary(AppContext& context, VacationAdvanceLookup vacationAdvance)
     : context_(context), vacationLookup_(std::move(vacationAdvance))
 {
@@ -78,39 +57,6 @@ void ThirteenthSalary::SelectYear(int year)
 bool ThirteenthSalary::LocateYear(int year) const
 {
     return context_.DM.tblDECTERC.Locate("ID_DOM;ANO", {Value::Int(context_.selection.CurrentEmployee), Value::Int(year)});
-}
-
-std::vector<ThirteenthSummaryRow> ThirteenthSummary(AppContext& context, const VacationAdvanceLookup& lookup)
-{
-    const Selection& selection = context.selection;
-    const int current = YearOf(selection.Today);
-    int firstYear = selection.AdmissionDate != 0 ? YearOf(selection.AdmissionDate) : current;
-    if (firstYear < 1950) firstYear = 2000;
-    if (firstYear > current) firstYear = current;
-
-    std::vector<ThirteenthSummaryRow> rows;
-    Cursor& records = context.DM.tblDECTERC;
-    for (int year = firstYear; year <= current; ++year) {
-        ThirteenthSummaryRow row;
-        row.year = year;
-        if (records.Locate("ID_DOM;ANO", {Value::Int(selection.CurrentEmployee), Value::Int(year)})) {
-            const auto date = [&](const char* field) {
-                return records.IsNull(field) ? std::string() : DateOrBlank(DateOnly(records.AsDate(field)));
-            };
-            const auto amount = [&](const char* field) { return records.IsNull(field) ? Money() : records.AsMoney(field); };
-            row.firstDate = date("DATA_PARC1");
-            row.firstValue = MoneyText(amount("VALOR_PARC1"));
-            row.secondDate = date("DATA_PARC2");
-            row.secondValue = MoneyText(amount("VALOR_PARC2"));
-            row.total = MoneyText(amount("VALOR_PARC1") + amount("VALOR_PARC2"));
-        }
-        if (const std::optional<VacationAdvance> advance = lookup(year)) {
-            row.firstDate = DateOrBlank(advance->start);
-            row.firstValue = MoneyText(advance->amount);
-        }
-        rows.push_back(row);
-    }
-    return rows;
 }
 
 std::vector<ThirteenthSummaryRow> ThirteenthSalary::Summary() const

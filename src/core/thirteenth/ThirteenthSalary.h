@@ -7,6 +7,8 @@
 #include "common/DateTime.h"
 #include "common/Money.h"
 #include "thirteenth/ThirteenthCalculation.h"
+#include "thirteenth/ThirteenthGathering.h"
+#include "thirteenth/ThirteenthSummary.h"
 #include "thirteenth/VacationAdvance.h"
 
 namespace kelvora {
@@ -15,12 +17,6 @@ class AppContext;
 
 // The pages of the thirteenth-salary window.
 enum class ThirteenthPage { Summary = 0, First = 1, Second = 2 };
-
-// One row of "Resumo Geral": texts as the grid shows them (empty cells for a year without record).
-struct ThirteenthSummaryRow {
-    int year = 0;
-    std::string firstDate, firstValue, secondDate, secondValue, total;
-};
 
 // What the window shows of the selected year's record and of its state.
 struct ThirteenthView {
@@ -117,17 +113,6 @@ private:
                                 bool withoutINSS);
     bool DatesValid();
 };
-
-// The inputs of the year's thirteenth from the tables: the months of the occurrence grid, the
-// salaries in force, the vacation's advance, the employee's dependants.
-ThirteenthInputs GatherThirteenthInputs(AppContext& context, int year, const std::optional<VacationAdvance>& advance,
-                                        const std::optional<DateTime>& first, const std::optional<DateTime>& second,
-                                        bool withoutINSS);
-
-// The rows of "Resumo Geral": every year from the admission's (2000 for an admission before 1950)
-// to the current one; a year whose advance was paid with a vacation shows that vacation's start
-// and advance as its first instalment.
-std::vector<ThirteenthSummaryRow> ThirteenthSummary(AppContext& context, const VacationAdvanceLookup& lookup);
 
 inline constexpr const char* kThirteenthUnsavedQuestion = "Existem alterações não salvas. Deseja salvá-las ?";
 

@@ -49,11 +49,6 @@ DateTime VacationPaymentDate(DateTime start)
     return PreviousWorkingDay(DateOnly(start) - 2);
 }
 
-DateTime AbonoIrrfExemptFrom()
-{
-    return EncodeDate(2009, 5, 1);
-}
-
 VacationAmounts CalculateVacationAmounts(const VacationInputs& in)
 {
     VacationAmounts a;
@@ -91,7 +86,7 @@ VacationAmounts CalculateVacationAmounts(const VacationInputs& in)
     }
 
     a.baseIrpf = a.ferias + a.umTerco;
-    if (DateOnly(in.start) < AbonoIrrfExemptFrom()) a.baseIrpf = a.baseIrpf + a.abono;
+    if (in.abonoIncomeTaxed) a.baseIrpf = a.baseIrpf + a.abono;
     // The vacation's tax is computed apart from the month's pay, by the monthly table and rules
     // of the month it is paid (simplified discount from 2023-05, the reduction of Lei 15.270/2025
     // from payments of 2026).

@@ -34,6 +34,7 @@ struct VacationInputs {
     int dependants = 0;          // for the IRRF
     TaxTables tables;            // the payment month's tables (VacationPaymentDate): the IRRF
     LawRules rules;              // the payment month's law: the IRRF's rules
+    bool abonoIncomeTaxed = false;  // the start month's law still taxes the abono and its third
     // Each month of the days enjoyed, in order: the vacation's INSS joins that month's salary
     // (the table applied once to the month's total). A month not given counts with `tables`
     // and `salary`.
@@ -55,7 +56,7 @@ struct VacationAmounts {
     Money ferias, dobro, abono, umTerco, adiant13;
     Money baseInss;             // (P + DOBRO) × 4 ÷ 3, never changed by the ceiling
     Money inss;                 // what the receipt withholds (or the employer bears)
-    Money baseIrpf;             // the taxable income before the INSS: FERIAS + UMTERCO (+ ABONO before 2009-05)
+    Money baseIrpf;             // the taxable income before the INSS: FERIAS + UMTERCO (+ ABONO while the law taxes it)
     IncomeTaxResult incomeTax;  // every step of the vacation's IRRF
     Money irpf;
     Money descontos, liquido;
@@ -77,9 +78,6 @@ VacationDayCounts VacationDays(DateTime start, DateTime concessionEnd, bool abon
 
 // "", "Um dia pago em dobro" or "N dias pagos em dobro".
 std::string DoublePayMessage(int doubleDays);
-
-// The abono pecuniário and its third are not income-taxed from this date on (IN RFB 936/2009).
-DateTime AbonoIrrfExemptFrom();
 
 // Steps 1 to 12 of the vacation's calculation.
 VacationAmounts CalculateVacationAmounts(const VacationInputs& inputs);

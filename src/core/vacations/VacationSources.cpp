@@ -25,6 +25,7 @@ VacationInputs VacationInputsFrom(const VacationRecord& record, DateTime concess
     const DateTime paid = VacationPaymentDate(in.start);
     in.tables = sources.tablesOf(YearOf(paid), MonthOf(paid));
     in.rules = sources.rulesOf(YearOf(paid), MonthOf(paid));
+    in.abonoIncomeTaxed = sources.rulesOf(YearOf(in.start), MonthOf(in.start)).abonoIncomeTaxed;
     return in;
 }
 

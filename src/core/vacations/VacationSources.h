@@ -21,7 +21,8 @@ struct VacationSources {
 // The inputs of the vacation `record` (its start, days of rest, abono, advance and INSS choice):
 // the salary at
 // the start, each month of the days enjoyed with its tables and month-end salary, the payment
-// month's tables and law (VacationPaymentDate), and the thirteenth's months of the start's year
+// month's tables and law (VacationPaymentDate), whether the start month's law taxes the abono,
+// and the thirteenth's months of the start's year
 // when the advance is paid with it.
 VacationInputs VacationInputsFrom(const VacationRecord& record, DateTime concessionEnd, const VacationSources& sources);
 

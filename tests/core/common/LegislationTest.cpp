@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
+#include "common/Encoding.h"
 #include "common/Formats.h"
 #include "common/Legislation.h"
+#include "common/SplitText.h"
 #include "support/MoneyText.h"
 
 using namespace kelvora;
@@ -127,4 +132,91 @@ TEST(Legislation, AMissingFileIsReportedAndLeavesTheRulesOfTheConfiguration)
     const LawRules rules = law.ForMonth(2026, 1, ConfiguredRates());
     EXPECT_EQ(rules.employerINSS, Rate::Percent(12));
     EXPECT_FALSE(rules.SingleGuide());
+}
+
+namespace {
+
+const char* const kLaterNames[] = {"FERIAS_ABONO_IRRF", "INSS_EMPREGADOR_TETO", "FERIAS_ENCARGOS_NO_PAGAMENTO",
+                                   "FGTS_MULTA_SO_ANTES_DE", "GRFC_OPCAO_MINIMA"};
+
+std::string InstalledText()
+{
+    std::ifstream in(kConf / kLegislationFile, std::ios::binary);
+    return Cp1252ToUtf8(std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+// The installed file as it was before it had the names of the later rules.
+std::string InstalledWithoutLaterNames()
+{
+    std::string older;
+    for (const std::string& line : SplitTextLines(InstalledText())) {
+        bool later = false;
+        for (const char* name : kLaterNames) later = later || line.find(name) != std::string::npos;
+        if (!later || line.starts_with("#")) older += line + "\n";
+    }
+    return older;
+}
+
+}  // namespace
+
+// Each of these rules has its own name in the file; an installed file written before them
+// computes every month around each change as the installed file does.
+TEST(Legislation, EachLaterRuleByItsOwnNameAndAnOlderFileAsBefore)
+{
+    std::vector<TaxTableProblem> problems;
+    const Legislation older = Legislation::FromText(InstalledWithoutLaterNames(), problems);
+    ASSERT_TRUE(problems.empty()) << problems.front().Text();
+    for (const char* name : kLaterNames) {
+        EXPECT_NE(InstalledText().find(std::string("| ") + name + "="), std::string::npos) << name << " is installed";
+        EXPECT_EQ(InstalledWithoutLaterNames().find(std::string("| ") + name), std::string::npos) << name;
+    }
+    const DateTime noFine = 0;
+    const DateTime october2015 = EncodeDate(2015, 10, 1);
+    struct Case {
+        int year, month;
+        bool abonoTaxed, baseCapped, chargesWhenPaid;
+        DateTime fineBefore;
+    };
+    const Case cases[] = {
+        {1999, 1, true, false, false, noFine},   {2009, 4, true, false, false, noFine},
+        {2009, 5, false, false, false, noFine},  {2015, 9, false, false, false, noFine},
+        {2015, 10, false, true, true, october2015}, {2026, 1, false, true, true, october2015},
+    };
+    for (const auto& [which, law] : {std::pair{"installed", Installed()}, std::pair{"older", older}}) {
+        for (const Case& c : cases) {
+            const LawRules rules = law.ForMonth(c.year, c.month, ConfiguredRates());
+            const std::string month = std::string(which) + " " + MonthYearText(c.month, c.year);
+            EXPECT_EQ(rules.abonoIncomeTaxed, c.abonoTaxed) << month;
+            EXPECT_EQ(rules.employerBaseCapped, c.baseCapped) << month;
+            EXPECT_EQ(rules.vacationChargesWhenPaid, c.chargesWhenPaid) << month;
+            EXPECT_EQ(rules.fineOnlyOnDepositsBefore, c.fineBefore) << month;
+            EXPECT_EQ(rules.grfcEarliestOption, EncodeDate(2000, 3, 1)) << month;
+        }
+    }
+}
+
+// A file that sets the names decides by them, not by the guide of the month.
+TEST(Legislation, TheNamesDecideApartFromTheGuide)
+{
+    std::vector<TaxTableProblem> problems;
+    const Legislation law = Legislation::FromText("2015-10 | GUIA=DAE\n"
+                                                  "2016-01 | INSS_EMPREGADOR_TETO=N | FERIAS_ENCARGOS_NO_PAGAMENTO=N\n"
+                                                  "2016-02 | FGTS_MULTA_SO_ANTES_DE=2016-01 | FERIAS_ABONO_IRRF=S\n"
+                                                  "2016-03 | GRFC_OPCAO_MINIMA=2001-01-01\n"
+                                                  "2016-04 | FGTS_MULTA_SO_ANTES_DE=2016-13\n",
+                                                  problems);
+    ASSERT_EQ(problems.size(), 1u);  // no month 13
+    EXPECT_EQ(problems[0].line, 5);
+    const ConfiguredRates configured;
+    EXPECT_TRUE(law.ForMonth(2015, 12, configured).employerBaseCapped);
+    const LawRules january = law.ForMonth(2016, 1, configured);
+    EXPECT_TRUE(january.SingleGuide());
+    EXPECT_FALSE(january.employerBaseCapped);
+    EXPECT_FALSE(january.vacationChargesWhenPaid);
+    EXPECT_EQ(january.fineOnlyOnDepositsBefore, EncodeDate(2015, 10, 1));
+    const LawRules february = law.ForMonth(2016, 2, configured);
+    EXPECT_EQ(february.fineOnlyOnDepositsBefore, EncodeDate(2016, 1, 1));
+    EXPECT_TRUE(february.abonoIncomeTaxed);
+    EXPECT_EQ(february.grfcEarliestOption, EncodeDate(2000, 3, 1));
+    EXPECT_EQ(law.ForMonth(2016, 3, configured).grfcEarliestOption, EncodeDate(2001, 1, 1));
 }

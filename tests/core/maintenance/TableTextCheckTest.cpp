@@ -142,3 +142,35 @@ TEST(TableTextCheckTest, AFileThatLeavesAnInstalledMonthWithoutFiguresIsRefused)
         }
     }
 }
+
+// The rules file before the names of the later rules (the abono's income tax, the employer's
+// capped base, the month of a vacation's charges, the fine on the old deposits, the guide's
+// option date) computes every month as the file with them: nothing to install, nothing to ask,
+// whichever of the two is installed. A received file that moves one of them is compared by it.
+TEST(TableTextCheckTest, TheLaterRulesCompareWithAnOlderFileByWhatTheyCompute)
+{
+    const std::string installed = Installed("Legislacao.dat");
+    std::string older;
+    for (std::size_t start = 0; start < installed.size();) {
+        const std::size_t end = std::min(installed.find('\n', start), installed.size());
+        const std::string line = installed.substr(start, end - start);
+        bool later = false;
+        for (const char* name : {"FERIAS_ABONO_IRRF", "INSS_EMPREGADOR_TETO", "FERIAS_ENCARGOS_NO_PAGAMENTO",
+                                 "FGTS_MULTA_SO_ANTES_DE", "GRFC_OPCAO_MINIMA"})
+            later = later || (line.find(name) != std::string::npos && !line.starts_with("#"));
+        if (!later) older += line + "\n";
+        start = end + 1;
+    }
+    ASSERT_NE(older.size(), installed.size());
+    for (const auto& [received, current] : {std::pair{installed, older}, std::pair{older, installed}}) {
+        const TableTextCheck check = CheckTableText(UpdatableFile::Legislation, received, current, "2026-03");
+        EXPECT_TRUE(check.Loads()) << (check.problems.empty() ? "" : check.problems[0].Text());
+        EXPECT_TRUE(check.changes.empty()) << check.changes.front().Text();
+    }
+    const std::string moved = older + "2009-01 | FERIAS_ABONO_IRRF=S\n2009-06 | FERIAS_ABONO_IRRF=N\n";
+    const TableTextCheck check = CheckTableText(UpdatableFile::Legislation, moved, older, "2026-03");
+    ASSERT_TRUE(check.Loads()) << check.problems[0].Text();
+    ASSERT_EQ(check.changes.size(), 1u);
+    EXPECT_EQ(check.changes[0].Text(), "05/2009 até 05/2009: FERIAS_ABONO_IRRF N → S");
+    EXPECT_TRUE(check.changes[0].past);
+}

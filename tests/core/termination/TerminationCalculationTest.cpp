@@ -114,7 +114,7 @@ TEST(TerminationCalculation, A2024DismissalWithProportionalNotice)
     EXPECT_EQ(r.indemnityFund, IndemnityFundTo::Employee);
     EXPECT_EQ(IndemnityFundKey(r.indemnityFund), "empregado");
     EXPECT_TRUE(r.singleGuide);
-    EXPECT_TRUE(r.fineOnlyOnDepositsBefore201510);
+    EXPECT_EQ(r.fineOnlyOnDepositsBefore, Day(1, 10, 2015));
     EXPECT_TRUE(r.unemploymentInsurance);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/Encoding.h"
 #include "common/Formats.h"
+#include "common/Legislation.h"
 #include "support/ContextFolder.h"
 #include "support/TempFolder.h"
 #include "termination/TerminationDocuments.h"
@@ -229,10 +230,11 @@ TEST(Trct, WhatHappensToTheFgts)
     EXPECT_EQ(TrctFgtsText(r).find("multa"), std::string::npos);
     r.admission = EncodeDate(2012, 3, 1);
     EXPECT_EQ(TrctFgtsText(r).find("multa"), std::string::npos);  // no FGTS option before 2015-10
-    r.optionalDepositsBefore201510 = true;
+    r.optionalDepositsUnderFine = true;
+    r.fineOnlyOnDepositsBefore = EncodeDate(2015, 10, 1);
     r.indemnityFund = IndemnityFundTo::HalfEach;
     EXPECT_NE(TrctFgtsText(r).find("fica metade com o empregado e metade com o empregador."), std::string::npos);
-    EXPECT_NE(TrctFgtsText(r).find("multa rescisória de 40,00% incide só sobre os depósitos do FGTS anteriores"),
+    EXPECT_NE(TrctFgtsText(r).find("multa rescisória de 40,00% incide só sobre os depósitos do FGTS anteriores à competência 10/2015."),
               std::string::npos);
     r.singleGuide = false;
     r.grfcEnabled = true;
@@ -290,11 +292,15 @@ TEST(TerminationGuides, GrfcFigures)
     in.optionDate.reset();
     EXPECT_EQ(Filled("{CR}|{AVP}|{FDtOp}|{MAR}|{fMAR}", [&](DocumentLines& l) { FillTerminationGrfc(l, r, in); }),
               "I1|2|||");
-    // The option date is never before 01/03/2000 and only with an option.
-    EXPECT_EQ(GrfcOptionDate(true, D(10, 2, 2000)), D(1, 3, 2000));
-    EXPECT_EQ(GrfcOptionDate(true, D(5, 4, 2010) + 0.5), D(5, 4, 2010));
-    EXPECT_EQ(GrfcOptionDate(false, D(5, 4, 2010)), std::nullopt);
-    EXPECT_EQ(GrfcOptionDate(true, 0), std::nullopt);
+    // The option date is never before the law's 01/03/2000 and only with an option.
+    std::vector<TaxTableProblem> problems;
+    const DateTime earliest = Legislation::Load(KELVORA_SOURCE_DIR "/install/conf", problems)
+                                  .AtDate(D(20, 6, 2011), ConfiguredRates())
+                                  .grfcEarliestOption;
+    EXPECT_EQ(GrfcOptionDate(true, D(10, 2, 2000), earliest), D(1, 3, 2000));
+    EXPECT_EQ(GrfcOptionDate(true, D(5, 4, 2010) + 0.5, earliest), D(5, 4, 2010));
+    EXPECT_EQ(GrfcOptionDate(false, D(5, 4, 2010), earliest), std::nullopt);
+    EXPECT_EQ(GrfcOptionDate(true, 0, earliest), std::nullopt);
     EXPECT_FALSE(GrfcAsksPreviousMonth(D(7, 6, 2011)));
     EXPECT_TRUE(GrfcAsksPreviousMonth(D(8, 6, 2011)));
 }

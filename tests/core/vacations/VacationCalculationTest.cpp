@@ -25,6 +25,7 @@ VacationInputs Inputs(DateTime start, DateTime concessionEnd, const char* salary
         LoadTaxTables(CompetenceKey(month), kConf, in.tables, messages);
         std::vector<TaxTableProblem> problems;
         in.rules = Legislation::Load(kConf, problems).ForMonth(YearOf(start), MonthOf(start), ConfiguredRates());
+        in.abonoIncomeTaxed = in.rules.abonoIncomeTaxed;
     } else {
         LoadTaxTablesFromTexts(CompetenceKey(month), kIRPF, kFlatINSS, in.tables, messages);
     }

@@ -137,19 +137,10 @@ TEST(VacationRequest, TheDaysSoldAndOfRest)
     }
 }
 
-TEST(VacationPages, InstalledInWindows1252WithTheirTokens)
+// The installed pages' encoding is checked with every other page (InstalledPages); here what the
+// vacation's own pages must say.
+TEST(VacationPages, InstalledWithTheirTokensAndWords)
 {
-    for (const char* page : {"modelos/ReciboFerias.html", "modelos/ReqAbonoPecun.html", "help/TextoFerias.html",
-                             "help/TextoAbono.html"}) {
-        const std::filesystem::path file = kInstall / page;
-        ASSERT_TRUE(std::filesystem::exists(file)) << page;
-        const std::string bytes = ReadFileBytes(file);
-        EXPECT_NE(bytes.find("charset=windows-1252"), std::string::npos) << page;
-        EXPECT_FALSE(IsValidUtf8(bytes)) << page;
-        if (std::string(page).rfind("help/", 0) == 0) {
-            EXPECT_EQ(bytes.find('{'), std::string::npos) << page;
-        }
-    }
     const std::string receipt = Cp1252ToUtf8(ReadFileBytes(kInstall / "modelos/ReciboFerias.html"));
     for (const char* token : kTokens) {
         if (std::string(token) == "{Liquido}") continue;
