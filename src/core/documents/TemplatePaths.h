@@ -59,9 +59,6 @@ inline constexpr const char* kWarningLetterTemplate = "modelos\\Advertencia.html
 inline constexpr const char* kContractTemplate = "modelos\\ContratoTrab.html";
 inline constexpr const char* kContractCheckTemplate = "modelos\\ConferirContrato.html";
 
-// The page the screenshots write and show (not installed).
-inline constexpr const char* kDemonstrationTemplate = "modelos\\Demonstracao.html";
-
 // Line templates, by file name in the templates folder: one per row of a page.
 inline constexpr const char* kHistoryLineTemplate = "linhahistorico.dat";
 inline constexpr const char* kGfipLineTemplate = "gfip_lin.dat";

@@ -18,7 +18,6 @@
 #include "app/WindowGallery.h"
 #include "common/Encoding.h"
 #include "data/SeedTables.h"
-#include "documents/TemplatePaths.h"
 #include "documents/TfHTMLViewer.h"
 #include "help/HelpGallery.h"
 #include "occurrences/TfHCal.h"
@@ -46,6 +45,8 @@ private:
 };
 
 // A document with the common placeholders, as a producer's template would have them.
+// The page the captures write into the templates folder and show; never installed.
+constexpr const char* kDemonstrationTemplate = "modelos\\Demonstracao.html";
 constexpr const char* kDemoTemplate = R"(<html><head><meta http-equiv="Content-Type" content="text/html; charset=windows-1252"></head>
 <body style="font-family: 'DejaVu Serif', serif; font-size: 11pt;">
 <p align="center" style="font-size: 14pt;"><b>DECLARAÇÃO DE VÍNCULO EMPREGATÍCIO</b></p>
