@@ -6,8 +6,9 @@
 //
 //   StartupBench [runs]            (default 5; the platform is Qt's, e.g. QT_QPA_PLATFORM=offscreen)
 //
-// The program runs from a copy of the installation folder, so that its data folder (AppDir/dados)
-// is the bench's own; the installation's data are never touched.
+// The program runs from a copy of the installation folder, with the user's folders (XDG_DATA_HOME,
+// XDG_CONFIG_HOME) inside the bench's own temporary folder: the user's data and settings are never
+// touched, and the demo tables go where the program reads its data.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -90,7 +91,9 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path program = copy / "bin" / "kelvora";
     const std::filesystem::path bare = BARE_QT_WINDOW;
-    ::setenv("XDG_DATA_HOME", (std::filesystem::path(pattern) / "xdg").c_str(), 1);
+    const std::filesystem::path dataHome = std::filesystem::path(pattern) / "xdg";
+    ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (std::filesystem::path(pattern) / "xdg-config").c_str(), 1);
 
     Pair empty, demo;
     // The first start lays out the empty data folder from the seed tables: not measured.
@@ -98,7 +101,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "a run failed (empty folder)\n");
         return 1;
     }
-    const kelvora::DemoDataResult made = kelvora::MakeDemoData(copy / "dados");
+    const kelvora::DemoDataResult made = kelvora::MakeDemoData(dataHome / "kelvora" / "dados");
     if (!made.errors.empty()) {
         std::fprintf(stderr, "%s\n", made.errors.front().c_str());
         return 1;

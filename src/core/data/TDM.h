@@ -56,6 +56,17 @@ public:
     // nor one its damaged file had given: its next key is raised above them and written.
     bool OpenAll();
 
+    // With this set before OpenAll, the pay lines (tblFOLHA, by far the largest table) are read
+    // the first time they are needed, not by OpenAll: the main window of a large data folder
+    // appears without waiting for them. Their file, when it turns out damaged then, is offered
+    // for rebuilding as OpenAll would have offered it; refused, the cursor stays closed, its file
+    // untouched, and StartAborted is set. The keys other tables give are kept above the ones
+    // the pay lines refer to once they are read.
+    void ReadPayLinesOnDemand(bool onDemand) { payLinesOnDemand_ = onDemand; }
+    // Reads now whatever OpenAll left to be read on demand (the program does it as soon as its
+    // main window is shown). False when StartAborted: the program then ends, as at its start.
+    bool ReadDeferredTables();
+
     // Writes the cursor to its file. A failed write is shown to the user (the old file is
     // whole) and returned as WriteFailed. A closed cursor gives NotActive and writes nothing. A
     // reading cursor (tblOCR_AUX, tblFER_AUX) is written only when it holds changes of its own,
@@ -103,7 +114,10 @@ private:
     DataFolderLock lock_;
     std::array<Cursor*, 11> cursors_;
 
+    bool payLinesOnDemand_ = false;
+
     bool OpenCursor(std::size_t index);
+    void PayLinesRead(Cursor& cursor, const CursorResult& read);
     bool RebuildTable(std::size_t index);
     void UpgradeOldFiles();
     void KeepKeysAboveReferences();
