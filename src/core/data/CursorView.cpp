@@ -240,7 +240,10 @@ int Cursor::RecNo() const
 
 CursorResult Cursor::First()
 {
-    ReadRowsIfDue();
+    if (rowsOnDemand_) {  // once read, the rows start at the first one anyway
+        Notify(CursorEventKind::RecordChanged);
+        return {};
+    }
     if (!Active()) return NotOpen();
     if (CursorResult posted = CheckBrowseMode(); !posted) return posted;
     current_ = 0;

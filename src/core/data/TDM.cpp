@@ -159,14 +159,19 @@ bool TDM::OpenCursor(std::size_t index)
 {
     Cursor& cursor = *cursors_[index];
     if (cursor.Active()) return true;
-    if (payLinesOnDemand_ && &cursor == &tblFOLHA) {
-        cursor.SetRowsReadHook([this](Cursor& read, const CursorResult& outcome) { PayLinesRead(read, outcome); });
+    if (ReadOnDemand(cursor)) {
+        cursor.SetRowsReadHook([this](Cursor& read, const CursorResult& outcome) { DeferredTableRead(read, outcome); });
         return cursor.OpenOnDemand().ok() || RebuildTable(index);
     }
     return cursor.Open().ok() || RebuildTable(index);
 }
 
-void TDM::PayLinesRead(Cursor& cursor, const CursorResult& read)
+bool TDM::ReadOnDemand(const Cursor& cursor) const
+{
+    return largeTablesOnDemand_ && (&cursor == &tblFOLHA || &cursor == &tblOCORRENCIAS || &cursor == &tblOCR_AUX);
+}
+
+void TDM::DeferredTableRead(Cursor& cursor, const CursorResult& read)
 {
     const auto index = static_cast<std::size_t>(std::find(cursors_.begin(), cursors_.end(), &cursor) - cursors_.begin());
     if (!read.ok() && !RebuildTable(index)) {

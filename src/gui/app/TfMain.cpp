@@ -261,7 +261,7 @@ void TfMain::BuildFooter(QWidget* panel)
 void TfMain::FormActivate()
 {
     if (ending_) return;
-    // The pay lines the start left on disk are read now the window is up (the agenda needs
+    // The large tables the start left on disk are read now the window is up (the agenda needs
     // them); a damaged file the user would not have rebuilt ends the program, as at its start.
     if (!context_.DM.ReadDeferredTables()) {
         EndProgram();

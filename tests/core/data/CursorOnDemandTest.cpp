@@ -56,10 +56,14 @@ TEST_F(CursorOnDemand, TheFileIsReadAtTheFirstQuestionNotAtTheOpening)
     ASSERT_TRUE(cursor.OpenOnDemand().ok());
     EXPECT_TRUE(cursor.Active());
     EXPECT_FALSE(cursor.RowsRead());
+    // Going to the first row needs no rows yet: once read, they start there.
+    ASSERT_TRUE(cursor.First().ok());
+    EXPECT_FALSE(cursor.RowsRead());
     // What the file holds when the rows are first needed is what the cursor shows.
-    ASSERT_FALSE(WriteTableFile(PayLines({{7, "2012-05"}}), file));
-    EXPECT_EQ(cursor.RecordCount(), 1);
+    ASSERT_FALSE(WriteTableFile(PayLines({{7, "2012-05"}, {8, "2012-06"}}), file));
+    EXPECT_EQ(cursor.RecordCount(), 2);
     EXPECT_TRUE(cursor.RowsRead());
+    EXPECT_TRUE(cursor.Bof());
     EXPECT_EQ(cursor.AsInteger("ID_DOM"), 7);
 }
 

@@ -1,5 +1,5 @@
-// The program's start leaves the pay lines to be read when first needed: what that changes and
-// what it must not (a damaged file, the keys other tables give).
+// The program's start leaves the large tables (pay lines, occurrences) to be read when first
+// needed: what that changes and what it must not (a damaged file, the keys other tables give).
 
 #include <gtest/gtest.h>
 
@@ -39,10 +39,13 @@ protected:
     std::unique_ptr<TDM> OpenOnDemand()
     {
         auto dm = MakeModule();
-        dm->ReadPayLinesOnDemand(true);
+        dm->ReadLargeTablesOnDemand(true);
         EXPECT_TRUE(dm->OpenAll());
         for (Cursor* cursor : dm->Cursors()) EXPECT_TRUE(cursor->Active()) << cursor->Name();
-        EXPECT_FALSE(dm->tblFOLHA.RowsRead());
+        for (const Cursor* large : {&dm->tblFOLHA, &dm->tblOCORRENCIAS, &dm->tblOCR_AUX})
+            EXPECT_FALSE(large->RowsRead()) << large->Name();
+        for (const Cursor* small : {&dm->tblEMP, &dm->tblDOM, &dm->tblCONTRATO, &dm->tblRESCISAO})
+            EXPECT_TRUE(small->RowsRead()) << small->Name();
         return dm;
     }
 };
@@ -80,15 +83,22 @@ TEST_F(DataModuleOnDemandTest, ARebuildRefusedEndsTheStartAndNoWriteReachesTheFi
     ASSERT_EQ(messages.Entries().size(), 1u);
 }
 
-TEST_F(DataModuleOnDemandTest, NeverNeededThePayLinesFileKeepsItsBytes)
+TEST_F(DataModuleOnDemandTest, NeverNeededTheLargeFilesKeepTheirBytes)
 {
     ASSERT_FALSE(WriteTableFile(PayLinesOf({1, 2}), data / "Folha.xml"));
-    const std::string before = ReadFileBytes(data / "Folha.xml");
+    const std::string payLines = ReadFileBytes(data / "Folha.xml");
+    const std::string occurrences = ReadFileBytes(data / "Ocorrencias.xml");
     {
         auto dm = OpenOnDemand();
+        // Selecting an employee filters, orders and goes to the first row without reading.
+        ASSERT_TRUE(dm->tblOCORRENCIAS.SetIndexFieldNames("ID_DOM;DATA;TIPO").ok());
+        ASSERT_TRUE(dm->tblOCORRENCIAS.SetFilter("ID_DOM = 1").ok());
+        ASSERT_TRUE(dm->tblOCORRENCIAS.First().ok());
+        EXPECT_FALSE(dm->tblOCORRENCIAS.RowsRead());
         EXPECT_TRUE(dm->SaveAllTables());
     }
-    EXPECT_EQ(ReadFileBytes(data / "Folha.xml"), before);
+    EXPECT_EQ(ReadFileBytes(data / "Folha.xml"), payLines);
+    EXPECT_EQ(ReadFileBytes(data / "Ocorrencias.xml"), occurrences);
     EXPECT_TRUE(messages.Entries().empty());
 }
 
