@@ -168,7 +168,8 @@ bool TDM::OpenCursor(std::size_t index)
 
 bool TDM::ReadOnDemand(const Cursor& cursor) const
 {
-    return largeTablesOnDemand_ && (&cursor == &tblFOLHA || &cursor == &tblOCORRENCIAS || &cursor == &tblOCR_AUX);
+    return largeTablesOnDemand_ && (&cursor == &tblFOLHA || &cursor == &tblOCORRENCIAS || &cursor == &tblOCR_AUX
+                                    || &cursor == &tblFER_AUX);
 }
 
 void TDM::DeferredTableRead(Cursor& cursor, const CursorResult& read)

@@ -42,7 +42,7 @@ protected:
         dm->ReadLargeTablesOnDemand(true);
         EXPECT_TRUE(dm->OpenAll());
         for (Cursor* cursor : dm->Cursors()) EXPECT_TRUE(cursor->Active()) << cursor->Name();
-        for (const Cursor* large : {&dm->tblFOLHA, &dm->tblOCORRENCIAS, &dm->tblOCR_AUX})
+        for (const Cursor* large : {&dm->tblFOLHA, &dm->tblOCORRENCIAS, &dm->tblOCR_AUX, &dm->tblFER_AUX})
             EXPECT_FALSE(large->RowsRead()) << large->Name();
         for (const Cursor* small : {&dm->tblEMP, &dm->tblDOM, &dm->tblCONTRATO, &dm->tblRESCISAO})
             EXPECT_TRUE(small->RowsRead()) << small->Name();
