@@ -63,22 +63,29 @@ std::vector<std::filesystem::path> CursorFiles()
     return files;
 }
 
-void OpenAllCursors(benchmark::State& state)
+void OpenCursors(benchmark::State& state, bool asTheProgramStarts)
 {
     const SystemClock clock;
     for (auto _ : state) {
         QuietMessages messages;
         auto dm = std::make_unique<TDM>(gFolder, gFolder / "seed", messages, clock);
+        dm->ReadLargeTablesOnDemand(asTheProgramStarts);
         if (!dm->OpenAll() || !messages.texts.empty()) {
             state.SkipWithError(messages.texts.empty() ? "OpenAll failed" : messages.texts[0].c_str());
             break;
         }
-        benchmark::DoNotOptimize(dm->tblFOLHA.RecordCount());
+        if (!asTheProgramStarts) benchmark::DoNotOptimize(dm->tblFOLHA.RecordCount());
         state.PauseTiming();
         dm.reset();
         state.ResumeTiming();
     }
 }
+
+// Every table read whole.
+void OpenAllCursors(benchmark::State& state) { OpenCursors(state, false); }
+// As the program's start opens them: the pay lines and the occurrences left to be read when the
+// main window is up.
+void OpenCursorsAtStart(benchmark::State& state) { OpenCursors(state, true); }
 
 void PugixmlParse(benchmark::State& state, pugi::xml_encoding encoding)
 {
@@ -370,6 +377,7 @@ int main(int argc, char** argv)
 
     KeepFreedMemory();
     benchmark::RegisterBenchmark("OpenAllCursors", OpenAllCursors)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("OpenCursorsAtStart", OpenCursorsAtStart)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PugixmlParseAll", PugixmlParseAll)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PugixmlParseAllLatin1", PugixmlParseAllLatin1)
         ->Unit(benchmark::kMillisecond);
@@ -398,6 +406,8 @@ int main(int argc, char** argv)
     PrintRatio(reporter, "open all ten cursors / parse the same ten files", "OpenAllCursors",
                "PugixmlParseAll");
     PrintRatio(reporter, "open all ten cursors / parse them, text read as Latin-1", "OpenAllCursors",
+               "PugixmlParseAllLatin1");
+    PrintRatio(reporter, "open as the start does / parse all ten, Latin-1 (aim: 1,0x)", "OpenCursorsAtStart",
                "PugixmlParseAllLatin1");
     PrintRatio(reporter, "write tblFOLHA / bare pugixml save", "SaveFolha", "PugixmlSaveFolha");
     PrintRatio(reporter, "write tblFOLHA / pugixml save with the same atomic write",

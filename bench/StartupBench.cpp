@@ -1,13 +1,15 @@
 // The program's start against a bare Qt window's, in the same run: the wall time from starting
 // "kelvora --sair-ao-mostrar" (which ends once its main window is shown) to its end, against the
 // same for BareQtWindow, on an empty data folder and on the demo folder (50 employees, about
-// 150 000 pay lines). Runs take turns so that both meet the same machine. Aim: 1,2x or less on
-// the empty folder, 2x or less on the demo one.
+// 150 000 pay lines). Runs take turns so that all meet the same machine. Aim: 1,2x or less on
+// the empty folder, 2x or less on the demo one. A third figure, the bare window holding a line of
+// text ("BareQtWindow --texto"), shows what looking up the fonts adds to any window with words.
 //
 //   StartupBench [runs]            (default 5; the platform is Qt's, e.g. QT_QPA_PLATFORM=offscreen)
 //
-// The program runs from a copy of the installation folder, so that its data folder (AppDir/dados)
-// is the bench's own; the installation's data are never touched.
+// The program runs from a copy of the installation folder, with the user's folders (XDG_DATA_HOME,
+// XDG_CONFIG_HOME) inside the bench's own temporary folder: the user's data and settings are never
+// touched, and the demo tables go where the program reads its data.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,28 +47,32 @@ double TimedRun(const std::filesystem::path& program, const std::vector<std::str
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-struct Pair {
+struct Means {
     double program = 0;
     double bare = 0;
+    double withText = 0;  // the bare window with a line of text
 };
 
 // The mean of `runs` turns of each, or nothing when a run failed.
-bool Measure(const std::filesystem::path& program, const std::filesystem::path& bare, int runs, Pair& mean)
+bool Measure(const std::filesystem::path& program, const std::filesystem::path& bare, int runs, Means& mean)
 {
     for (int i = 0; i < runs; ++i) {
         const double a = TimedRun(program, {"--sair-ao-mostrar"});
         const double b = TimedRun(bare, {});
-        if (a < 0 || b < 0) return false;
+        const double c = TimedRun(bare, {"--texto"});
+        if (a < 0 || b < 0 || c < 0) return false;
         mean.program += a / runs;
         mean.bare += b / runs;
+        mean.withText += c / runs;
     }
     return true;
 }
 
-void Print(const char* label, const Pair& pair)
+void Print(const char* label, const Means& means)
 {
-    std::printf("%-44s %8.1f ms / %8.1f ms = %5.2fx\n", label, pair.program * 1e3, pair.bare * 1e3,
-                pair.program / pair.bare);
+    std::printf("%-44s %8.1f ms / %8.1f ms = %5.2fx   (with text: %6.1f ms, %5.2fx)\n", label,
+                means.program * 1e3, means.bare * 1e3, means.program / means.bare, means.withText * 1e3,
+                means.program / means.withText);
 }
 
 }  // namespace
@@ -90,15 +96,17 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path program = copy / "bin" / "kelvora";
     const std::filesystem::path bare = BARE_QT_WINDOW;
-    ::setenv("XDG_DATA_HOME", (std::filesystem::path(pattern) / "xdg").c_str(), 1);
+    const std::filesystem::path dataHome = std::filesystem::path(pattern) / "xdg";
+    ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (std::filesystem::path(pattern) / "xdg-config").c_str(), 1);
 
-    Pair empty, demo;
+    Means empty, demo;
     // The first start lays out the empty data folder from the seed tables: not measured.
     if (TimedRun(program, {"--sair-ao-mostrar"}) < 0 || !Measure(program, bare, runs, empty)) {
         std::fprintf(stderr, "a run failed (empty folder)\n");
         return 1;
     }
-    const kelvora::DemoDataResult made = kelvora::MakeDemoData(copy / "dados");
+    const kelvora::DemoDataResult made = kelvora::MakeDemoData(dataHome / "kelvora" / "dados");
     if (!made.errors.empty()) {
         std::fprintf(stderr, "%s\n", made.errors.front().c_str());
         return 1;

@@ -24,6 +24,7 @@ bool AppContext::Start()
     OfferOlderTables(paths_, messages);
     PrepareUserFolders(paths_, messages);
     CheckDataFolder(paths_, messages);
+    DM.ReadLargeTablesOnDemand(true);  // read once the main window is shown
     const bool opened = DM.OpenAll();
     if (opened) RemoveRestoreLeftovers(DM.DataFolder(), paths_.BackupDir());  // the lock is held now
     return opened;

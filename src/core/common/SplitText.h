@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelvora {
@@ -13,5 +14,7 @@ int SplitText(const std::string& text, std::vector<std::string>& fields, char se
 // The lines of a text file, broken at CR LF, LF or a lone CR; a final line break adds no empty
 // line. The tax tables and the rules file are read through it.
 std::vector<std::string> SplitTextLines(const std::string& text);
+// The same lines as views into `text`, which must outlive them.
+std::vector<std::string_view> SplitTextLineViews(std::string_view text);
 
 }  // namespace kelvora

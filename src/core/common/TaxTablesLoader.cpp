@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <string_view>
 
 #include "common/Encoding.h"
 #include "common/SplitText.h"
@@ -63,7 +64,7 @@ int KeyYear(const std::string& key)
 }
 
 // "yyyy-mm": only such keys order by date under a plain comparison.
-bool IsMonthKey(const std::string& text)
+bool IsMonthKey(std::string_view text)
 {
     if (text.size() != 7 || text[4] != '-') return false;
     for (std::size_t i = 0; i < 7; ++i)
@@ -101,40 +102,64 @@ struct LineInForce {
 // order of the lines must not change any figure. Lines with a malformed key are skipped and
 // reported: a plain comparison would choose them at random. Two lines with the same key make the
 // file ambiguous: reported, and a month whose line in force is one of them gets no table.
-std::optional<LineInForce> FindLineInForce(const std::vector<std::string>& lines, const std::string& key,
+// `text` without the blanks around it.
+std::string_view TrimmedView(std::string_view text)
+{
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+// The key of a table line: its first item ("2026-01" of "2026-01;P | ..."), or nothing for a blank
+// or comment line. Only the line chosen is split whole: a file holds a line for every month since
+// the tables began.
+std::optional<std::string_view> LineKey(std::string_view line)
+{
+    const std::string_view first = TrimmedView(line.substr(0, line.find('|')));
+    if (first.empty() || first.front() == '#') return std::nullopt;
+    return TrimmedView(first.substr(0, first.find(';')));
+}
+
+std::optional<LineInForce> FindLineInForce(const std::vector<std::string_view>& lines, const std::string& key,
                                            ProblemLog& log)
 {
-    std::optional<LineInForce> chosen;
-    std::map<std::string, int> firstLineOfKey;
+    std::optional<std::size_t> chosen;
+    std::string_view chosenKey;
+    std::map<std::string_view, int> firstLineOfKey;
     bool chosenKeyRepeated = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        LineInForce line;
-        line.number = static_cast<int>(i) + 1;
-        if (SplitText(lines[i], line.fields, '|') == 0 || line.fields[0].starts_with('#')) continue;
-        if (SplitText(line.fields[0], line.keyItems, ';') == 0) continue;
-        const std::string& lineKey = line.keyItems[0];
-        if (!IsMonthKey(lineKey)) {
-            log.Add(line.number, "a chave \"" + lineKey + "\" não é um mês no formato aaaa-mm; linha ignorada");
+        const int number = static_cast<int>(i) + 1;
+        const std::optional<std::string_view> lineKey = LineKey(lines[i]);
+        if (!lineKey) continue;
+        if (!IsMonthKey(*lineKey)) {
+            log.Add(number, "a chave \"" + std::string(*lineKey) + "\" não é um mês no formato aaaa-mm; linha ignorada");
             continue;
         }
-        const auto [earlier, first] = firstLineOfKey.emplace(lineKey, line.number);
+        const auto [earlier, first] = firstLineOfKey.emplace(*lineKey, number);
         if (!first) {
-            log.Add(line.number, "a chave \"" + lineKey + "\" já aparece na linha " + std::to_string(earlier->second)
-                                     + "; um mês não pode ter duas tabelas");
-            if (chosen && chosen->keyItems[0] == lineKey) chosenKeyRepeated = true;
+            log.Add(number, "a chave \"" + std::string(*lineKey) + "\" já aparece na linha "
+                                + std::to_string(earlier->second) + "; um mês não pode ter duas tabelas");
+            if (chosen && chosenKey == *lineKey) chosenKeyRepeated = true;
             continue;
         }
-        if (lineKey <= key && (!chosen || lineKey > chosen->keyItems[0])) {
-            chosen = std::move(line);
+        if (*lineKey <= key && (!chosen || *lineKey > chosenKey)) {
+            chosen = i;
+            chosenKey = *lineKey;
             chosenKeyRepeated = false;
         }
     }
-    if (chosen && chosenKeyRepeated) {
-        log.Add(chosen->number, "linha recusada; o cálculo deste mês fica sem esta tabela até que "
-                                "o arquivo seja corrigido ou atualizado");
-        chosen->refused = true;
+    if (!chosen) return std::nullopt;
+    LineInForce line;
+    line.number = static_cast<int>(*chosen) + 1;
+    SplitText(std::string(lines[*chosen]), line.fields, '|');
+    SplitText(line.fields[0], line.keyItems, ';');
+    if (chosenKeyRepeated) {
+        log.Add(line.number, "linha recusada; o cálculo deste mês fica sem esta tabela até que "
+                             "o arquivo seja corrigido ou atualizado");
+        line.refused = true;
     }
-    return chosen;
+    return line;
 }
 
 // The brackets of the line in force, from field 2 on. A line with any fault (a bracket that cannot
@@ -203,7 +228,7 @@ std::optional<LineInForce> LoadLineInForce(const FileText& file, const std::stri
         log.Add(0, "não foi possível ler o arquivo " + file.where);
         return std::nullopt;
     }
-    std::optional<LineInForce> line = FindLineInForce(SplitTextLines(*text), key, log);
+    std::optional<LineInForce> line = FindLineInForce(SplitTextLineViews(*text), key, log);
     if (!line) messages.PlainMessage(noLineMessage);
     if (line && line->refused) return std::nullopt;  // already reported
     return line;

@@ -119,6 +119,51 @@ void Cursor::SetState(CursorState state)
 CursorResult Cursor::Open()
 {
     if (Active()) return {};
+    if (CursorResult read = ReadFile(); !read) return read;
+    FinishOpen();
+    return {};
+}
+
+CursorResult Cursor::OpenOnDemand()
+{
+    if (Active()) return {};
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file_, error)) return Open();  // its own failure, as Open gives it
+    table_ = Table();
+    view_.clear();
+    current_ = 0;
+    bof_ = eof_ = true;
+    unsaved_ = modified_ = false;
+    pending_.clear();
+    rowsOnDemand_ = true;
+    SetState(CursorState::Browse);
+    return {};
+}
+
+void Cursor::SetRowsReadHook(RowsReadHook hook) { rowsRead_ = std::move(hook); }
+
+void Cursor::ReadRowsNow()
+{
+    rowsOnDemand_ = false;
+    const CursorResult read = ReadFile();
+    if (read) {
+        // Nobody saw the cursor without its rows, so observers are not told of them.
+        current_ = 0;
+        RebuildView(std::nullopt);
+        bof_ = true;
+        eof_ = view_.empty();
+    } else {
+        // Closed quietly: no write can now put an empty table over the file that failed.
+        state_ = CursorState::Inactive;
+        Notify(CursorEventKind::StateChanged);
+    }
+    if (rowsRead_) rowsRead_(*this, read);
+}
+
+// Reads FileName() into the table and binds the filter and order to its fields; the cursor's
+// state is left to the caller.
+CursorResult Cursor::ReadFile()
+{
     TableReadResult read = ReadTableFile(file_);
     if (!read.ok())
         return CursorResult{CursorStatus::ReadFailed, read.error->Text(), read.error};
@@ -134,7 +179,6 @@ CursorResult Cursor::Open()
         table_ = Table();
         return bound;
     }
-    FinishOpen();
     return {};
 }
 
@@ -180,6 +224,10 @@ CursorResult Cursor::CreateEmpty()
 CursorResult Cursor::Close()
 {
     if (!Active()) return {};
+    if (rowsOnDemand_) {  // never read, so never changed
+        CloseWithoutSaving();
+        return {};
+    }
     Cancel();
     if (unsaved_ && !file_.empty()) {
         if (CursorResult saved = Save(); !saved) return saved;
@@ -191,6 +239,7 @@ CursorResult Cursor::Close()
 void Cursor::CloseWithoutSaving()
 {
     if (!Active()) return;
+    rowsOnDemand_ = false;
     Cancel();
     table_ = Table();
     view_.clear();
@@ -204,6 +253,7 @@ void Cursor::CloseWithoutSaving()
 CursorResult Cursor::Save()
 {
     if (!Active()) return NotOpen();
+    if (rowsOnDemand_) return {};  // never read, so the file holds the table as it is
     if (CursorResult posted = CheckBrowseMode(); !posted) return posted;
     if (file_.empty())
         return CursorResult::Failure(CursorStatus::WriteFailed, "a tabela " + name_ + " não tem arquivo");
@@ -217,7 +267,19 @@ CursorResult Cursor::Save()
 
 // ---- fields ----
 
-int Cursor::FieldIndex(std::string_view name) const { return table_.FieldIndex(name); }
+int Cursor::FieldIndex(std::string_view name) const
+{
+    ReadRowsIfDue();
+    return table_.FieldIndex(name);
+}
+
+// The fields a filter or an order may name before the file is read.
+Table Cursor::FieldsKnownBeforeReading() const
+{
+    std::vector<FieldDef> fields = defined_;
+    fields.insert(fields.end(), optional_.begin(), optional_.end());
+    return Table::WithFields(std::move(fields));
+}
 
 void Cursor::SetValidateHook(const std::string& field, ValidateHook hook)
 {
@@ -329,6 +391,7 @@ Table Cursor::TableToWrite() const
 
 CursorResult Cursor::SetValue(std::string_view field, const Value& value)
 {
+    ReadRowsIfDue();
     if (!Active()) return NotOpen();
     int index = FieldIndex(field);
     const FieldDef* optional = index < 0 ? OptionalField(field) : nullptr;
@@ -371,6 +434,7 @@ CursorResult Cursor::SetValue(std::string_view field, const Value& value)
 
 CursorResult Cursor::SetFieldText(std::string_view field, const std::string& text)
 {
+    ReadRowsIfDue();
     const int index = FieldIndex(field);
     const FieldDef* declared = index >= 0 ? &table_.fields[index] : OptionalField(field);
     if (!declared) return SetValue(field, Value());  // the same refusals as SetValue
@@ -425,6 +489,7 @@ CursorResult Cursor::CheckBrowseMode()
 
 CursorResult Cursor::Insert()
 {
+    ReadRowsIfDue();
     if (!Active()) return NotOpen();
     if (CursorResult posted = CheckBrowseMode(); !posted) return posted;
     Row row(table_.fields.size());
@@ -445,6 +510,7 @@ CursorResult Cursor::Insert()
 
 CursorResult Cursor::Edit()
 {
+    ReadRowsIfDue();
     if (!Active()) return NotOpen();
     if (state_ != CursorState::Browse) return {};
     if (view_.empty()) return CursorResult::Failure(CursorStatus::NoRecord, "a tabela " + name_ + " está vazia");
@@ -456,6 +522,7 @@ CursorResult Cursor::Edit()
 
 CursorResult Cursor::Post()
 {
+    ReadRowsIfDue();
     if (!Active()) return NotOpen();
     if (state_ == CursorState::Browse) return {};
     for (std::size_t i = 0; i < table_.fields.size(); ++i) {
@@ -495,6 +562,7 @@ void Cursor::Cancel()
 
 CursorResult Cursor::Delete()
 {
+    ReadRowsIfDue();
     if (!Active()) return NotOpen();
     if (state_ == CursorState::Insert) {
         Cancel();
@@ -521,12 +589,14 @@ void Cursor::SetAfterPost(AfterPostHook hook) { afterPost_ = std::move(hook); }
 
 std::int32_t Cursor::AutoIncValue() const
 {
+    ReadRowsIfDue();
     if (table_.AutoincIndex() < 0) return 0;
     return table_.autoIncValue.value_or(1);
 }
 
 bool Cursor::RaiseAutoIncValue(std::int32_t next)
 {
+    ReadRowsIfDue();
     if (!Active() || table_.AutoincIndex() < 0 || next <= AutoIncValue()) return false;
     table_.autoIncValue = next;
     unsaved_ = true;

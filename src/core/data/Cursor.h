@@ -79,6 +79,9 @@ using BeforeDeleteHook = std::function<bool(Cursor& cursor)>;
 // After-post: runs after every successful post (the row is stored, the state is browse).
 using AfterPostHook = std::function<void(Cursor& cursor)>;
 using CursorObserver = std::function<void(const CursorEvent& event)>;
+// Told once the rows of a cursor opened on demand have been read, with the read's outcome (a
+// failure as Open would have returned it; the cursor is then closed).
+using RowsReadHook = std::function<void(Cursor& cursor, const CursorResult& read)>;
 
 // A table cursor over one file: loads the whole file on Open, works on it in memory, writes it
 // back whole (atomically) on Save and on Close when it holds unsaved changes. Two cursors on the
@@ -116,6 +119,15 @@ public:
 
     // ---- open and close ----
     CursorResult Open();                      // reads FileName(); Browse on the first row
+    // Open, but the file is read the first time anything of its rows is asked for (fields,
+    // values, the view and moves, edits, the next key): a start that does not need a large
+    // table does not pay for reading it. The cursor is active at once; a filter and an order
+    // set before the read apply to the rows when they come. When that read fails, the cursor
+    // is closed without writing (the file stays as it was) and the rows-read hook is told.
+    // ReadFailed at once when the file is missing or not a plain file.
+    CursorResult OpenOnDemand();
+    bool RowsRead() const { return !rowsOnDemand_; }  // false while opened on demand, not yet read
+    void SetRowsReadHook(RowsReadHook hook);
     void OpenTable(Table table);              // works on `table` (no file needed); Browse.
                                               // Short rows get nulls; the next key is settled
     CursorResult CreateEmpty();               // an empty table of the defined fields; Browse
@@ -130,10 +142,10 @@ public:
     CursorState State() const { return state_; }
 
     // The whole table as held (all rows, stored order, unfiltered).
-    const Table& Data() const { return table_; }
+    const Table& Data() const { ReadRowsIfDue(); return table_; }
 
     // ---- fields ----
-    const std::vector<FieldDef>& Fields() const { return table_.fields; }
+    const std::vector<FieldDef>& Fields() const { ReadRowsIfDue(); return table_.fields; }
     int FieldIndex(std::string_view name) const;  // -1 when unknown or closed
     bool HasField(std::string_view name) const { return FieldIndex(name) >= 0; }
 
@@ -193,10 +205,10 @@ public:
     CursorResult Last();
     CursorResult Next();   // at the last row: stays and sets Eof
     CursorResult Prior();  // at the first row: stays and sets Bof
-    bool Eof() const { return eof_; }
-    bool Bof() const { return bof_; }
-    bool IsEmpty() const { return view_.empty() && state_ != CursorState::Insert; }
-    int RecordCount() const { return static_cast<int>(view_.size()); }
+    bool Eof() const { ReadRowsIfDue(); return eof_; }
+    bool Bof() const { ReadRowsIfDue(); return bof_; }
+    bool IsEmpty() const { ReadRowsIfDue(); return view_.empty() && state_ != CursorState::Insert; }
+    int RecordCount() const { ReadRowsIfDue(); return static_cast<int>(view_.size()); }
     int RecNo() const;  // 1-based position in the view; 0 when empty or inserting
 
     // Moves to the first row of the view whose fields in `keyFields` ("ID_DOM;MES;LEGENDA")
@@ -247,11 +259,15 @@ private:
     std::map<std::string, Settings, std::less<>> settings_;
     BeforeDeleteHook beforeDelete_;
     AfterPostHook afterPost_;
+    RowsReadHook rowsRead_;
     std::vector<std::pair<int, CursorObserver>> observers_;
     int nextObserverId_ = 1;
 
     Table table_;
     CursorState state_ = CursorState::Inactive;
+    // Opened on demand and not read yet. Reading then is no change a caller can see (the rows
+    // were on disk all along), which is why the const accessors may do it.
+    mutable bool rowsOnDemand_ = false;
     std::vector<std::size_t> view_;  // indexes into table_.rows, filtered and ordered
     std::size_t current_ = 0;        // position in view_
     Row pending_;                    // the row being edited or inserted
@@ -276,6 +292,14 @@ private:
     void SortView();
     bool PlaceInView(std::size_t row);
     void FinishOpen();
+    CursorResult ReadFile();
+    void ReadRowsIfDue() const
+    {
+        if (rowsOnDemand_) const_cast<Cursor*>(this)->ReadRowsNow();
+    }
+    void ReadRowsNow();
+    bool HoldsRows() const { return Active() && !rowsOnDemand_; }
+    Table FieldsKnownBeforeReading() const;
     CursorResult CheckBrowseMode();
     CursorResult BindFilterAndOrder();
     const Row* CurrentRow() const;

@@ -233,12 +233,17 @@ void Cursor::RebuildView(std::optional<std::size_t> keepRow)
 
 int Cursor::RecNo() const
 {
+    ReadRowsIfDue();
     if (state_ == CursorState::Insert || view_.empty()) return 0;
     return static_cast<int>(current_) + 1;
 }
 
 CursorResult Cursor::First()
 {
+    if (rowsOnDemand_) {  // once read, the rows start at the first one anyway
+        Notify(CursorEventKind::RecordChanged);
+        return {};
+    }
     if (!Active()) return NotOpen();
     if (CursorResult posted = CheckBrowseMode(); !posted) return posted;
     current_ = 0;
@@ -250,6 +255,7 @@ CursorResult Cursor::First()
 
 CursorResult Cursor::Last()
 {
+    ReadRowsIfDue();
     if (!Active()) return NotOpen();
     if (CursorResult posted = CheckBrowseMode(); !posted) return posted;
     current_ = view_.empty() ? 0 : view_.size() - 1;
@@ -261,6 +267,7 @@ CursorResult Cursor::Last()
 
 CursorResult Cursor::Next()
 {
+    ReadRowsIfDue();
     if (!Active()) return NotOpen();
     if (CursorResult posted = CheckBrowseMode(); !posted) return posted;
     if (current_ + 1 < view_.size()) {
@@ -275,6 +282,7 @@ CursorResult Cursor::Next()
 
 CursorResult Cursor::Prior()
 {
+    ReadRowsIfDue();
     if (!Active()) return NotOpen();
     if (CursorResult posted = CheckBrowseMode(); !posted) return posted;
     if (current_ > 0 && !view_.empty()) {
@@ -289,6 +297,7 @@ CursorResult Cursor::Prior()
 
 bool Cursor::Locate(std::string_view keyFields, const std::vector<Value>& values)
 {
+    ReadRowsIfDue();
     if (!Active()) return false;
     const std::vector<std::string> names = SplitFieldList(keyFields);
     if (names.empty() || names.size() != values.size()) return false;
@@ -319,19 +328,20 @@ CursorResult Cursor::SetFilter(std::string_view expression)
     std::string error;
     if (!FilterExpression::Parse(expression, parsed, error)) return CursorResult::Failure(CursorStatus::InvalidFilter, error);
     RowPredicate predicate;
-    if (Active()) {
+    if (HoldsRows()) {
         if (!RowPredicate::Bind(parsed, table_, predicate, error))
             return CursorResult::Failure(CursorStatus::InvalidFilter, error);
         if (CursorResult posted = CheckBrowseMode(); !posted) return posted;
     } else if (!defined_.empty()) {
-        if (!RowPredicate::Bind(parsed, Table::WithFields(defined_), predicate, error))
+        // Bound again to the file's fields when the rows are read.
+        if (!RowPredicate::Bind(parsed, FieldsKnownBeforeReading(), predicate, error))
             return CursorResult::Failure(CursorStatus::InvalidFilter, error);
     }
     filterText_ = std::string(expression);
     filter_ = std::move(parsed);
     predicate_ = std::move(predicate);
     filtered_ = !filter_.terms.empty();
-    if (Active()) {
+    if (HoldsRows()) {
         RebuildView(std::nullopt);
         current_ = 0;
         bof_ = true;
@@ -344,9 +354,9 @@ CursorResult Cursor::SetFilter(std::string_view expression)
 void Cursor::SetFiltered(bool on)
 {
     if (filtered_ == on) return;
-    if (Active() && !CheckBrowseMode()) return;
+    if (HoldsRows() && !CheckBrowseMode()) return;
     filtered_ = on;
-    if (Active()) {
+    if (HoldsRows()) {
         RebuildView(std::nullopt);
         current_ = 0;
         bof_ = true;
@@ -357,21 +367,21 @@ void Cursor::SetFiltered(bool on)
 
 CursorResult Cursor::SetIndexFieldNames(std::string_view fieldList)
 {
-    const Table fieldsOnly = Table::WithFields(defined_);
-    const Table& known = Active() ? table_ : fieldsOnly;
+    const Table fieldsOnly = FieldsKnownBeforeReading();
+    const Table& known = HoldsRows() ? table_ : fieldsOnly;
     std::vector<int> order;
     for (const std::string& name : SplitFieldList(fieldList)) {
         const int index = known.FieldIndex(name);
-        if (index < 0 && (Active() || !defined_.empty()))
+        if (index < 0 && (HoldsRows() || !defined_.empty()))
             return CursorResult::Failure(CursorStatus::InvalidOrder, "ordem inválida: o campo " + name + " não existe");
         order.push_back(index);
     }
-    if (Active()) {
+    if (HoldsRows()) {
         if (CursorResult posted = CheckBrowseMode(); !posted) return posted;
         order_ = std::move(order);
     }
     orderText_ = std::string(fieldList);
-    if (Active()) {
+    if (HoldsRows()) {
         const std::optional<std::size_t> keep =
             view_.empty() ? std::nullopt : std::optional<std::size_t>(view_[current_]);
         RebuildView(keep);

@@ -158,7 +158,36 @@ void TDM::UpgradeOldFiles()
 bool TDM::OpenCursor(std::size_t index)
 {
     Cursor& cursor = *cursors_[index];
-    return cursor.Active() || cursor.Open().ok() || RebuildTable(index);
+    if (cursor.Active()) return true;
+    if (ReadOnDemand(cursor)) {
+        cursor.SetRowsReadHook([this](Cursor& read, const CursorResult& outcome) { DeferredTableRead(read, outcome); });
+        return cursor.OpenOnDemand().ok() || RebuildTable(index);
+    }
+    return cursor.Open().ok() || RebuildTable(index);
+}
+
+bool TDM::ReadOnDemand(const Cursor& cursor) const
+{
+    return largeTablesOnDemand_ && (&cursor == &tblFOLHA || &cursor == &tblOCORRENCIAS || &cursor == &tblOCR_AUX
+                                    || &cursor == &tblFER_AUX);
+}
+
+void TDM::DeferredTableRead(Cursor& cursor, const CursorResult& read)
+{
+    const auto index = static_cast<std::size_t>(std::find(cursors_.begin(), cursors_.end(), &cursor) - cursors_.begin());
+    if (!read.ok() && !RebuildTable(index)) {
+        StartAborted = true;
+        return;
+    }
+    KeepKeysAboveReferences();
+}
+
+bool TDM::ReadDeferredTables()
+{
+    for (Cursor* cursor : cursors_) {
+        if (cursor->Active() && !cursor->RowsRead()) (void)cursor->Data();
+    }
+    return !StartAborted;
 }
 
 bool TDM::RebuildTable(std::size_t index)
@@ -206,12 +235,13 @@ void TDM::KeepKeysAboveReferences()
 {
     for (std::size_t i = 0; i < cursors_.size(); ++i) {
         Cursor& owner = *cursors_[i];
-        if (CursorDefinitions()[i].readingCursor || owner.AutoIncValue() == 0) continue;
+        if (CursorDefinitions()[i].readingCursor || !owner.RowsRead() || owner.AutoIncValue() == 0) continue;
         std::int64_t next = 0;
         for (const KeyReference& reference : KeyReferences()) {
             if (reference.keyOwner != owner.Name()) continue;
             for (const Cursor* referring : cursors_) {
-                if (referring->Name() == reference.referringCursor)
+                // A table not read yet is counted when it is read.
+                if (referring->Name() == reference.referringCursor && referring->RowsRead())
                     next = std::max(next, NextKeyAbove(referring->Data(), reference.field));
             }
         }

@@ -56,6 +56,17 @@ public:
     // nor one its damaged file had given: its next key is raised above them and written.
     bool OpenAll();
 
+    // With this set before OpenAll, the large tables (the pay lines, the occurrences, and the
+    // cursors that only read the occurrences and the vacations) are read the first time they are
+    // needed, not by OpenAll: the main window of a large data folder appears without waiting for
+    // them. A file that turns out damaged then is offered for rebuilding as OpenAll would have
+    // offered it; refused, the cursor stays closed, its file untouched, and StartAborted is set.
+    // The keys other tables give are kept above the ones such a table refers to once it is read.
+    void ReadLargeTablesOnDemand(bool onDemand) { largeTablesOnDemand_ = onDemand; }
+    // Reads now whatever OpenAll left to be read on demand (the program does it as soon as its
+    // main window is shown). False when StartAborted: the program then ends, as at its start.
+    bool ReadDeferredTables();
+
     // Writes the cursor to its file. A failed write is shown to the user (the old file is
     // whole) and returned as WriteFailed. A closed cursor gives NotActive and writes nothing. A
     // reading cursor (tblOCR_AUX, tblFER_AUX) is written only when it holds changes of its own,
@@ -103,7 +114,11 @@ private:
     DataFolderLock lock_;
     std::array<Cursor*, 11> cursors_;
 
+    bool largeTablesOnDemand_ = false;
+
     bool OpenCursor(std::size_t index);
+    bool ReadOnDemand(const Cursor& cursor) const;
+    void DeferredTableRead(Cursor& cursor, const CursorResult& read);
     bool RebuildTable(std::size_t index);
     void UpgradeOldFiles();
     void KeepKeysAboveReferences();

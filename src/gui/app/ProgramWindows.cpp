@@ -52,72 +52,95 @@ constexpr int kToolsTag = 14;
 ProgramWindows::ProgramWindows(AppContext& context, TfHTMLViewer& viewer, TfMain& fMain)
     : pages_(std::make_unique<ViewerPageDisplay>(viewer)),
       urls_(std::make_unique<DesktopUrlOpener>(context.messages)),
-      fHCal_(std::make_unique<TfHCal>(context.clock, context.holidays)),
-      registration_(std::make_unique<RegistrationWindows>(context, *fHCal_, *pages_, *urls_, &fMain)),
-      registrationTasks_(std::make_unique<RegistrationTasks>(context, *registration_, *urls_)),
-      fAuxOcorr_(std::make_unique<TfAuxOcorr>(context, &fMain)),
-      fDetalheOcorr_(std::make_unique<TfDetalheOcorr>(context, *fHCal_, &fMain)),
-      fMapa_(std::make_unique<TfMapa>(context, *fAuxOcorr_, *pages_, &fMain)),
-      fAltSal_(std::make_unique<TfAltSal>(context, *fDetalheOcorr_, *registration_->fCTPS1, *pages_, &fMain)),
-      fHistorico_(std::make_unique<TfHistorico>(context, *pages_, &fMain))
+      fHCal_([&context] { return std::make_unique<TfHCal>(context.clock, context.holidays); }),
+      registration_([this, &context, &fMain] {
+          return std::make_unique<RegistrationWindows>(context, *fHCal_, *pages_, *urls_, &fMain);
+      }),
+      registrationTasks_([this, &context] {
+          return std::make_unique<RegistrationTasks>(context, *registration_, *urls_);
+      }),
+      fAuxOcorr_([&context, &fMain] { return std::make_unique<TfAuxOcorr>(context, &fMain); }),
+      fDetalheOcorr_([this, &context, &fMain] { return std::make_unique<TfDetalheOcorr>(context, *fHCal_, &fMain); }),
+      fMapa_([this, &context, &fMain] { return std::make_unique<TfMapa>(context, *fAuxOcorr_, *pages_, &fMain); }),
+      fAltSal_([this, &context, &fMain] {
+          return std::make_unique<TfAltSal>(context, *fDetalheOcorr_, *registration_->fCTPS1, *pages_, &fMain);
+      }),
+      fHistorico_([this, &context, &fMain] { return std::make_unique<TfHistorico>(context, *pages_, &fMain); }),
+      fHol_([this, &context, &viewer, &fMain] {
+          TfHolLinks links;
+          links.showDocument = [&viewer](const std::string& path) { viewer.ShowDocumentModal(path); };
+          links.showFgtsBreakdown = [this](const FgtsBreakdown& amounts) {
+              registration_->fFGTS->ShowBreakdown(amounts);
+          };
+          links.showOccurrenceMap = [this](int year, int month) { fMapa_->ExecuteOn(year, month); };
+          links.showSalaryChanges = [this] { fAltSal_->ExecuteMode("ALT"); };
+          links.showAdvances = [this] { fAltSal_->ExecuteMode("ADN"); };
+          return std::make_unique<TfHol>(context, std::move(links), &fMain);
+      }),
+      fRecFerias_([this, &context, &viewer, &fMain] {
+          return std::make_unique<TfRecFerias>(
+              context, *fHCal_, *registration_->fCTPS1,
+              [&viewer](const std::string& path) { viewer.ShowDocumentModal(path); }, &fMain);
+      }),
+      fDecimoTerceiroNew_([this, &context, &fMain] {
+          return std::make_unique<TfDecimoTerceiroNew>(context, *fHCal_, *pages_, &fMain);
+      }),
+      fGuias_([this, &context, &fMain] {
+          return std::make_unique<TfGuias>(context, *pages_, *registration_->fOpcFGTS, &fMain);
+      }),
+      fDemissao_([this, &context, &fMain] {
+          auto window = std::make_unique<TfDemissao>(context, *fHCal_, *pages_, *registration_->fCTPS1, &fMain);
+          window->SetDocumentQuestions(
+              [this]() -> std::optional<Money> {
+                  if (!registration_->fSaldoFGTS) return std::nullopt;
+                  return registration_->fSaldoFGTS->AskBalance();
+              },
+              [this]() -> std::optional<FormParameters> {
+                  if (!fParam_->Execute(QStringLiteral("Aviso de demissão por justa causa"), kFormModeJustCause))
+                      return std::nullopt;
+                  return fParam_->Parameters();
+              });
+          return window;
+      }),
+      fParam_([&context, &fMain] { return std::make_unique<TfParam>(context, &fMain); }),
+      fFormularios_([this, &context, &fMain] {
+          return std::make_unique<TfFormularios>(context, *fParam_, *pages_, &fMain);
+      }),
+      // After a restore the tables are closed: the program ends.
+      fBackup_([this, &context, &fMain] {
+          auto window = std::make_unique<TfBackup>(context, &fMain);
+          window->SetProgramEnd([this, &fMain] {
+              if (fTools_.Made()) fTools_->reject();
+              fMain.EndProgram();
+          });
+          return window;
+      }),
+      fTools_([this, &context, &fMain] { return std::make_unique<TfTools>(context, *urls_, *fBackup_, &fMain); })
 {
-    TfHolLinks links;
-    links.showDocument = [&viewer](const std::string& path) { viewer.ShowDocumentModal(path); };
-    links.showFgtsBreakdown = [this](const FgtsBreakdown& amounts) {
-        registration_->fFGTS->ShowBreakdown(amounts);
-    };
-    links.showOccurrenceMap = [this](int year, int month) { fMapa_->ExecuteOn(year, month); };
-    links.showSalaryChanges = [this] { fAltSal_->ExecuteMode("ALT"); };
-    links.showAdvances = [this] { fAltSal_->ExecuteMode("ADN"); };
-    fHol_ = std::make_unique<TfHol>(context, std::move(links), &fMain);
-    fDecimoTerceiroNew_ = std::make_unique<TfDecimoTerceiroNew>(context, *fHCal_, *pages_, &fMain);
-
-    RegistrationTasks& tasks = *registrationTasks_;
-    fMain.SetTaskAction(kEmployerTag, [&tasks] { tasks.EmployerButton(); });
-    fMain.SetTaskAction(kEmployeeTag, [&tasks] { tasks.EmployeeButton(); });
-    fMain.SetTaskAction(kContractTag, [&tasks] { tasks.ContractButton(); });
-    fMain.SetTaskAction(kOtherEmployeeTag, [&tasks] { tasks.OtherButton(); });
+    fMain.SetTaskAction(kEmployerTag, [this] { registrationTasks_->EmployerButton(); });
+    fMain.SetTaskAction(kEmployeeTag, [this] { registrationTasks_->EmployeeButton(); });
+    fMain.SetTaskAction(kContractTag, [this] { registrationTasks_->ContractButton(); });
+    fMain.SetTaskAction(kOtherEmployeeTag, [this] { registrationTasks_->OtherButton(); });
     fMain.SetTaskAction(kOccurrencesTag, [this] { fMapa_->Execute(); });
     fMain.SetTaskAction(kMonthlyPayTag, [this] { fHol_->Execute(); });
     fMain.SetTaskAction(kAdvancesAndChangesTag, [this] { fAltSal_->Execute(); });
     fMain.SetTaskAction(kHistoryTag, [this] { fHistorico_->Execute(); });
-
     // Vacations: the salary in force at this moment, then the window.
-    fRecFerias_ = std::make_unique<TfRecFerias>(
-        context, *fHCal_, *registration_->fCTPS1,
-        [&viewer](const std::string& path) { viewer.ShowDocumentModal(path); }, &fMain);
     fMain.SetTaskAction(kVacationTag, [this, &context] {
         context.selection.CurrentSalary = context.selection.SalaryAtDate(context.clock.Now());
         fRecFerias_->Execute();
     });
     fMain.SetTaskAction(kThirteenthTag, [this] { fDecimoTerceiroNew_->Execute(); });
-    fGuias_ = std::make_unique<TfGuias>(context, *pages_, *registration_->fOpcFGTS, &fMain);
     fMain.SetTaskAction(kFgtsTag, [this] { fGuias_->Execute(); });
-    fDemissao_ = std::make_unique<TfDemissao>(context, *fHCal_, *pages_, *registration_->fCTPS1, &fMain);
     fMain.SetTaskAction(kTerminationTag, [this] { fDemissao_->Execute(); });
-    fDemissao_->SetDocumentQuestions(
-        [this]() -> std::optional<Money> {
-            if (!registration_->fSaldoFGTS) return std::nullopt;
-            return registration_->fSaldoFGTS->AskBalance();
-        },
-        [this]() -> std::optional<FormParameters> {
-            if (!fParam_->Execute(QStringLiteral("Aviso de demissão por justa causa"), kFormModeJustCause))
-                return std::nullopt;
-            return fParam_->Parameters();
-        });
-    fParam_ = std::make_unique<TfParam>(context, &fMain);
-    fFormularios_ = std::make_unique<TfFormularios>(context, *fParam_, *pages_, &fMain);
     fMain.SetTaskAction(kFormsTag, [this] { fFormularios_->Execute(); });
-    // The tools and backups. After a restore the tables are closed: the program ends.
-    fBackup_ = std::make_unique<TfBackup>(context, &fMain);
-    fTools_ = std::make_unique<TfTools>(context, *urls_, *fBackup_, &fMain);
-    fBackup_->SetProgramEnd([this, &fMain] {
-        fTools_->reject();
-        fMain.EndProgram();
-    });
     fMain.SetTaskAction(kToolsTag, [this] { fTools_->Execute(); });
 }
 
 ProgramWindows::~ProgramWindows() = default;
+
+RegistrationWindows& ProgramWindows::Registration() { return *registration_; }
+
+TfParam& ProgramWindows::Param() { return *fParam_; }
 
 }  // namespace kelvora::gui

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "common/WindowWhenNeeded.h"
+
 namespace kelvora {
 class AppContext;
 }
@@ -30,8 +32,9 @@ class TfMain;
 class ViewerPageDisplay;
 struct RegistrationWindows;
 
-// The task windows of the program, made once at start-up, and the main window's buttons that
-// open them. The context, the viewer and the main window must outlive this.
+// The task windows of the program and the main window's buttons that open them. Each window is
+// made the first time it is needed and kept for the program's life. The context, the viewer and
+// the main window must outlive this.
 class ProgramWindows {
 public:
     ProgramWindows(AppContext& context, TfHTMLViewer& viewer, TfMain& fMain);
@@ -41,30 +44,30 @@ public:
 
     // The registration windows, for the windows no main-window task opens directly (the FGTS
     // option follows the first contract).
-    RegistrationWindows& Registration() { return *registration_; }
+    RegistrationWindows& Registration();
     // The document parameters dialog, shared by the forms and the just-cause letter.
-    TfParam& Param() { return *fParam_; }
+    TfParam& Param();
 
 private:
     std::unique_ptr<ViewerPageDisplay> pages_;
     std::unique_ptr<DesktopUrlOpener> urls_;
-    std::unique_ptr<TfHCal> fHCal_;
-    std::unique_ptr<RegistrationWindows> registration_;
-    std::unique_ptr<RegistrationTasks> registrationTasks_;
-    std::unique_ptr<TfAuxOcorr> fAuxOcorr_;
-    std::unique_ptr<TfDetalheOcorr> fDetalheOcorr_;
-    std::unique_ptr<TfMapa> fMapa_;
-    std::unique_ptr<TfAltSal> fAltSal_;
-    std::unique_ptr<TfHistorico> fHistorico_;
-    std::unique_ptr<TfHol> fHol_;
-    std::unique_ptr<TfRecFerias> fRecFerias_;
-    std::unique_ptr<TfDecimoTerceiroNew> fDecimoTerceiroNew_;
-    std::unique_ptr<TfGuias> fGuias_;
-    std::unique_ptr<TfDemissao> fDemissao_;
-    std::unique_ptr<TfParam> fParam_;
-    std::unique_ptr<TfFormularios> fFormularios_;
-    std::unique_ptr<TfBackup> fBackup_;
-    std::unique_ptr<TfTools> fTools_;
+    WindowWhenNeeded<TfHCal> fHCal_;
+    WindowWhenNeeded<RegistrationWindows> registration_;
+    WindowWhenNeeded<RegistrationTasks> registrationTasks_;
+    WindowWhenNeeded<TfAuxOcorr> fAuxOcorr_;
+    WindowWhenNeeded<TfDetalheOcorr> fDetalheOcorr_;
+    WindowWhenNeeded<TfMapa> fMapa_;
+    WindowWhenNeeded<TfAltSal> fAltSal_;
+    WindowWhenNeeded<TfHistorico> fHistorico_;
+    WindowWhenNeeded<TfHol> fHol_;
+    WindowWhenNeeded<TfRecFerias> fRecFerias_;
+    WindowWhenNeeded<TfDecimoTerceiroNew> fDecimoTerceiroNew_;
+    WindowWhenNeeded<TfGuias> fGuias_;
+    WindowWhenNeeded<TfDemissao> fDemissao_;
+    WindowWhenNeeded<TfParam> fParam_;
+    WindowWhenNeeded<TfFormularios> fFormularios_;
+    WindowWhenNeeded<TfBackup> fBackup_;
+    WindowWhenNeeded<TfTools> fTools_;
 };
 
 }  // namespace kelvora::gui

@@ -261,6 +261,12 @@ void TfMain::BuildFooter(QWidget* panel)
 void TfMain::FormActivate()
 {
     if (ending_) return;
+    // The large tables the start left on disk are read now the window is up (the agenda needs
+    // them); a damaged file the user would not have rebuilt ends the program, as at its start.
+    if (!context_.DM.ReadDeferredTables()) {
+        EndProgram();
+        return;
+    }
     const ActivationOutcome outcome = ActivateMainWindow(
         context_, random_, [this](const HeaderCaptions& header) { ApplyHeader(header); });
     settings_ = outcome.settings;

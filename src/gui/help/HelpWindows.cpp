@@ -17,26 +17,29 @@ namespace kelvora::gui {
 
 HelpWindows::HelpWindows(AppContext& context, TfHTMLViewer& viewer, UrlOpener& opener, TfMain& fMain,
                          std::function<bool(const QString&)> openFile)
-    : context_(context), fMain_(fMain), openFile_(std::move(openFile))
+    : context_(context),
+      fMain_(fMain),
+      openFile_(std::move(openFile)),
+      fLinks_([&context, &opener, &fMain] {
+          return std::make_unique<TfLinks>(LinksFile(context.Paths()), opener, context.messages, &fMain);
+      }),
+      fOla_([&context, &fMain] { return std::make_unique<TfOla>(context.Paths(), context.messages, &fMain); }),
+      fCreditos_([&context, &fMain] { return std::make_unique<TfCreditos>(context.Paths(), context.messages, &fMain); }),
+      fCredInst_([&context, &fMain] { return std::make_unique<TfCredInst>(context.Paths(), context.messages, &fMain); }),
+      fCentralAjuda_([this, &viewer, &fMain] {
+          HelpCentreLinks links;
+          links.openBooklet = [this] { OpenBooklet(); };
+          links.showQuestions = [&viewer] { viewer.ShowDocumentModal("help\\NewFAQ1.html"); };
+          links.showManual = [&viewer] { viewer.ShowDocumentModal("help\\AjudaInicial2.html"); };
+          links.showLinks = [this] { fLinks_->Execute(); };
+          links.showWelcome = [this] { ShowWelcome(); };
+          links.showCredInst = [this] { fCredInst_->Execute(); };
+          links.showAbout = [this] { fCreditos_->Execute(); };
+          return std::make_unique<TfCentralAjuda>(std::move(links), &fMain);
+      })
 {
     if (!openFile_)
         openFile_ = [](const QString& file) { return QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
-    const AppPaths& paths = context.Paths();
-    fLinks_ = std::make_unique<TfLinks>(LinksFile(paths), opener, context.messages, &fMain);
-    fOla_ = std::make_unique<TfOla>(paths, context.messages, &fMain);
-    fCreditos_ = std::make_unique<TfCreditos>(paths, context.messages, &fMain);
-    fCredInst_ = std::make_unique<TfCredInst>(paths, context.messages, &fMain);
-
-    HelpCentreLinks links;
-    links.openBooklet = [this] { OpenBooklet(); };
-    links.showQuestions = [&viewer] { viewer.ShowDocumentModal("help\\NewFAQ1.html"); };
-    links.showManual = [&viewer] { viewer.ShowDocumentModal("help\\AjudaInicial2.html"); };
-    links.showLinks = [this] { fLinks_->Execute(); };
-    links.showWelcome = [this] { ShowWelcome(); };
-    links.showCredInst = [this] { fCredInst_->Execute(); };
-    links.showAbout = [this] { fCreditos_->Execute(); };
-    fCentralAjuda_ = std::make_unique<TfCentralAjuda>(std::move(links), &fMain);
-
     fMain.SetHelpAction([this] { ShowHelpCentre(); });
     fMain.SetWelcomeAction([this] { ShowWelcome(); });
 }
@@ -46,6 +49,12 @@ HelpWindows::~HelpWindows()
     fMain_.SetHelpAction({});
     fMain_.SetWelcomeAction({});
 }
+
+TfCentralAjuda& HelpWindows::CentralAjuda() { return *fCentralAjuda_; }
+TfLinks& HelpWindows::Links() { return *fLinks_; }
+TfOla& HelpWindows::Ola() { return *fOla_; }
+TfCreditos& HelpWindows::Creditos() { return *fCreditos_; }
+TfCredInst& HelpWindows::CredInst() { return *fCredInst_; }
 
 void HelpWindows::ShowHelpCentre() { fCentralAjuda_->Execute(); }
 

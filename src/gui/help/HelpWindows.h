@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include "common/WindowWhenNeeded.h"
+
 namespace kelvora {
 class AppContext;
 }
@@ -19,8 +21,8 @@ class TfMain;
 class TfOla;
 class UrlOpener;
 
-// The help and information windows, made once at start-up: the help centre and the windows it
-// opens. Wires the main window's " Ajuda" button, its F1 key and its welcome check. The context,
+// The help and information windows: the help centre and the windows it opens, each made the
+// first time it is needed. Wires the main window's " Ajuda" button, its F1 key and its welcome check. The context,
 // the viewer, the opener and the main window must outlive this.
 class HelpWindows {
 public:
@@ -39,21 +41,21 @@ public:
     // "&1": the booklet in the system's viewer for PDF files; a missing booklet is said.
     void OpenBooklet();
 
-    TfCentralAjuda& CentralAjuda() { return *fCentralAjuda_; }
-    TfLinks& Links() { return *fLinks_; }
-    TfOla& Ola() { return *fOla_; }
-    TfCreditos& Creditos() { return *fCreditos_; }
-    TfCredInst& CredInst() { return *fCredInst_; }
+    TfCentralAjuda& CentralAjuda();
+    TfLinks& Links();
+    TfOla& Ola();
+    TfCreditos& Creditos();
+    TfCredInst& CredInst();
 
 private:
     AppContext& context_;
     TfMain& fMain_;
     std::function<bool(const QString&)> openFile_;
-    std::unique_ptr<TfLinks> fLinks_;
-    std::unique_ptr<TfOla> fOla_;
-    std::unique_ptr<TfCreditos> fCreditos_;
-    std::unique_ptr<TfCredInst> fCredInst_;
-    std::unique_ptr<TfCentralAjuda> fCentralAjuda_;
+    WindowWhenNeeded<TfLinks> fLinks_;
+    WindowWhenNeeded<TfOla> fOla_;
+    WindowWhenNeeded<TfCreditos> fCreditos_;
+    WindowWhenNeeded<TfCredInst> fCredInst_;
+    WindowWhenNeeded<TfCentralAjuda> fCentralAjuda_;
 };
 
 }  // namespace kelvora::gui
