@@ -195,12 +195,14 @@ Legislation Legislation::LoadFile(const std::filesystem::path& file, std::vector
 Legislation Legislation::FromText(const std::string& text, std::vector<TaxTableProblem>& problems)
 {
     Legislation law;
-    const std::vector<std::string> lines = SplitTextLines(text);
+    // Views of the lines: the comments, a good part of the file, are passed over without a copy.
+    const std::vector<std::string_view> lines = SplitTextLineViews(text);
     std::vector<std::string> fields;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
-        const std::string line = Trim(lines[i]);
-        if (line.empty() || line.front() == '#') continue;
+        const std::size_t first = lines[i].find_first_not_of(" \t");
+        if (first == std::string_view::npos || lines[i][first] == '#') continue;
+        const std::string line = Trim(std::string(lines[i].substr(first)));
         const auto refuse = [&](const std::string& what) {
             problems.push_back({kLegislationFile, number, what + "; linha ignorada"});
         };
