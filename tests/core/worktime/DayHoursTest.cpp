@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "core/worktime/ClockTimes.h"
 #include "worktime/DayHours.h"
 #include "worktime/NightPeriod.h"
 
 using namespace kelvora;
+using kelvora::test::T;
+using kelvora::test::Times;
 
 namespace {
 
@@ -13,22 +16,6 @@ std::vector<WorkedSpan> Spans(DayClockTimes times)
     EXPECT_EQ(day.error, "");
     return day.spans;
 }
-
-std::optional<int> T(const char* text) { return ClockMinutes(text); }
-
-DayClockTimes Times(std::optional<int> entry, std::optional<int> breakStart, std::optional<int> breakEnd,
-                    std::optional<int> exit, std::optional<int> secondEntry = {}, std::optional<int> secondExit = {})
-{
-    DayClockTimes times;
-    times.entry = entry;
-    times.breakStart = breakStart;
-    times.breakEnd = breakEnd;
-    times.exit = exit;
-    times.secondEntry = secondEntry;
-    times.secondExit = secondExit;
-    return times;
-}
-
 
 }  // namespace
 

@@ -1,27 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "core/worktime/ClockTimes.h"
 #include "worktime/DayKind.h"
 #include "worktime/MonthHours.h"
 #include "worktime/WorkSchedule.h"
 
 using namespace kelvora;
-
-namespace {
-
-DayClockTimes Times(std::optional<int> entry, std::optional<int> breakStart, std::optional<int> breakEnd,
-                    std::optional<int> exit, std::optional<int> secondEntry = {}, std::optional<int> secondExit = {})
-{
-    DayClockTimes times;
-    times.entry = entry;
-    times.breakStart = breakStart;
-    times.breakEnd = breakEnd;
-    times.exit = exit;
-    times.secondEntry = secondEntry;
-    times.secondExit = secondExit;
-    return times;
-}
-
-}  // namespace
+using kelvora::test::T;
+using kelvora::test::Times;
 
 TEST(WorkSchedule, TheDivisorOfTheHourValue)
 {

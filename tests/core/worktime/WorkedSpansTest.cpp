@@ -1,28 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/worktime/ClockTimes.h"
 #include "worktime/WorkedSpans.h"
 
 using namespace kelvora;
-
-namespace {
-
-std::optional<int> T(const char* text) { return ClockMinutes(text); }
-
-DayClockTimes Times(std::optional<int> entry, std::optional<int> breakStart, std::optional<int> breakEnd,
-                    std::optional<int> exit, std::optional<int> secondEntry = {}, std::optional<int> secondExit = {})
-{
-    DayClockTimes times;
-    times.entry = entry;
-    times.breakStart = breakStart;
-    times.breakEnd = breakEnd;
-    times.exit = exit;
-    times.secondEntry = secondEntry;
-    times.secondExit = secondExit;
-    return times;
-}
-
-
-}  // namespace
+using kelvora::test::T;
+using kelvora::test::Times;
 
 TEST(WorkedSpans, ClockTimesAreHoursAndMinutesOfOneDay)
 {
