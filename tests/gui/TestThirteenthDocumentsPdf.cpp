@@ -19,6 +19,7 @@ namespace {
 // text on A4; with KELVORA_SCREENSHOTS set they are written as PDF.
 struct Household : test::InstalledHousehold {
     std::unique_ptr<ThirteenthSalary> thirteenth;
+    ThirteenthDocumentInputs inputs;
 
     Household() : InstalledHousehold(EncodeDate(2011, 12, 21) + 0.5)
     {
@@ -36,8 +37,15 @@ struct Household : test::InstalledHousehold {
                 {"CARGO", Value::Text("5121-05 - EMPREGADO DOMÉSTICO NOS SERVIÇOS GERAIS")}});
         SelectFirst();
         thirteenth = std::make_unique<ThirteenthSalary>(*context, [](int) { return std::optional<VacationAdvance>(); });
-        RegisterThirteenthDocumentFillers(*context, *thirteenth);
+        RegisterThirteenthDocumentFillers(context->documents, inputs);
         thirteenth->Activate();
+    }
+
+    // As the window asks for a document: the inputs gathered from the saved record, then the page.
+    std::unique_ptr<QTextDocument> Document(const char* code, const char* path, const QString& name)
+    {
+        inputs = GatherThirteenthDocumentInputs(*context, *thirteenth);
+        return Render(code, path, name);
     }
 
     void PayBoth(int year, const char* first, const char* second)
@@ -63,7 +71,7 @@ private slots:
     {
         Household h;
         h.PayBoth(2011, "30/11/2011", "20/12/2011");
-        const auto first = h.Render(kThirteenthReceiptCode, kThirteenthFirstReceiptTemplate, "ReciboAdiantDecTerc-2011");
+        const auto first = h.Document(kThirteenthReceiptCode, kThirteenthFirstReceiptTemplate, "ReciboAdiantDecTerc-2011");
         const QString firstText = first->toPlainText();
         for (const char* expected : {"1ª PARCELA DO 13º SALÁRIO - 2011", "1ª via - Empregador", "2ª via - Empregada", "Assinatura da empregada",
                                      "R$ 1.400,00 (um mil", "30 de novembro de 2011",
@@ -72,21 +80,21 @@ private slots:
         QCOMPARE(first->pageCount(), 1);
 
         // 2 800,00: INSS 11 % = 308,00; IRRF 15 % × 2 492,00 − 293,58 = 80,22; net 2 800 − 308 − 80,22 − 1 400.
-        const auto second = h.Render(kThirteenthReceiptCode, kThirteenthSecondReceiptTemplate, "ReciboDecTerc-2011");
+        const auto second = h.Document(kThirteenthReceiptCode, kThirteenthSecondReceiptTemplate, "ReciboDecTerc-2011");
         const QString secondText = second->toPlainText();
         for (const char* expected : {"2ª PARCELA", "2.800,00", "308,00", "80,22", "1.788,22", "1.011,78",
                                      "20 de dezembro de 2011", "setenta e oito centavos"})
             QVERIFY2(secondText.contains(QString::fromUtf8(expected)), expected);
         QCOMPARE(second->pageCount(), 1);
 
-        const auto gps = h.Render(kThirteenthGpsCode, kGpsTemplate, "GPS13-2011");
+        const auto gps = h.Document(kThirteenthGpsCode, kGpsTemplate, "GPS13-2011");
         QVERIFY(gps->toPlainText().contains(QStringLiteral("644,00")));  // 308,00 + 12 % of 2 800,00
         QVERIFY(gps->toPlainText().contains(QStringLiteral("20/12/2011")));
-        const auto darf = h.Render(kThirteenthDarfCode, kDarfTemplate, "DARF13-2011");
+        const auto darf = h.Document(kThirteenthDarfCode, kDarfTemplate, "DARF13-2011");
         QVERIFY(darf->toPlainText().contains(QStringLiteral("80,22")));
 
         // The memory explains the settlement receipt's figures.
-        const auto memory = h.Render(kThirteenthMemoryCode, kThirteenthMemoryTemplate, "MemoriaCalculoDecimo-2011");
+        const auto memory = h.Document(kThirteenthMemoryCode, kThirteenthMemoryTemplate, "MemoriaCalculoDecimo-2011");
         const QString memoryText = memory->toPlainText();
         for (const char* expected : {"MEMÓRIA DE CÁLCULO - DÉCIMO TERCEIRO SALÁRIO", "Ano: 2011",
                                      "× 12 ÷ 12 = R$ 2.800,00", "INSS do empregado: R$ 308,00", "base R$ 2.492,00",
@@ -95,7 +103,7 @@ private slots:
 
         // The employee's request of the advance with the vacation (its own tokens are the vacation
         // window's): two signed copies on one page.
-        const auto request = h.Render("", kThirteenthRequestTemplate, "Solic13Salario");
+        const auto request = h.Document("", kThirteenthRequestTemplate, "Solic13Salario");
         QVERIFY(request->toPlainText().contains(QStringLiteral("Lei nº 4.749/1965")));
         QCOMPARE(request->pageCount(), 1);
     }
@@ -107,7 +115,7 @@ private slots:
         h.context->selection.PositionCurrentRows();
         h.thirteenth->Activate();
         h.PayBoth(2025, "28/11/2025", "19/12/2025");
-        const auto dae = h.Render(kThirteenthGpsCode, ThirteenthGuideTemplate(h.thirteenth->Rules(), true), "DAE13-2025");
+        const auto dae = h.Document(kThirteenthGpsCode, ThirteenthGuideTemplate(h.thirteenth->Rules(), true), "DAE13-2025");
         const QString text = dae->toPlainText();
         for (const char* expected : {"DEMONSTRATIVO DO DAE", "13/2025", "20/01/2026", "INSS do empregado sobre o 13º salário",
                                      "GILRAT sobre o 13º salário"})

@@ -95,40 +95,47 @@ const char* ThirteenthGuideTemplate(const LawRules& rules, bool inss)
     return inss ? kGpsTemplate : kDarfTemplate;
 }
 
-void RegisterThirteenthDocumentFillers(AppContext& context, ThirteenthSalary& thirteenth)
+ThirteenthDocumentInputs GatherThirteenthDocumentInputs(AppContext& context, ThirteenthSalary& thirteenth)
 {
-    context.documents.RegisterFiller(kThirteenthReceiptCode, [&context, &thirteenth](DocumentLines& lines) {
-        FillThirteenthReceipt(lines, ReceiptDataOf(context, thirteenth));
-    });
-    context.documents.RegisterFiller(kThirteenthMemoryCode, [&context, &thirteenth](DocumentLines& lines) {
+    ThirteenthDocumentInputs in;
+    in.amounts = thirteenth.SavedFigures();  // positions the year's record
+    in.receipt = ReceiptDataOf(context, thirteenth);
+    in.year = in.receipt.year;
+    in.inputs = GatherThirteenthInputs(context, in.year, thirteenth.AdvanceWithVacation(), in.receipt.firstDate,
+                                       in.receipt.secondDate, in.receipt.withoutINSS);
+    in.rules = thirteenth.Rules();
+    // The stored contributions are what the receipt withheld; the base and GILRAT come along.
+    const Cursor& row = context.DM.tblDECTERC;
+    in.guideFigures = in.amounts;
+    in.guideFigures.inss = row.AsMoney("INSS");
+    in.guideFigures.employerINSS = row.AsMoney("INSS_PAT");
+    if (in.rules.SingleGuide()) in.december = MonthTaxesAsPaid(context, in.year, 12);
+    return in;
+}
+
+void RegisterThirteenthDocumentFillers(DocumentService& documents, const ThirteenthDocumentInputs& in)
+{
+    documents.RegisterFiller(kThirteenthReceiptCode, [&in](DocumentLines& lines) { FillThirteenthReceipt(lines, in.receipt); });
+    documents.RegisterFiller(kThirteenthMemoryCode, [&in](DocumentLines& lines) {
         ThirteenthMemoryData data;
-        data.amounts = thirteenth.SavedFigures();  // positions the year's record
-        data.receipt = ReceiptDataOf(context, thirteenth);
-        data.inputs = GatherThirteenthInputs(context, data.receipt.year, thirteenth.AdvanceWithVacation(),
-                                             data.receipt.firstDate, data.receipt.secondDate, data.receipt.withoutINSS);
+        data.amounts = in.amounts;
+        data.receipt = in.receipt;
+        data.inputs = in.inputs;
         FillThirteenthMemory(lines, data);
     });
-    context.documents.RegisterFiller(kThirteenthGpsCode, [&context, &thirteenth](DocumentLines& lines) {
-        const int year = thirteenth.Year();
-        const LawRules rules = thirteenth.Rules();
-        ThirteenthAmounts figures = thirteenth.SavedFigures();
-        const Cursor& row = context.DM.tblDECTERC;
-        // The stored contributions are what the receipt withheld; the base and GILRAT come along.
-        figures.inss = row.AsMoney("INSS");
-        figures.employerINSS = row.AsMoney("INSS_PAT");
-        if (rules.SingleGuide())
-            FillDaeStatement(lines, ThirteenthDaeParts(figures), ThirteenthDaeCompetence(year),
-                             rules.ThirteenthGuideDueDate(year));
+    documents.RegisterFiller(kThirteenthGpsCode, [&in](DocumentLines& lines) {
+        const DateTime due = in.rules.ThirteenthGuideDueDate(in.year);
+        if (in.rules.SingleGuide())
+            FillDaeStatement(lines, ThirteenthDaeParts(in.guideFigures), ThirteenthDaeCompetence(in.year), due);
         else
-            FillGps(lines, ThirteenthGpsValues(*figures.inss, figures.employerINSS, year, rules.ThirteenthGuideDueDate(year)));
+            FillGps(lines, ThirteenthGpsValues(in.guideFigures.inss.value_or(Money()), in.guideFigures.employerINSS,
+                                               in.year, due));
     });
-    context.documents.RegisterFiller(kThirteenthDarfCode, [&context, &thirteenth](DocumentLines& lines) {
-        const int year = thirteenth.Year();
-        if (thirteenth.Rules().SingleGuide()) {
-            FillPayDae(lines, MonthTaxesAsPaid(context, year, 12), year, 12);
-        } else {
-            FillDarf(lines, ThirteenthDarfValues(context.DM.tblDECTERC.AsMoney("IRRF")));
-        }
+    documents.RegisterFiller(kThirteenthDarfCode, [&in](DocumentLines& lines) {
+        if (in.december)
+            FillPayDae(lines, *in.december, in.year, 12);
+        else
+            FillDarf(lines, ThirteenthDarfValues(in.receipt.irrf));
     });
 }
 

@@ -10,7 +10,9 @@
 #include "documents/DocumentLines.h"
 #include "documents/TaxGuides.h"
 #include "documents/TemplatePaths.h"
+#include "documents/DocumentService.h"
 #include "payroll/PayStatements.h"
+#include "payroll/PayTaxes.h"
 #include "thirteenth/ThirteenthCalculation.h"
 
 namespace kelvora {
@@ -55,7 +57,22 @@ std::string ThirteenthDaeCompetence(int year);
 // the DAE statement (the thirteenth's DAE for the INSS, December's for the IRRF).
 const char* ThirteenthGuideTemplate(const LawRules& rules, bool inss);
 
-// Registers "CB_DecTerc", "CB_GPS_13" and "CB_DARF_13" over the window's year and record.
-void RegisterThirteenthDocumentFillers(AppContext& context, ThirteenthSalary& thirteenth);
+// What the thirteenth's documents print, gathered from the saved record of the window's year
+// before a document is asked for, so that the fillers only fill.
+struct ThirteenthDocumentInputs {
+    ThirteenthReceiptData receipt;    // the receipts' figures, as stored
+    ThirteenthInputs inputs;          // the Memória's months, salaries and dependants
+    ThirteenthAmounts amounts;        // the saved record's calculation (the Memória's steps)
+    int year = 0;
+    LawRules rules;                   // the law of December of the year
+    ThirteenthAmounts guideFigures;   // the amounts with the contributions the receipt withheld
+    std::optional<PayTaxes> december; // under the single guide: December's DAE as it was paid
+};
+// Positions the year's record (the window saved it first) and works out every figure above.
+ThirteenthDocumentInputs GatherThirteenthDocumentInputs(AppContext& context, ThirteenthSalary& thirteenth);
+
+// Registers the receipt, the Memória and the two guides over `inputs`, which the window gathers
+// again before each document and which must outlive the registration.
+void RegisterThirteenthDocumentFillers(DocumentService& documents, const ThirteenthDocumentInputs& inputs);
 
 }  // namespace kelvora

@@ -66,7 +66,7 @@ TfDecimoTerceiroNew::TfDecimoTerceiroNew(AppContext& context, TfHCal& calendar, 
     setObjectName(QStringLiteral("fDecimoTerceiroNew"));
     setWindowTitle(QStringLiteral("DÉCIMO TERCEIRO SALÁRIO"));
     setModal(true);
-    RegisterThirteenthDocumentFillers(context_, thirteenth_);
+    RegisterThirteenthDocumentFillers(context_.documents, documentInputs_);
 
     auto* layout = new QVBoxLayout(this);
     lbBanda = Band(this, "lbBanda");
@@ -301,6 +301,7 @@ void TfDecimoTerceiroNew::ShowDocument(const char* code, const char* templatePat
         Render();
         return;
     }
+    documentInputs_ = GatherThirteenthDocumentInputs(context_, thirteenth_);
     context_.documents.SetDocumentCode(code);
     context_.documents.SetDocumentName(std::string("13º salário ") + std::to_string(thirteenth_.Year()) + " "
                                        + context_.DM.tblDOM.AsText("NOME"));

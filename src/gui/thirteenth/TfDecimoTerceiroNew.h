@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "thirteenth/ThirteenthDocuments.h"
 #include "thirteenth/ThirteenthSalary.h"
 
 class QCheckBox;
@@ -48,6 +49,7 @@ private:
     TfHCal& calendar_;
     PageDisplay& pages_;
     ThirteenthSalary thirteenth_;
+    ThirteenthDocumentInputs documentInputs_;  // gathered before each document; its fillers read it
     int shownPage_ = 0;
     bool rendering_ = false;
 

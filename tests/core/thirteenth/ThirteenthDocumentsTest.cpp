@@ -11,11 +11,15 @@ namespace {
 
 class ThirteenthDocumentsTest : public ThirteenthFixture {
 protected:
-    // The page of `code` over `templateText`, filled as the viewer fills it.
-    std::string Fill(const std::string& code, const std::string& templateText)
+    ThirteenthDocumentInputs inputs;
+
+    // The page of `code` over `templateText`, filled as the viewer fills it, after the inputs are
+    // gathered as the window gathers them (unless `gatherFirst` is false).
+    std::string Fill(const std::string& code, const std::string& templateText, bool gatherFirst = true)
     {
         DocumentLines lines = SplitLines(templateText);
-        RegisterThirteenthDocumentFillers(*context, *thirteenth);
+        if (gatherFirst) inputs = GatherThirteenthDocumentInputs(*context, *thirteenth);
+        RegisterThirteenthDocumentFillers(context->documents, inputs);
         context->documents.SetDocumentCode(code);
         const std::filesystem::path modelos = paths.appDir / "modelos";
         std::filesystem::create_directories(modelos);
@@ -72,6 +76,22 @@ TEST_F(ThirteenthDocumentsTest, TheGpsAndDarfOfTheGpsYears)
     EXPECT_EQ(Fill(kThirteenthGpsCode, "{Valor}|{Total}|{Compet}|{Vencimento}"), "690,00|690,00|12/2009|18/12/2009");
     EXPECT_EQ(Fill(kThirteenthDarfCode, "{V_IRPF}|{V_TOTIRPF}|{Data}|{PerAp}"), Amount(2009, "IRRF") + "|"
                                                                                    + Amount(2009, "IRRF") + "||");
+}
+
+// The guides print what was gathered before they were asked for: the fillers read no record.
+TEST_F(ThirteenthDocumentsTest, TheGuidesPrintWhatWasGatheredWithoutReadingTheRecord)
+{
+    Hire(D(21, 12, 2009), D(1, 2, 2008), M("3000"));
+    ThirteenthSalary& t = Thirteenth();
+    SaveBoth(t, 2009, "30/11/2009", "18/12/2009");
+    const std::string gathered = Fill(kThirteenthDarfCode, "{V_IRPF}");
+    Cursor& row = context->DM.tblDECTERC;
+    ASSERT_TRUE(row.Edit().ok());
+    ASSERT_TRUE(row.SetMoney("IRRF", M("12,34")).ok());
+    ASSERT_TRUE(row.Post().ok());
+    EXPECT_EQ(Fill(kThirteenthDarfCode, "{V_IRPF}", false), gathered);
+    EXPECT_EQ(Fill(kThirteenthGpsCode, "{Valor}", false), "690,00");
+    EXPECT_EQ(Fill(kThirteenthDarfCode, "{V_IRPF}"), "12,34");
 }
 
 // A 2025 thirteenth: the INSS button shows the thirteenth's own DAE, due 20 January; the IRRF
