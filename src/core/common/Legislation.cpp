@@ -200,9 +200,9 @@ Legislation Legislation::FromText(const std::string& text, std::vector<TaxTableP
     std::vector<std::string> fields;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
-        const std::size_t first = lines[i].find_first_not_of(" \t");
-        if (first == std::string_view::npos || lines[i][first] == '#') continue;
-        const std::string line = Trim(std::string(lines[i].substr(first)));
+        const std::string_view trimmed = TrimmedView(lines[i]);
+        if (trimmed.empty() || trimmed.front() == '#') continue;
+        const std::string line(trimmed);
         const auto refuse = [&](const std::string& what) {
             problems.push_back({kLegislationFile, number, what + "; linha ignorada"});
         };
@@ -220,9 +220,10 @@ Legislation Legislation::FromText(const std::string& text, std::vector<TaxTableP
         std::map<std::string, std::string> values;
         bool good = true;
         for (std::size_t f = 1; f < fields.size() && good; ++f) {
-            const std::size_t equals = fields[f].find('=');
-            const std::string name = Trim(fields[f].substr(0, equals));
-            const std::string value = equals == std::string::npos ? "" : Trim(fields[f].substr(equals + 1));
+            const std::string_view field = fields[f];
+            const std::size_t equals = field.find('=');
+            const std::string name(TrimmedView(field.substr(0, equals)));
+            const std::string value = equals == std::string::npos ? std::string() : std::string(TrimmedView(field.substr(equals + 1)));
             const auto known = KnownNames().find(name);
             if (equals == std::string::npos || known == KnownNames().end()) {
                 refuse("\"" + fields[f] + "\" não é NOME=valor de um nome conhecido");

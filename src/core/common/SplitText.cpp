@@ -10,6 +10,15 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 }  // namespace
 
+std::string_view TrimmedView(std::string_view text)
+{
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && IsBlank(text[first])) ++first;
+    while (last > first && IsBlank(text[last - 1])) --last;
+    return text.substr(first, last - first);
+}
+
 int SplitText(const std::string& text, std::vector<std::string>& fields, char separator)
 {
     fields.clear();
@@ -31,14 +40,17 @@ int SplitText(const std::string& text, std::vector<std::string>& fields, char se
 
 std::vector<std::string_view> SplitTextLineViews(std::string_view text)
 {
+    // One pass over the bytes: the rules and tax files are read whole for every month computed.
     std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++end;
-        start = end + 1;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* start = begin;
+    while (start < end) {
+        const char* stop = start;
+        while (stop < end && *stop != '\r' && *stop != '\n') ++stop;
+        lines.emplace_back(start, static_cast<std::size_t>(stop - start));
+        if (stop + 1 < end && stop[0] == '\r' && stop[1] == '\n') ++stop;
+        start = stop + 1;
     }
     return lines;
 }

@@ -14,6 +14,9 @@ int SplitText(const std::string& text, std::vector<std::string>& fields, char se
 // The lines of a text file, broken at CR LF, LF or a lone CR; a final line break adds no empty
 // line. The tax tables and the rules file are read through it.
 std::vector<std::string> SplitTextLines(const std::string& text);
+// `text` without the blanks (space, tab, CR, LF) around it, as a view into it.
+std::string_view TrimmedView(std::string_view text);
+
 // The same lines as views into `text`, which must outlive them.
 std::vector<std::string_view> SplitTextLineViews(std::string_view text);
 

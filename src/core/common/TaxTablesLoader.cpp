@@ -102,15 +102,6 @@ struct LineInForce {
 // order of the lines must not change any figure. Lines with a malformed key are skipped and
 // reported: a plain comparison would choose them at random. Two lines with the same key make the
 // file ambiguous: reported, and a month whose line in force is one of them gets no table.
-// `text` without the blanks around it.
-std::string_view TrimmedView(std::string_view text)
-{
-    constexpr std::string_view kBlanks = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
 // The key of a table line: its first item ("2026-01" of "2026-01;P | ..."), or nothing for a blank
 // or comment line. Only the line chosen is split whole: a file holds a line for every month since
 // the tables began.
