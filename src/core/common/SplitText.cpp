@@ -1,21 +1,14 @@
 #include "common/SplitText.h"
 
-#include "common/Formats.h"
-
 namespace kelvora {
-
-namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-}  // namespace
 
 std::string_view TrimmedView(std::string_view text)
 {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     std::size_t first = 0;
     std::size_t last = text.size();
-    while (first < last && IsBlank(text[first])) ++first;
-    while (last > first && IsBlank(text[last - 1])) --last;
+    while (first < last && blank(text[first])) ++first;
+    while (last > first && blank(text[last - 1])) --last;
     return text.substr(first, last - first);
 }
 
@@ -27,12 +20,8 @@ int SplitText(const std::string& text, std::vector<std::string>& fields, char se
     while (start < text.size()) {
         std::size_t end = text.find(separator, start);
         if (end == std::string::npos) end = text.size();
-        // Trimmed in place: one string a field (files of tables are split line by line).
-        std::size_t first = start;
-        std::size_t last = end;
-        while (first < last && IsBlank(text[first])) ++first;
-        while (last > first && IsBlank(text[last - 1])) --last;
-        fields.emplace_back(text, first, last - first);
+        // Trimmed as a view: one string a field (files of tables are split line by line).
+        fields.emplace_back(TrimmedView(std::string_view(text).substr(start, end - start)));
         start = end + 1;
     }
     return static_cast<int>(fields.size());

@@ -174,12 +174,16 @@ bool TDM::ReadOnDemand(const Cursor& cursor) const
 
 void TDM::DeferredTableRead(Cursor& cursor, const CursorResult& read)
 {
-    const auto index = static_cast<std::size_t>(std::find(cursors_.begin(), cursors_.end(), &cursor) - cursors_.begin());
-    if (!read.ok() && !RebuildTable(index)) {
+    if (!read.ok() && !RebuildTable(IndexOf(cursor))) {
         StartAborted = true;
         return;
     }
-    KeepKeysAboveReferences();
+    KeepKeysAboveReferences(&cursor);
+}
+
+std::size_t TDM::IndexOf(const Cursor& cursor) const
+{
+    return static_cast<std::size_t>(std::find(cursors_.begin(), cursors_.end(), &cursor) - cursors_.begin());
 }
 
 bool TDM::ReadDeferredTables()
@@ -231,7 +235,7 @@ bool TDM::RebuildTable(std::size_t index)
     return true;
 }
 
-void TDM::KeepKeysAboveReferences()
+void TDM::KeepKeysAboveReferences(const Cursor* onlyReferring)
 {
     for (std::size_t i = 0; i < cursors_.size(); ++i) {
         Cursor& owner = *cursors_[i];
@@ -241,6 +245,7 @@ void TDM::KeepKeysAboveReferences()
             if (reference.keyOwner != owner.Name()) continue;
             for (const Cursor* referring : cursors_) {
                 // A table not read yet is counted when it is read.
+                if (onlyReferring && referring != onlyReferring) continue;
                 if (referring->Name() == reference.referringCursor && referring->RowsRead())
                     next = std::max(next, NextKeyAbove(referring->Data(), reference.field));
             }
@@ -291,8 +296,7 @@ CursorResult TDM::SaveTable(Cursor& cursor)
 {
     if (!cursor.Active()) return {CursorStatus::NotActive, "a tabela está fechada", {}};
     if (cursor.FileName().empty()) return {};
-    const std::size_t index = static_cast<std::size_t>(
-        std::find(cursors_.begin(), cursors_.end(), &cursor) - cursors_.begin());
+    const std::size_t index = IndexOf(cursor);
     const bool readingCursor =
         index < cursors_.size() && CursorDefinitions()[index].readingCursor;
     if (readingCursor && !cursor.UnsavedChanges() && cursor.State() == CursorState::Browse) {

@@ -121,7 +121,10 @@ private:
     void DeferredTableRead(Cursor& cursor, const CursorResult& read);
     bool RebuildTable(std::size_t index);
     void UpgradeOldFiles();
-    void KeepKeysAboveReferences();
+    // Raises each owner's next key above the keys the tables read refer to; with `onlyReferring`,
+    // only those that table refers to (one just read: what the others name was counted before).
+    void KeepKeysAboveReferences(const Cursor* onlyReferring = nullptr);
+    std::size_t IndexOf(const Cursor& cursor) const;  // cursors_.size() for a cursor not of this module
     void MarkRequiredFields();
     void AttachFieldHooks();
     void ReportWriteFailure(const std::filesystem::path& file, const std::string& reason);
