@@ -74,7 +74,7 @@ std::vector<std::string> BackupTableNames()
 
 std::vector<std::string> BackupLaterTableNames()
 {
-    return {"Filhos.xml"};
+    return {"Filhos.xml", "Ponto.xml"};
 }
 
 BackupResult CreateBackup(TDM& dm, const std::filesystem::path& location, DateTime now, bool keepExisting)

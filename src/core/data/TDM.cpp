@@ -75,7 +75,8 @@ TDM::TDM(std::filesystem::path dataFolder, std::filesystem::path seedFolder, Mes
       messages_(messages),
       clock_(clock),
       cursors_{&tblFOLHA, &tblEMP, &tblDOM, &tblCONTRATO, &tblFERIAS,
-               &tblDECTERC, &tblRESCISAO, &tblOCORRENCIAS, &tblOCR_AUX, &tblFER_AUX, &tblFILHOS}
+               &tblDECTERC, &tblRESCISAO, &tblOCORRENCIAS, &tblOCR_AUX, &tblFER_AUX, &tblFILHOS,
+               &tblPONTO}
 {
     const std::vector<TableDefinition>& definitions = CursorDefinitions();
     for (std::size_t i = 0; i < cursors_.size(); ++i) {
@@ -153,6 +154,9 @@ void TDM::UpgradeOldFiles()
     // A data folder of a version without the children table gets it empty.
     const UpgradeResult children = AddMissingTable(tblFILHOS);
     if (children.outcome == UpgradeOutcome::WriteFailed) ReportWriteFailure(tblFILHOS.FileName(), children.reason);
+    // And one of a version without the time record, that table.
+    const UpgradeResult timeRecord = AddMissingTable(tblPONTO);
+    if (timeRecord.outcome == UpgradeOutcome::WriteFailed) ReportWriteFailure(tblPONTO.FileName(), timeRecord.reason);
 }
 
 bool TDM::OpenCursor(std::size_t index)
@@ -169,7 +173,7 @@ bool TDM::OpenCursor(std::size_t index)
 bool TDM::ReadOnDemand(const Cursor& cursor) const
 {
     return largeTablesOnDemand_ && (&cursor == &tblFOLHA || &cursor == &tblOCORRENCIAS || &cursor == &tblOCR_AUX
-                                    || &cursor == &tblFER_AUX);
+                                    || &cursor == &tblFER_AUX || &cursor == &tblPONTO);
 }
 
 void TDM::DeferredTableRead(Cursor& cursor, const CursorResult& read)

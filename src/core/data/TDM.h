@@ -13,7 +13,7 @@
 
 namespace kelvora {
 
-// The data module: the ten cursors over the eight table files of the data folder, shared by
+// The data module: the twelve cursors over the ten table files of the data folder, shared by
 // every window. It brings older files up to the current fields, offers to rebuild a damaged
 // table from the seed folder, marks the required fields of the two person tables and attaches
 // the checks and display formats of the document numbers.
@@ -41,6 +41,7 @@ public:
     Cursor tblOCR_AUX{"tblOCR_AUX"};
     Cursor tblFER_AUX{"tblFER_AUX"};
     Cursor tblFILHOS{"tblFILHOS"};  // the employees' children (salário-família), "Filhos.xml"
+    Cursor tblPONTO{"tblPONTO"};    // the time record, a row per day of each recorded month, "Ponto.xml"
 
     // Set when the user refused to rebuild a damaged table, a rebuild failed, or the data folder
     // is in use by another copy of the program or cannot be locked at all: start-up then ends.
@@ -94,8 +95,8 @@ public:
     // answer but Sim cancels the deletion silently.
     bool ConfirmaDel(Cursor& cursor);
 
-    // The eleven cursors in module order.
-    const std::array<Cursor*, 11>& Cursors() const { return cursors_; }
+    // The twelve cursors in module order.
+    const std::array<Cursor*, 12>& Cursors() const { return cursors_; }
 
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
     const std::filesystem::path& SeedFolder() const { return seedFolder_; }
@@ -112,7 +113,7 @@ private:
     AtomicFileWriter normalWriter_;
     const AtomicFileWriter* writer_ = &normalWriter_;
     DataFolderLock lock_;
-    std::array<Cursor*, 11> cursors_;
+    std::array<Cursor*, 12> cursors_;
 
     bool largeTablesOnDemand_ = false;
 

@@ -90,10 +90,11 @@ std::vector<FieldDef> ContratoFields()
 }
 
 // The contract's weekly hours: a part-time contract (up to 25 hours) earns fewer vacation days.
-// Null or zero is full time.
+// Null or zero is full time. JORNADA: the agreed clock times of each weekday or of a 12×36 shift
+// and the hour bank (ScheduleText); null: the default schedule of the weekly hours.
 std::vector<FieldDef> ContratoOptionalFields()
 {
-    return {F::Float("HORAS_SEMANA")};
+    return {F::Float("HORAS_SEMANA"), F::Text("JORNADA", 250)};
 }
 
 std::vector<FieldDef> FeriasFields()
@@ -189,6 +190,23 @@ std::vector<FieldDef> FilhosFields()
     };
 }
 
+// The time record: one row per day of a recorded month (TimeRecordStore).
+std::vector<FieldDef> PontoFields()
+{
+    return {
+        F::Integer("ID_DOM"),
+        F::Date("DATA"),
+        F::Text("ENTRADA", 5),
+        F::Text("INTERVALO", 5),
+        F::Text("RETORNO", 5),
+        F::Text("SAIDA", 5),
+        F::Text("ENTRADA2", 5),
+        F::Text("SAIDA2", 5),
+        F::Text("VIAGEM", 1),
+        F::Text("FOLGA", 1),
+    };
+}
+
 // The fields `names` of `owner`, in the order given, with the owner's kinds and widths.
 std::vector<FieldDef> Subset(const std::vector<FieldDef>& owner,
                              std::initializer_list<const char*> names)
@@ -230,6 +248,7 @@ std::vector<TableDefinition> BuildDefinitions()
                          "ABONO", "ADIANT13", "BASEINSS", "BASEIRPF", "INSS", "IRPF", "LIQUIDO"}),
          "", true},
         {"tblFILHOS", "Filhos.xml", FilhosFields(), "ID_DOM;DATANASC", false},
+        {"tblPONTO", "Ponto.xml", PontoFields(), "ID_DOM;DATA", false},
     };
 }
 
@@ -266,6 +285,7 @@ const std::vector<KeyReference>& KeyReferences()
         {"tblDOM", "tblRESCISAO", "ID_DOM"},
         {"tblDOM", "tblOCORRENCIAS", "ID_DOM"},
         {"tblDOM", "tblFILHOS", "ID_DOM"},
+        {"tblDOM", "tblPONTO", "ID_DOM"},
         {"tblEMP", "tblRESCISAO", "ID_EMP"},
         {"tblFERIAS", "tblDECTERC", "ID_FERIAS"},
         {"tblFERIAS", "tblOCORRENCIAS", "IDFER"},

@@ -31,10 +31,10 @@ struct KeyReference {
 // Every such reference among the tables that own a file.
 const std::vector<KeyReference>& KeyReferences();
 
-// The eleven cursors, in the data module's order (also the order in which they are opened).
+// The twelve cursors, in the data module's order (also the order in which they are opened).
 const std::vector<TableDefinition>& CursorDefinitions();
 
-// The nine tables that own a file (every cursor that is not a reading cursor), in module order:
+// The ten tables that own a file (every cursor that is not a reading cursor), in module order:
 // the empty seed tables are written from these.
 std::vector<const TableDefinition*> SeedTableDefinitions();
 

@@ -155,19 +155,28 @@ TEST_F(SchemaUpgradeTest, AFailedRewriteIsReportedAndLeavesTheOldFileWhole)
                   "intacto.");
 }
 
-TEST_F(SchemaUpgradeTest, ADataFolderWithoutTheChildrenTableGetsItEmptyWithoutAQuestion)
+TEST_F(SchemaUpgradeTest, ADataFolderWithoutTheTablesOfLaterVersionsGetsThemEmptyWithoutAQuestion)
 {
-    std::filesystem::remove(data / "Filhos.xml");
-    std::filesystem::remove(seed / "Filhos.xml");  // an installation of the earlier version, too
+    const std::pair<const char*, const char*> laterTables[] = {{"Filhos.xml", "tblFILHOS"},
+                                                               {"Ponto.xml", "tblPONTO"}};
+    for (const auto& [file, cursor] : laterTables) {
+        std::filesystem::remove(data / file);
+        std::filesystem::remove(seed / file);  // an installation of the earlier version, too
+    }
     const std::string folha = ReadFileBytes(data / "Folha.xml");
 
     auto dm = OpenModule();
 
-    const TableReadResult created = ReadTableFile(data / "Filhos.xml");
-    ASSERT_TRUE(created.ok());
-    EXPECT_EQ(created.table.fields, FindTableDefinition("tblFILHOS")->fields);
-    EXPECT_TRUE(created.table.rows.empty());
+    for (const auto& [file, cursor] : laterTables) {
+        SCOPED_TRACE(file);
+        const TableReadResult created = ReadTableFile(data / file);
+        ASSERT_TRUE(created.ok());
+        EXPECT_EQ(created.table.fields, FindTableDefinition(cursor)->fields);
+        EXPECT_TRUE(created.table.rows.empty());
+    }
     EXPECT_TRUE(dm->tblFILHOS.Active());
+    EXPECT_TRUE(dm->tblPONTO.Active());
+    EXPECT_TRUE(messages.Entries().empty());
     EXPECT_EQ(ReadFileBytes(data / "Folha.xml"), folha);
 }
 

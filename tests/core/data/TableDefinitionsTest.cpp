@@ -80,11 +80,14 @@ const Expected kExpected[] = {
      "LIQUIDO:money"},
     {"tblFILHOS", "Filhos.xml", "ID_DOM;DATANASC",
      "ID:autoinc ID_DOM:int NOME:text60 DATANASC:date DATA_CERTIDAO:date"},
+    {"tblPONTO", "Ponto.xml", "ID_DOM;DATA",
+     "ID_DOM:int DATA:date ENTRADA:text5 INTERVALO:text5 RETORNO:text5 SAIDA:text5 ENTRADA2:text5 "
+     "SAIDA2:text5 VIAGEM:text1 FOLGA:text1"},
 };
 
 }  // namespace
 
-TEST(TableDefinitions, ElevenCursorsInModuleOrderWithTheirFieldsFilesAndOrders)
+TEST(TableDefinitions, TwelveCursorsInModuleOrderWithTheirFieldsFilesAndOrders)
 {
     const std::vector<TableDefinition>& definitions = CursorDefinitions();
     ASSERT_EQ(definitions.size(), std::size(kExpected));
@@ -106,7 +109,7 @@ TEST(TableDefinitions, ReadingCursorsAreSubsetsOfTheCursorThatOwnsTheirFile)
         EXPECT_FALSE(owner->readingCursor);
         EXPECT_TRUE(owners.emplace(owner->fileName, owner).second) << owner->fileName;
     }
-    EXPECT_EQ(owners.size(), 9u);
+    EXPECT_EQ(owners.size(), 10u);
     int readingCursors = 0;
     for (const TableDefinition& definition : CursorDefinitions()) {
         if (!definition.readingCursor) continue;
@@ -136,7 +139,7 @@ TEST(TableDefinitions, SeedFilesReadBackWithExactlyTheDefinedFieldsAndNoRows)
     EXPECT_EQ(written, (std::set<std::string>{"Contrato.xml", "DecimoTerceiro.xml",
                                               "Empregado.xml", "Empregador.xml", "Ferias.xml",
                                               "Filhos.xml", "Folha.xml", "Ocorrencias.xml",
-                                              "Rescisao.xml"}));
+                                              "Ponto.xml", "Rescisao.xml"}));
 
     for (const TableDefinition* definition : SeedTableDefinitions()) {
         SCOPED_TRACE(definition->fileName);
