@@ -59,8 +59,12 @@ inline constexpr const char* kWarningLetterTemplate = "modelos\\Advertencia.html
 inline constexpr const char* kContractTemplate = "modelos\\ContratoTrab.html";
 inline constexpr const char* kContractCheckTemplate = "modelos\\ConferirContrato.html";
 
+// The time record's monthly sheet ("Folha de ponto").
+inline constexpr const char* kTimeSheetTemplate = "modelos\\FolhaPonto.html";
+
 // Line templates, by file name in the templates folder: one per row of a page.
 inline constexpr const char* kHistoryLineTemplate = "linhahistorico.dat";
 inline constexpr const char* kGfipLineTemplate = "gfip_lin.dat";
+inline constexpr const char* kTimeSheetLineTemplate = "linhaponto.dat";
 
 }  // namespace kelvora

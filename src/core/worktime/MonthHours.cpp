@@ -25,31 +25,43 @@ DayKind DayKindFor(const WorkSchedule& schedule, DateTime date)
     return kind;
 }
 
+DayComputation ComputeRecordedDay(const WorkSchedule& schedule, DateTime date, const RecordedDay* recorded)
+{
+    DayComputation result;
+    WorkDay day;
+    day.scheduledMinutes = ScheduledMinutes(schedule, date);
+    day.kind = DayKindFor(schedule, date);
+    day.regime = schedule.kind;
+    if (recorded) {
+        const DaySpans spans = SpansOfDay(recorded->times);
+        if (!spans.error.empty()) {
+            result.error = "Dia " + PadNumber(DayOf(date), 2) + "/" + PadNumber(MonthOf(date), 2) + ": " + spans.error;
+            return result;
+        }
+        day.spans = spans.spans;
+        day.travel = recorded->travel;
+        day.restCompensated = recorded->restCompensated;
+        if (recorded->excused) day.scheduledMinutes = 0;
+    }
+    result.hours = ComputeDayHours(day);
+    return result;
+}
+
 MonthComputation ComputeMonthHours(const WorkSchedule& schedule, int year, int month,
                                    const std::map<int, RecordedDay>& days)
 {
     MonthComputation result;
     for (int d = 1; d <= DaysInMonth(year, month); ++d) {
-        const DateTime date = EncodeDate(year, month, d);
-        WorkDay day;
-        day.scheduledMinutes = ScheduledMinutes(schedule, date);
-        day.kind = DayKindFor(schedule, date);
-        day.regime = schedule.kind;
-        if (const auto typed = days.find(d); typed != days.end()) {
-            const DaySpans spans = SpansOfDay(typed->second.times);
-            if (!spans.error.empty()) {
-                result.error = "Dia " + PadNumber(d, 2) + "/" + PadNumber(month, 2) + ": " + spans.error;
-                result.hours = {};
-                return result;
-            }
-            day.spans = spans.spans;
-            day.travel = typed->second.travel;
-            day.restCompensated = typed->second.restCompensated;
-            if (typed->second.excused) day.scheduledMinutes = 0;
+        const auto typed = days.find(d);
+        const DayComputation day =
+            ComputeRecordedDay(schedule, EncodeDate(year, month, d), typed != days.end() ? &typed->second : nullptr);
+        if (!day.error.empty()) {
+            result.error = day.error;
+            result.hours = {};
+            return result;
         }
-        const DayHours hours = ComputeDayHours(day);
-        result.hours.Add(hours);
-        if (hours.beyondPartTimeLimit) result.hours.daysBeyondPartTimeLimit.push_back(d);
+        result.hours.Add(day.hours);
+        if (day.hours.beyondPartTimeLimit) result.hours.daysBeyondPartTimeLimit.push_back(d);
     }
     return result;
 }

@@ -41,6 +41,15 @@ struct MonthHours {
 // day for that employee (the weekly rest falls on a day without hours); holidays stay holidays.
 DayKind DayKindFor(const WorkSchedule& schedule, DateTime date);
 
+// One day of the time record against the schedule: `recorded` is what was typed for it (null: a
+// day not worked). A day with unusable times gives `error` naming the day ("Dia 05/03: ..."), and
+// no hours.
+struct DayComputation {
+    DayHours hours;
+    std::string error;
+};
+DayComputation ComputeRecordedDay(const WorkSchedule& schedule, DateTime date, const RecordedDay* recorded);
+
 // The month of the time record: each day of `days` (keyed by the day of the month; a day not
 // there was not worked) against the schedule. A day with unusable times gives `error` naming
 // the day, and no totals.

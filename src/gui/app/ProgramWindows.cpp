@@ -25,6 +25,7 @@
 #include "registration/RegistrationTasks.h"
 #include "registration/RegistrationWindows.h"
 #include "vacations/TfRecFerias.h"
+#include "worktime/TfPonto.h"
 #include "thirteenth/TfDecimoTerceiroNew.h"
 #include "termination/TfDemissao.h"
 
@@ -61,7 +62,12 @@ ProgramWindows::ProgramWindows(AppContext& context, TfHTMLViewer& viewer, TfMain
       }),
       fAuxOcorr_([&context, &fMain] { return std::make_unique<TfAuxOcorr>(context, &fMain); }),
       fDetalheOcorr_([this, &context, &fMain] { return std::make_unique<TfDetalheOcorr>(context, *fHCal_, &fMain); }),
-      fMapa_([this, &context, &fMain] { return std::make_unique<TfMapa>(context, *fAuxOcorr_, *pages_, &fMain); }),
+      fPonto_([this, &context, &fMain] { return std::make_unique<TfPonto>(context, *pages_, &fMain); }),
+      fMapa_([this, &context, &fMain] {
+          auto window = std::make_unique<TfMapa>(context, *fAuxOcorr_, *pages_, &fMain);
+          window->SetTimeRecordAction([this](int year, int month) { fPonto_->ExecuteOn(year, month); });
+          return window;
+      }),
       fAltSal_([this, &context, &fMain] {
           return std::make_unique<TfAltSal>(context, *fDetalheOcorr_, *registration_->fCTPS1, *pages_, &fMain);
       }),
@@ -142,5 +148,7 @@ ProgramWindows::~ProgramWindows() = default;
 RegistrationWindows& ProgramWindows::Registration() { return *registration_; }
 
 TfParam& ProgramWindows::Param() { return *fParam_; }
+
+TfPonto& ProgramWindows::TimeRecord() { return *fPonto_; }
 
 }  // namespace kelvora::gui

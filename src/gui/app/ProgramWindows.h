@@ -25,6 +25,7 @@ class TfHistorico;
 class TfHol;
 class TfMapa;
 class TfParam;
+class TfPonto;
 class TfTools;
 class TfHTMLViewer;
 class TfRecFerias;
@@ -47,6 +48,9 @@ public:
     RegistrationWindows& Registration();
     // The document parameters dialog, shared by the forms and the just-cause letter.
     TfParam& Param();
+    // The time record ("Controle de ponto"), opened from the occurrences map; the pay window may
+    // open it too.
+    TfPonto& TimeRecord();
 
 private:
     std::unique_ptr<ViewerPageDisplay> pages_;
@@ -56,6 +60,7 @@ private:
     WindowWhenNeeded<RegistrationTasks> registrationTasks_;
     WindowWhenNeeded<TfAuxOcorr> fAuxOcorr_;
     WindowWhenNeeded<TfDetalheOcorr> fDetalheOcorr_;
+    WindowWhenNeeded<TfPonto> fPonto_;
     WindowWhenNeeded<TfMapa> fMapa_;
     WindowWhenNeeded<TfAltSal> fAltSal_;
     WindowWhenNeeded<TfHistorico> fHistorico_;

@@ -175,11 +175,16 @@ TfMapa::TfMapa(AppContext& context, TfAuxOcorr& registration, PageDisplay& pages
     auto* buttons = new QHBoxLayout;
     btAjuda = new QPushButton(QStringLiteral(" Ajuda"), this);
     btAjuda->setObjectName(QStringLiteral("btAjuda"));
+    btPonto = new QPushButton(QStringLiteral("Controle de ponto"), this);
+    btPonto->setObjectName(QStringLiteral("btPonto"));
+    btPonto->setToolTip(QStringLiteral("Os horários de trabalho de cada dia do mês, as horas extras e noturnas"));
+    btPonto->hide();
     btFechar = new QPushButton(QStringLiteral("Fechar"), this);
     btFechar->setObjectName(QStringLiteral("btFechar"));
-    for (QPushButton* button : {btAjuda, btFechar}) button->setAutoDefault(false);
+    for (QPushButton* button : {btAjuda, btPonto, btFechar}) button->setAutoDefault(false);
     buttons->addWidget(btAjuda);
     buttons->addStretch();
+    buttons->addWidget(btPonto);
     buttons->addWidget(btFechar);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -197,6 +202,18 @@ TfMapa::TfMapa(AppContext& context, TfAuxOcorr& registration, PageDisplay& pages
     connect(btProximo, &QToolButton::clicked, this, [this] { ChangeYear(+1); });
     connect(btAjuda, &QPushButton::clicked, this, [this] { pages_.ShowPage(kHelpPage); });
     connect(btFechar, &QPushButton::clicked, this, &TfMapa::reject);
+    connect(btPonto, &QPushButton::clicked, this, [this] {
+        // The month highlighted, else today's month when the year shown is this year's, else January.
+        const CalendarDate today = DecodeDate(context_.clock.Today());
+        const int month = highlightedMonth_ != 0 ? highlightedMonth_ : year_ == today.year ? today.month : 1;
+        if (timeRecord_) timeRecord_(year_, month);
+    });
+}
+
+void TfMapa::SetTimeRecordAction(std::function<void(int year, int month)> open)
+{
+    timeRecord_ = std::move(open);
+    btPonto->setVisible(static_cast<bool>(timeRecord_));
 }
 
 void TfMapa::Execute()

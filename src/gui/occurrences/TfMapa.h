@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "occurrences/OccurrenceYear.h"
 
@@ -57,6 +58,9 @@ public:
     // From the monthly pay: `year` drawn and `month` (1..12; 0 none) highlighted.
     void ExecuteOn(int year, int month);
 
+    // "Controle de ponto" opens the time record of a month of the year shown; hidden until set.
+    void SetTimeRecordAction(std::function<void(int year, int month)> open);
+
     // Redraws the shown year (TfMapa.Monta).
     void Monta();
 
@@ -94,7 +98,9 @@ private:
     QLabel* lbInicio;
     QLabel* lbFim;
     QPushButton* btAjuda;
+    QPushButton* btPonto;
     QPushButton* btFechar;
+    std::function<void(int year, int month)> timeRecord_;
 };
 
 }  // namespace kelvora::gui
