@@ -4,6 +4,7 @@
 
 #include "common/Formats.h"
 #include "documents/PlaceholderValue.h"
+#include "worktime/ScheduleForm.h"
 
 namespace kelvora {
 
@@ -51,38 +52,6 @@ bool GatherTimeSheetInputs(const std::filesystem::path& templatesDir, const Time
     inputs.lineTemplate = JoinLines(lines);
     inputs.record = record;
     return true;
-}
-
-std::string ScheduleSummary(const ContractSchedule& schedule)
-{
-    std::string summary;
-    if (schedule.kind == ScheduleKind::TwelveByThirtySix) {
-        summary = "Escala 12×36, turnos das " + DayTimesText(schedule.shiftTimes) + " a partir de "
-                  + DateText(schedule.firstShiftDay);
-    } else {
-        // Monday to Saturday, then Sunday: runs of days with the same times are written once.
-        static constexpr std::array<int, 7> kOrder = {1, 2, 3, 4, 5, 6, 0};
-        for (std::size_t i = 0; i < kOrder.size();) {
-            const std::string times = DayTimesText(schedule.weekdayTimes[static_cast<std::size_t>(kOrder[i])]);
-            std::size_t j = i + 1;
-            while (j < kOrder.size()
-                   && DayTimesText(schedule.weekdayTimes[static_cast<std::size_t>(kOrder[j])]) == times)
-                ++j;
-            if (!times.empty()) {
-                if (!summary.empty()) summary += "; ";
-                summary += ShortDayNames[static_cast<std::size_t>(kOrder[i] + 1)];
-                if (j - i > 1) summary += " a " + ShortDayNames[static_cast<std::size_t>(kOrder[j - 1] + 1)];
-                std::string spaced = times;
-                for (std::size_t comma = spaced.find(','); comma != std::string::npos; comma = spaced.find(',', comma + 2))
-                    spaced.replace(comma, 1, ", ");
-                summary += " " + spaced;
-            }
-            i = j;
-        }
-        if (schedule.kind == ScheduleKind::PartTime) summary = "Tempo parcial: " + summary;
-    }
-    if (schedule.hourBank) summary += ". Banco de horas (acordo escrito)";
-    return summary;
 }
 
 std::string TimeSheetLine(const std::string& lineTemplate, const TimeRecordRow& row)

@@ -28,10 +28,6 @@ struct TimeSheetInputs {
 bool GatherTimeSheetInputs(const std::filesystem::path& templatesDir, const TimeRecordMonth& record,
                            TimeSheetInputs& inputs, std::string& error);
 
-// "seg a sex 08:00-12:00, 13:00-17:00; sáb 08:00-12:00", or the 12×36 shift and its first day;
-// with the hour bank when the contract has one.
-std::string ScheduleSummary(const ContractSchedule& schedule);
-
 // One day's line: the template with the day's placeholders replaced.
 std::string TimeSheetLine(const std::string& lineTemplate, const TimeRecordRow& row);
 

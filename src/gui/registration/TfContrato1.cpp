@@ -31,7 +31,9 @@
 #include "registration/ContractRecord.h"
 #include "registration/ContractValidation.h"
 #include "registration/LawChecks.h"
+#include "registration/TfJornada.h"
 #include "registration/WeeklyHours.h"
+#include "worktime/ScheduleForm.h"
 
 namespace kelvora::gui {
 
@@ -94,7 +96,7 @@ TfContrato1::TfContrato1(AppContext& context, TfHCal& calendar, TfCTPS1& workCar
     setObjectName(QStringLiteral("fContrato1"));
     setWindowTitle(QStringLiteral("Contratação de empregado doméstico"));
     setModal(true);
-    setFixedSize(640, 500);
+    setFixedSize(640, 530);
 
     auto* layout = new QVBoxLayout(this);
     ApplyWindowMargins(layout);
@@ -178,7 +180,16 @@ TfContrato1::TfContrato1(AppContext& context, TfHCal& calendar, TfCTPS1& workCar
     grid->addWidget(cbCargo, 5, 0, 1, 4);
     grid->addWidget(cbExp, 6, 0, 1, 2);
     grid->addWidget(pPrazo, 6, 2, 1, 2);
-    grid->setRowStretch(7, 1);
+    lbJornada = new QLabel(gbContrato);
+    lbJornada->setObjectName(QStringLiteral("lbJornada"));
+    lbJornada->setWordWrap(true);
+    bJornada = Button(QStringLiteral("Jornada de trabalho..."), "bJornada", gbContrato);
+    bJornada->setToolTip(QStringLiteral("Os horários combinados, a escala 12×36 e o banco de horas"));
+    grid->addWidget(new QLabel(QStringLiteral("Jornada:"), gbContrato), 7, 0);
+    grid->addWidget(lbJornada, 7, 1, 1, 2);
+    grid->addWidget(bJornada, 7, 3);
+    grid->setRowStretch(8, 1);
+    fJornada = new TfJornada(context_, this);
     layout->addWidget(gbContrato, 1);
 
     // The no-contract panel covers the contract section, inside its frame.
@@ -216,12 +227,17 @@ TfContrato1::TfContrato1(AppContext& context, TfHCal& calendar, TfCTPS1& workCar
     connect(bFechar, &QPushButton::clicked, this, &TfContrato1::reject);
     connect(bCTPS, &QPushButton::clicked, this, &TfContrato1::ShowWorkCard);
     connect(bVisualizar, &QPushButton::clicked, this, &TfContrato1::ShowContractDocument);
+    connect(bJornada, &QPushButton::clicked, this, &TfContrato1::EditSchedule);
     connect(bAjuda, &QToolButton::clicked, this, [this] { pages_.ShowPage("help/Resp-01-08.html"); });
     connect(dtAdmissao, &DateFieldEdit::calendarRequested, this, &TfContrato1::PickAdmissionDate);
     connect(link_, &CursorLink::stateChanged, this, [this] { ButtonState(); });
-    connect(link_, &CursorLink::recordChanged, this, [this] { ShowTermPanel(); });
+    connect(link_, &CursorLink::recordChanged, this, [this] {
+        ShowTermPanel();
+        ShowSchedule();
+    });
     connect(link_, &CursorLink::fieldChanged, this, [this](const QString& field) {
         if (field == QLatin1String("EXPERIENCIA")) ShowTermPanel();
+        if (field == QLatin1String("HORAS_SEMANA") || field == QLatin1String("JORNADA")) ShowSchedule();
         if (field == QLatin1String("PRAZO")) SyncExperienceDays(context_.DM.tblCONTRATO);
     });
     // The window answers Escape (close) and Enter (next field) only.
@@ -272,6 +288,32 @@ void TfContrato1::showEvent(QShowEvent* event)
     pSemC->setVisible(!found);
     pSemC->raise();
     ShowTermPanel();
+    ShowSchedule();
+    ButtonState();
+}
+
+void TfContrato1::ShowSchedule()
+{
+    const Cursor& contract = context_.DM.tblCONTRATO;
+    lbJornada->setText(QString::fromStdString(
+        ScheduleSummary(ScheduleOfContract(contract.AsText("JORNADA"), contract.AsFloat("HORAS_SEMANA")))));
+}
+
+void TfContrato1::EditSchedule()
+{
+    if (!context_.selection.ContractEditGuard()) return;
+    if (!link_->CommitPending()) return;
+    Cursor& contract = context_.DM.tblCONTRATO;
+    if (contract.IsEmpty()) return;
+    const std::optional<ContractSchedule> schedule =
+        fJornada->Execute(ScheduleOfContract(contract.AsText("JORNADA"), contract.AsFloat("HORAS_SEMANA")));
+    if (!schedule) return;
+    if (contract.State() == CursorState::Browse) contract.Edit();
+    // A locked contract (terminated) stays in browse: the cursor said why.
+    if (!Editing()) return;
+    const CursorResult stored = contract.SetText("JORNADA", ScheduleText(*schedule));
+    if (!stored && !stored.message.empty()) context_.messages.ShowMsg(stored.message);
+    ShowSchedule();
     ButtonState();
 }
 
@@ -286,6 +328,7 @@ void TfContrato1::ButtonState()
     const bool hasContract = !context_.DM.tblCONTRATO.IsEmpty();
     bSave->setEnabled(editing);
     bCTPS->setEnabled(!editing && hasContract);
+    bJornada->setEnabled(hasContract);
     bVisualizar->setEnabled(!editing && hasContract);
     PaintButtonRow({bCTPS, bVisualizar, bSave, bFechar, bCriar});
 }

@@ -22,13 +22,15 @@ class DateFieldEdit;
 class PageDisplay;
 class TfCTPS1;
 class TfHCal;
+class TfJornada;
 class WindowInputFilter;
 
 // "Contratação de empregado doméstico": the hiring contract of the current employee in
 // tblCONTRATO (one row per employee): admission, salary, establishment, occupation (CBO) and the
 // experience term. The contract is validated before it is posted; the table is written when the
 // window closes. "Anotação na CTPS" shows the work-card entries of the hiring; "Visualizar" the
-// printable contract.
+// printable contract. "Jornada de trabalho..." edits the agreed schedule (JORNADA), which the time
+// record starts each month from.
 class TfContrato1 final : public QDialog {
     Q_OBJECT
 public:
@@ -41,6 +43,7 @@ public slots:
     void ShowWorkCard();     // "Anotação na CTPS"
     void ShowContractDocument();  // "Visualizar"
     void PickAdmissionDate();
+    void EditSchedule();     // "Jornada de trabalho..."
     void reject() override;  // "Fechar", Escape, title bar: asks to save pending changes
 
 protected:
@@ -52,6 +55,7 @@ private:
     void ButtonState();
     void ShowTermPanel();
     std::string SalaryText() const;
+    void ShowSchedule();
 
     AppContext& context_;
     TfHCal& calendar_;
@@ -73,6 +77,9 @@ private:
     QCheckBox* cbExp;
     QWidget* pPrazo;
     QComboBox* cbPrazo;
+    QLabel* lbJornada;
+    QPushButton* bJornada;
+    TfJornada* fJornada;
     QWidget* pSemC;
     QPushButton* bCriar;
     QPushButton* bSave;

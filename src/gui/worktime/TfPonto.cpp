@@ -15,6 +15,7 @@
 #include "common/PageDisplay.h"
 #include "common/WindowLook.h"
 #include "documents/TemplatePaths.h"
+#include "worktime/ScheduleForm.h"
 #include "worktime/TimeRecordData.h"
 
 namespace kelvora::gui {
