@@ -116,11 +116,6 @@ const std::string& TimeColumnName(int column)
     return names[static_cast<std::size_t>(column < 0 || column >= kTimeColumns ? 0 : column)];
 }
 
-bool TimeRecordRow::Excused() const
-{
-    return occurrenceType != 0 && occurrenceType != kUnjustifiedAbsence;
-}
-
 std::string TimeRecordRow::Remark() const
 {
     if (!inContract) return "Fora do contrato";

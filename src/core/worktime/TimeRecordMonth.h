@@ -52,9 +52,10 @@ struct TimeRecordRow {
 
     // Typed in the window: an ordinary day of the contract.
     bool Editable() const { return inContract && occurrenceType == 0; }
-    // A leave, a medical certificate or a vacation: the occurrences settle the day, which owes no
-    // schedule here (an unjustified absence is a day not worked, and is not excused).
-    bool Excused() const;
+    // A day of an occurrence: the occurrences settle it (a leave, a certificate or a vacation is
+    // paid or not by them; an unjustified absence is a day not worked, deducted as a day with its
+    // lost rest by the pay), so it owes no schedule here and is never counted as hours missing.
+    bool Excused() const { return occurrenceType != 0; }
     // What the day is, for the grid and the sheet: the occurrence's name, "Fora do contrato", the
     // holiday's name or "Domingo"; empty for an ordinary day.
     std::string Remark() const;

@@ -6,7 +6,7 @@
 #include "common/Formats.h"
 #include "data/TableDefinitions.h"
 #include "occurrences/OccurrenceTypes.h"
-#include "worktime/ClockTimes.h"
+#include "core/worktime/ClockTimes.h"
 #include "worktime/TimeRecordData.h"
 #include "worktime/TimeRecordMonth.h"
 
@@ -57,15 +57,15 @@ TimeRecordMonth Month(const ContractSchedule& schedule, int year, int month,
     return MakeTimeRecordMonth(sources);
 }
 
-const TimeRecordRow& Row(const TimeRecordMonth& record, int day)
+const TimeRecordRow& DayRow(const TimeRecordMonth& record, int day)
 {
     return record.rows.at(static_cast<std::size_t>(day - 1));
 }
 
 std::string Joined(const DayTimeTexts& times)
 {
-    std::string text;
-    for (const std::string& time : times) text += (text.empty() ? "" : "|") + time;
+    std::string text = times[0];
+    for (std::size_t i = 1; i < times.size(); ++i) text += "|" + times[i];
     return text;
 }
 
@@ -100,7 +100,7 @@ TEST(TimeRecordMonthTest, PrefillsTheContractsSchedule)
         const TimeRecordMonth record = Month(c.schedule, c.year, c.month);
         EXPECT_FALSE(record.recorded) << c.name;
         EXPECT_EQ(record.rows.size(), static_cast<std::size_t>(DaysInMonth(c.year, c.month))) << c.name;
-        const TimeRecordRow& row = Row(record, c.day);
+        const TimeRecordRow& row = DayRow(record, c.day);
         EXPECT_EQ(Joined(row.times), c.times) << c.name;
         EXPECT_EQ(row.Remark(), c.remark) << c.name;
         EXPECT_TRUE(row.Editable()) << c.name;
@@ -158,13 +158,13 @@ TEST(TimeRecordMonthTest, TypedTimesGiveOvertimeAndNightHours)
     SetDayTravel(record, 4, true);
     ASSERT_EQ(record.error, "");
 
-    EXPECT_EQ(Row(record, 3).hours.overtime, 180);
-    EXPECT_EQ(Row(record, 3).hours.overtimeNight, 60);
-    EXPECT_EQ(Row(record, 3).hours.night, 60);
-    EXPECT_EQ(Row(record, 8).hours.restDay, 240);
-    EXPECT_EQ(Row(record, 15).hours.restDay, 0);
-    EXPECT_EQ(Row(record, 15).hours.normal, 120);
-    EXPECT_EQ(Row(record, 4).hours.travel, 480);
+    EXPECT_EQ(DayRow(record, 3).hours.overtime, 180);
+    EXPECT_EQ(DayRow(record, 3).hours.overtimeNight, 60);
+    EXPECT_EQ(DayRow(record, 3).hours.night, 60);
+    EXPECT_EQ(DayRow(record, 8).hours.restDay, 240);
+    EXPECT_EQ(DayRow(record, 15).hours.restDay, 0);
+    EXPECT_EQ(DayRow(record, 15).hours.normal, 120);
+    EXPECT_EQ(DayRow(record, 4).hours.travel, 480);
 
     const int ordinary = (22 * 8 + 4 * 4) * 60;
     EXPECT_EQ(record.totals.normal, ordinary + 120);
@@ -187,12 +187,13 @@ TEST(TimeRecordMonthTest, TypedTimesGiveOvertimeAndNightHours)
     RestoreContractSchedule(record);
     EXPECT_EQ(record.totals.overtime, 0);
     EXPECT_EQ(record.totals.normal, ordinary);
-    EXPECT_FALSE(Row(record, 4).travel);
-    EXPECT_EQ(Joined(Row(record, 8).times), "|||||");
+    EXPECT_FALSE(DayRow(record, 4).travel);
+    EXPECT_EQ(Joined(DayRow(record, 8).times), "|||||");
 }
 
-// The occurrences' days are shown with their name and cannot be typed: a leave, a certificate
-// and a vacation owe no schedule; an unjustified absence is a day not worked.
+// The occurrences' days are shown with their name and cannot be typed, and owe no schedule: the
+// occurrences settle them (an unjustified absence is deducted as a day by the pay, not again as
+// hours missing).
 TEST(TimeRecordMonthTest, OccurrenceDaysAreReadOnly)
 {
     TimeRecordMonth record = Month(FullWeek(), 2026, 3, std::nullopt,
@@ -204,19 +205,18 @@ TEST(TimeRecordMonthTest, OccurrenceDaysAreReadOnly)
         bool excused;
     };
     const Case cases[] = {{10, "Atestado médico", true}, {11, "Atestado médico", true},
-                          {12, "Falta não justificada", false}, {16, "Férias", true}, {17, "Auxílio doença", true}};
+                          {12, "Falta não justificada", true}, {16, "Férias", true}, {17, "Auxílio doença", true}};
     for (const Case& c : cases) {
-        const TimeRecordRow& row = Row(record, c.day);
+        const TimeRecordRow& row = DayRow(record, c.day);
         EXPECT_FALSE(row.Editable()) << c.day;
         EXPECT_EQ(row.Remark(), c.remark) << c.day;
         EXPECT_EQ(row.Excused(), c.excused) << c.day;
         EXPECT_EQ(Joined(row.times), "|||||") << c.day;
     }
     SetDayTime(record, 10, kEntryTime, "08:00");
-    EXPECT_EQ(Row(record, 10).times[kEntryTime], "");
-    // Only the absence's eight hours are missing.
-    EXPECT_EQ(record.totals.missing, 8 * 60);
-    EXPECT_EQ(Row(record, 12).hours.missing, 8 * 60);
+    EXPECT_EQ(DayRow(record, 10).times[kEntryTime], "");
+    EXPECT_EQ(record.totals.missing, 0);
+    EXPECT_EQ(DayRow(record, 12).hours.missing, 0);
     EXPECT_EQ(record.totals.normal, (22 * 8 + 4 * 4 - 5 * 8) * 60);
     EXPECT_EQ(DaysToStore(record).count(10), 0u);
 }
@@ -230,9 +230,9 @@ TEST(TimeRecordMonthTest, DaysBeforeTheAdmissionOweNothing)
     sources.month = 3;
     sources.admission = EncodeDate(2026, 3, 16);
     const TimeRecordMonth record = MakeTimeRecordMonth(sources);
-    EXPECT_FALSE(Row(record, 13).Editable());
-    EXPECT_EQ(Row(record, 13).Remark(), "Fora do contrato");
-    EXPECT_TRUE(Row(record, 16).Editable());
+    EXPECT_FALSE(DayRow(record, 13).Editable());
+    EXPECT_EQ(DayRow(record, 13).Remark(), "Fora do contrato");
+    EXPECT_TRUE(DayRow(record, 16).Editable());
     EXPECT_EQ(record.totals.missing, 0);
     // 16 to 31 March: 12 weekdays and 2 Saturdays.
     EXPECT_EQ(record.totals.normal, (12 * 8 + 2 * 4) * 60);
@@ -247,13 +247,13 @@ TEST(TimeRecordMonthTest, ARecordedMonthIsReadBack)
     stored[3].travel = true;
     const TimeRecordMonth record = Month(FullWeek(), 2026, 3, stored);
     EXPECT_TRUE(record.recorded);
-    EXPECT_EQ(Joined(Row(record, 2).times), "07:00|11:00|12:00|16:00||");
-    EXPECT_EQ(Joined(Row(record, 3).times), "22:00|||06:00||");
-    EXPECT_TRUE(Row(record, 3).travel);
-    EXPECT_EQ(Joined(Row(record, 4).times), "|||||");
+    EXPECT_EQ(Joined(DayRow(record, 2).times), "07:00|11:00|12:00|16:00||");
+    EXPECT_EQ(Joined(DayRow(record, 3).times), "22:00|||06:00||");
+    EXPECT_TRUE(DayRow(record, 3).travel);
+    EXPECT_EQ(Joined(DayRow(record, 4).times), "|||||");
     // The night from 22:00 to 05:00 and the hour after it, as an extended night.
-    EXPECT_EQ(Row(record, 3).hours.night, 8 * 60);
-    EXPECT_EQ(Row(record, 4).hours.missing, 8 * 60);
+    EXPECT_EQ(DayRow(record, 3).hours.night, 8 * 60);
+    EXPECT_EQ(DayRow(record, 4).hours.missing, 8 * 60);
 }
 
 // An unusable day is refused with a message naming it; the month has no totals and nothing to
@@ -274,12 +274,13 @@ TEST(TimeRecordMonthTest, AnUnusableTimeIsRefusedNamingTheDay)
     };
     for (const Case& c : cases) {
         TimeRecordMonth record = Month(FullWeek(), 2026, 3);
+        const std::string before = DayRow(record, 3).times[c.column];
         SetDayTime(record, 3, c.column, c.text);
         EXPECT_EQ(record.error.rfind(c.message, 0), 0u) << c.name << ": " << record.error;
         EXPECT_GT(record.error.size(), std::string(c.message).size()) << c.name;
         EXPECT_EQ(record.totals.worked, 0) << c.name;
         EXPECT_TRUE(DaysToStore(record).empty()) << c.name;
-        SetDayTime(record, 3, c.column, "");
+        SetDayTime(record, 3, c.column, before);
         EXPECT_EQ(record.error, "") << c.name;
         EXPECT_EQ(record.totals.overtime, 0) << c.name;
     }
