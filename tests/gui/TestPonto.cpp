@@ -61,12 +61,17 @@ struct Fixture : test::WindowFixture {
         grid->scrollToItem(item);
         const QPoint centre = grid->visualItemRect(item).center();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QCOMPARE(grid->currentItem(), item);
+        QTest::keyClick(grid, Qt::Key_F2);
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* open : grid->viewport()->findChildren<QLineEdit*>())
+            if (open->isVisible()) editor = open;
         QVERIFY2(editor != nullptr, "no editor opened on the cell");
         editor->selectAll();
         test::TypeText(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
+        // The delegate commits the text on the next turn of the event loop.
+        QTRY_COMPARE(item->text(), text);
     }
     QString Cell(int day, int column) { return Grid()->item(day - 1, column)->text(); }
 

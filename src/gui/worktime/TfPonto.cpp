@@ -136,6 +136,9 @@ TfPonto::TfPonto(AppContext& context, PageDisplay& pages, QWidget* parent)
     for (int column = kWorked; column <= kMissing; ++column) gPonto->setColumnWidth(column, 74);
     gPonto->horizontalHeader()->setSectionResizeMode(kRemark, QHeaderView::Stretch);
     gPonto->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Typing over a time replaces it, as in a spreadsheet; a click only selects.
+    gPonto->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                            | QAbstractItemView::AnyKeyPressed);
     layout->addWidget(gPonto, 1);
 
     lbErro = new QLabel(this);
