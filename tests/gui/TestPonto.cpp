@@ -74,6 +74,14 @@ struct Fixture : test::WindowFixture {
         QTRY_COMPARE(item->text(), text);
     }
     QString Cell(int day, int column) { return Grid()->item(day - 1, column)->text(); }
+    // The value the window shows beside the month's figure `label`; "-" when there is none.
+    QString Total(const char* label)
+    {
+        for (QLabel* value : Child<QWidget>("pTotais")->findChildren<QLabel*>(QStringLiteral("lbValor")))
+            if (value->property("figure").toString() == QString::fromUtf8(label))
+                return value->text();
+        return QStringLiteral("-");
+    }
 
     // Runs `whileShown` inside the window's modal loop on March 2026, then closes it.
     void WithWindow(const std::function<void()>& whileShown)
@@ -116,18 +124,15 @@ private slots:
             QCOMPARE(f.Cell(3, kSecondExitColumn), QStringLiteral("23:00"));
             QCOMPARE(f.Cell(3, kOvertimeColumn), QStringLiteral("03:00"));
             QCOMPARE(f.Cell(3, kNightColumn), QStringLiteral("01:00"));
-            const QString totals = f.Child<QLabel>("lbTotais")->text();
             // 21 weekdays of 8 hours (22 less the certificate's) and 4 Saturdays of 4: 184 normal
-            // hours, and the 3 extra ones.
-            QVERIFY2(totals.contains(QStringLiteral("Horas trabalhadas:</td><td align='right'><b>187:00</b>")),
-                     qPrintable(totals));
-            QVERIFY(totals.contains(QStringLiteral("Horas normais:</td><td align='right'><b>184:00</b>")));
-            QVERIFY(totals.contains(QStringLiteral("Horas extras 50%:</td><td align='right'><b>03:00</b>")));
-            QVERIFY(totals.contains(QStringLiteral("Horas noturnas (relógio):</td><td align='right'><b>01:00</b>")));
-            // One clock hour at night is 1 h 08 min 34 s of reduced night hours.
-            QVERIFY(totals.contains(QStringLiteral("Horas noturnas (hora reduzida):</td><td align='right'><b>01:09</b>")));
-            QVERIFY(totals.contains(QStringLiteral("Horas faltantes:</td><td align='right'><b>00:00</b>")));
-
+            // hours, and the 3 extra ones. One clock hour at night is 1 h 08 min 34 s of reduced
+            // night hours.
+            const std::pair<const char*, const char*> shown[] = {
+                {"Horas trabalhadas", "187:00"},       {"Horas normais", "184:00"},
+                {"Horas extras 50%", "03:00"},         {"Horas extras 100% (domingos e feriados)", "00:00"},
+                {"Horas noturnas (relógio)", "01:00"}, {"Horas noturnas (hora reduzida)", "01:09"},
+                {"Horas extras noturnas", "01:00"},    {"Horas faltantes", "00:00"}};
+            for (const auto& [label, value] : shown) QCOMPARE(f.Total(label), QString::fromUtf8(value));
             const QString folder = qEnvironmentVariable("KELVORA_SCREENSHOTS");
             if (!folder.isEmpty()) f.fPonto.grab().save(QDir(folder).filePath(QStringLiteral("ponto.png")));
 

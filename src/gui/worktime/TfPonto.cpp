@@ -1,6 +1,7 @@
 #include "worktime/TfPonto.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,7 +12,6 @@
 
 #include "app/AppContext.h"
 #include "common/Formats.h"
-#include "common/HtmlEscape.h"
 #include "common/PageDisplay.h"
 #include "common/WindowLook.h"
 #include "documents/TemplatePaths.h"
@@ -61,24 +61,34 @@ QString HoursOrBlank(int minutes)
     return minutes == 0 ? QString() : QString::fromStdString(HoursText(minutes));
 }
 
-QString FiguresHtml(const TimeRecordMonth& record)
-{
-    const std::vector<TimeRecordFigure> figures = TimeRecordFigures(record);
-    QString html = QStringLiteral("<table cellspacing='0' cellpadding='1'><tr>");
-    // Two columns of figures, side by side.
-    const std::size_t half = (figures.size() + 1) / 2;
-    for (std::size_t column = 0; column < 2; ++column) {
-        html += QStringLiteral("<td valign='top' style='padding-right: 24px;'><table cellspacing='0' cellpadding='1'>");
-        for (std::size_t i = column * half; i < std::min(figures.size(), (column + 1) * half); ++i)
-            html += QStringLiteral("<tr><td>%1:</td><td align='right'><b>%2</b></td></tr>")
-                        .arg(QString::fromStdString(HtmlEscape(figures[i].label)),
-                             QString::fromStdString(figures[i].value));
-        html += QStringLiteral("</table></td>");
-    }
-    return html + QStringLiteral("</tr></table>");
-}
+// The figures' labels and values in three columns of pairs, read row by row.
+constexpr int kFigureColumns = 3;
 
 }  // namespace
+
+void TfPonto::ShowFigures()
+{
+    while (QLayoutItem* item = totalsGrid_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (!record_.error.empty()) return;
+    const std::vector<TimeRecordFigure> figures = TimeRecordFigures(record_);
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        const int row = static_cast<int>(i) / kFigureColumns;
+        const int column = static_cast<int>(i) % kFigureColumns * 2;
+        auto* label = new QLabel(QString::fromStdString(figures[i].label) + QLatin1Char(':'), pTotais);
+        auto* value = new QLabel(QString::fromStdString(figures[i].value), pTotais);
+        value->setObjectName(QStringLiteral("lbValor"));
+        value->setProperty("figure", QString::fromStdString(figures[i].label));
+        value->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; padding-right: 18px; }"));
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        totalsGrid_->addWidget(label, row, column);
+        totalsGrid_->addWidget(value, row, column + 1);
+        label->show();
+        value->show();
+    }
+}
 
 TfPonto::TfPonto(AppContext& context, PageDisplay& pages, QWidget* parent)
     : QDialog(parent), context_(context), pages_(pages), sheet_(std::make_shared<TimeSheetInputs>())
@@ -86,7 +96,7 @@ TfPonto::TfPonto(AppContext& context, PageDisplay& pages, QWidget* parent)
     setObjectName(QStringLiteral("fPonto"));
     setWindowTitle(QStringLiteral("Controle de ponto"));
     setModal(true);
-    resize(1180, 680);
+    resize(1180, 640);
     RegisterTimeSheetFiller(context_.documents, sheet_);
 
     auto* layout = new QVBoxLayout(this);
@@ -129,11 +139,11 @@ TfPonto::TfPonto(AppContext& context, PageDisplay& pages, QWidget* parent)
     gPonto->setHorizontalHeaderLabels(headings);
     gPonto->verticalHeader()->hide();
     gPonto->verticalHeader()->setDefaultSectionSize(22);
-    gPonto->setColumnWidth(kDay, 62);
-    for (int column = kFirstTime; column < kTravel; ++column) gPonto->setColumnWidth(column, 64);
+    gPonto->setColumnWidth(kDay, 58);
+    for (int column = kFirstTime; column < kTravel; ++column) gPonto->setColumnWidth(column, 62);
     gPonto->setColumnWidth(kTravel, 52);
     gPonto->setColumnWidth(kRestCompensated, 78);
-    for (int column = kWorked; column <= kMissing; ++column) gPonto->setColumnWidth(column, 74);
+    for (int column = kWorked; column <= kMissing; ++column) gPonto->setColumnWidth(column, 76);
     gPonto->horizontalHeader()->setSectionResizeMode(kRemark, QHeaderView::Stretch);
     gPonto->setSelectionMode(QAbstractItemView::SingleSelection);
     // Typing over a time replaces it, as in a spreadsheet; a click only selects.
@@ -146,10 +156,12 @@ TfPonto::TfPonto(AppContext& context, PageDisplay& pages, QWidget* parent)
     lbErro->setWordWrap(true);
     lbErro->setStyleSheet(QStringLiteral("QLabel { color: #B00000; font-weight: bold; }"));
     layout->addWidget(lbErro);
-    lbTotais = new QLabel(this);
-    lbTotais->setObjectName(QStringLiteral("lbTotais"));
-    lbTotais->setTextFormat(Qt::RichText);
-    layout->addWidget(lbTotais);
+    pTotais = new QWidget(this);
+    pTotais->setObjectName(QStringLiteral("pTotais"));
+    totalsGrid_ = new QGridLayout(pTotais);
+    totalsGrid_->setContentsMargins(0, 0, 0, 0);
+    totalsGrid_->setVerticalSpacing(2);
+    layout->addWidget(pTotais);
 
     auto* buttons = new QHBoxLayout;
     bRestaurar = Button(QStringLiteral("Restaurar jornada"), "bRestaurar", this);
@@ -277,7 +289,7 @@ void TfPonto::ShowComputed()
                                                           "contrato. Corrija os dias que foram diferentes e grave."));
     lbErro->setText(QString::fromStdString(record_.error));
     lbErro->setVisible(!record_.error.empty());
-    lbTotais->setText(record_.error.empty() ? FiguresHtml(record_) : QString());
+    ShowFigures();
 }
 
 void TfPonto::CellChanged(QTableWidgetItem* item)

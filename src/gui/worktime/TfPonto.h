@@ -7,6 +7,7 @@
 #include "worktime/TimeSheet.h"
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -52,6 +53,7 @@ private:
     void MonthChosen();
     void FillGrid();
     void ShowComputed();
+    void ShowFigures();
     void CellChanged(QTableWidgetItem* item);
     bool DropChanges();
 
@@ -69,7 +71,8 @@ private:
     QLabel* lbJornada;
     QTableWidget* gPonto;
     QLabel* lbErro;
-    QLabel* lbTotais;
+    QWidget* pTotais;       // the month's figures, a label and a value each
+    QGridLayout* totalsGrid_;
     QPushButton* bGravar;
     QPushButton* bImprimir;
     QPushButton* bRestaurar;

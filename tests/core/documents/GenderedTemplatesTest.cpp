@@ -77,6 +77,7 @@ const Template kTemplates[] = {
      {kEmployeeHeading, kEmployerHeading, kEmployeeSignature,
       {'E', "comunicarei à empregadora qualquer", "comunicarei ao empregador qualquer",
        "comunicarei ao(à) empregador(a) qualquer"}}},
+    {"FolhaPonto.html", {kEmployeeHeading, kEmployerHeading, kEmployeeSignature, kEmployerSignature}},
     {"GPS_prev.html",
      {{'E', "Empregadora: JOSE", "Empregador: JOSE", "Empregador(a): JOSE"},
       {'D', "PASEP da empregada. O valor inclui a contribuição da empregada",
