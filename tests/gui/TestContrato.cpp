@@ -15,6 +15,8 @@
 #include "registration/TfContrato1.h"
 #include "support/GuiSupport.h"
 #include "support/TempFolder.h"
+#include "worktime/ContractSchedule.h"
+#include "worktime/EmployeeWorkTime.h"
 
 using namespace kelvora;
 
@@ -210,6 +212,70 @@ private slots:
         QCOMPARE(reread.AsFloat("HORAS_SEMANA"), 22.5);
         f.context->selection.RefreshContractState();
         QCOMPARE(f.context->selection.WeeklyHours, 22.5);
+    }
+
+    // "Jornada de trabalho..." edits the agreed schedule: a part-time week beyond 25 hours is refused
+    // with the reason and the dialog stays open; corrected, it is stored in JORNADA with the
+    // contract, shown in the window and read back by the dialog and the time record.
+    void theScheduleIsEditedCheckedAndStored()
+    {
+        Fixture f;
+        f.Show();
+        f.FillExperienceContract();
+        test::ClickAtCentre(f.Button("bSave"));
+        QCOMPARE(f.Contract().State(), CursorState::Browse);
+        QCOMPARE(f.Find<QLabel>("lbJornada")->text(), QStringLiteral("seg a sex 08:00-12:00, 13:00-17:00; sáb 08:00-12:00"));
+
+        test::WhenShown(QStringLiteral("fJornada"), [&f](QWidget* dialog) {
+            const auto edit = [dialog](const char* name) { return dialog->findChild<QLineEdit*>(QString::fromLatin1(name)); };
+            test::ChooseItem(dialog->findChild<QComboBox*>(QStringLiteral("cbTipo")), QStringLiteral("Tempo parcial (até 25 horas)"));
+            for (const char* day : {"eSeg", "eTer", "eQua", "eQui", "eSex"}) {
+                edit(day)->clear();
+                test::ClickAtCentre(edit(day));
+                test::TypeText(edit(day), QStringLiteral("08:00-13:00"));
+            }
+            edit("eSab")->setText(QStringLiteral("08:00-14:00"));
+            test::ClickAtCentre(dialog->findChild<QCheckBox*>(QStringLiteral("cbBanco")));
+            test::ClickAtCentre(dialog->findChild<QPushButton*>(QStringLiteral("bConfirmar")));
+            QVERIFY(dialog->isVisible());
+            QCOMPARE(f.messages.Texts(), std::vector<std::string>{
+                                             "O tempo parcial é de até 25 horas por semana; a jornada informada tem "
+                                             "31 horas."});
+            edit("eSab")->clear();
+            gui::SaveWindowPictureIfAsked(*dialog, QStringLiteral("fJornada"));
+            test::ClickAtCentre(dialog->findChild<QPushButton*>(QStringLiteral("bConfirmar")));
+            QVERIFY(!dialog->isVisible());
+        });
+        test::ClickAtCentre(f.Button("bJornada"));
+        QCOMPARE(f.Contract().State(), CursorState::Edit);
+        QCOMPARE(f.Find<QLabel>("lbJornada")->text(),
+                 QStringLiteral("Tempo parcial: seg a sex 08:00-13:00. Banco de horas (acordo escrito)"));
+        test::ClickAtCentre(f.Button("bSave"));
+        QCOMPARE(f.Contract().State(), CursorState::Browse);
+        QCOMPARE(f.messages.Texts().size(), std::size_t(1));
+
+        // Opened again, the dialog shows what was stored; cancelled, nothing changes.
+        test::WhenShown(QStringLiteral("fJornada"), [](QWidget* dialog) {
+            QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("eQua"))->text(), QStringLiteral("08:00-13:00"));
+            QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("eSab"))->text(), QString());
+            QVERIFY(dialog->findChild<QCheckBox*>(QStringLiteral("cbBanco"))->isChecked());
+            test::ClickAtCentre(dialog->findChild<QPushButton*>(QStringLiteral("bCancelar")));
+        });
+        test::ClickAtCentre(f.Button("bJornada"));
+        QCOMPARE(f.Contract().State(), CursorState::Browse);
+        f.Button("bFechar")->click();
+
+        Cursor reread("tblCONTRATO");
+        reread.SetFileName(f.paths.DataDir() / "Contrato.xml");
+        QVERIFY(reread.Open());
+        const std::optional<ContractSchedule> stored = ReadScheduleText(reread.AsText("JORNADA"));
+        QVERIFY(stored.has_value());
+        QCOMPARE(stored->kind, ScheduleKind::PartTime);
+        QCOMPARE(stored->weekdayTimes[3].entry, std::optional<int>(8 * 60));
+        QCOMPARE(stored->weekdayTimes[3].exit, std::optional<int>(13 * 60));
+        QVERIFY(!stored->weekdayTimes[6].entry.has_value());
+        QVERIFY(stored->hourBank);
+        QCOMPARE(ContractScheduleOf(f.DM(), 1).Schedule().WeekMinutes(), 25 * 60);
     }
 
     void aFullTimeContractHasNoWeeklyHoursInItsFile()

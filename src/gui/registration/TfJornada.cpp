@@ -95,6 +95,8 @@ TfJornada::TfJornada(AppContext& context, QWidget* parent) : QDialog(parent), co
     cbBanco->setObjectName(QStringLiteral("cbBanco"));
     cbBanco->setToolTip(QStringLiteral("As primeiras 40 horas extras do mês são pagas; as demais vão para o banco e "
                                        "devem ser compensadas em até um ano."));
+    // As wide as its text: a click beside the text does not tick it.
+    cbBanco->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     layout->addWidget(cbBanco);
     layout->addStretch();
 
