@@ -22,7 +22,7 @@ private slots:
         for (const char* name : {"fMain-sem-empregador", "fMain-com-empregada", "fMain-contrato-inativo",
                                  "fMyMsg-pergunta", "fMyMsg-mensagem", "fHCal", "fHTMLViewer-perguntas",
                                  "fHTMLViewer-documento", "fCadEmp", "fCadDom", "fSel_Emp", "fContrato1",
-                                 "fCTPS1", "fOpcFGTS", "fHol-elaborado", "fFGTS", "fMapa", "fAuxOcorr",
+                                 "fCTPS1", "fOpcFGTS", "fHol-elaborado", "fFGTS", "fMapa", "fAuxOcorr", "fPonto",
                                  "fAltSal", "fHistorico", "fRecFerias",
                                  "fDecimoTerceiroNew",
                                  "fGuias", "fMesGFIP", "fSelDomGfip", "fHTMLViewer-gfip",

@@ -136,6 +136,10 @@ void CaptureTaskWindows(AppContext& context, TfHTMLViewer& viewer, TfMain& fMain
             capturer.Save(registration, QStringLiteral("fAuxOcorr"));
         });
         ClickMapDay(map, 6, 20);
+        capturer.WhenShown(QStringLiteral("fPonto"), [&capturer](QDialog& record) {
+            capturer.Save(record, QStringLiteral("fPonto"));
+        });
+        Click(map, "btPonto");
     });
     Task(fMain, 'D');
 
@@ -234,7 +238,7 @@ void CaptureTaskWindows(AppContext& context, TfHTMLViewer& viewer, TfMain& fMain
     fMain.FormActivate();
 
     for (const char* name : {"fCadEmp", "fCadDom", "fSel_Emp", "fContrato1", "fCTPS1", "fOpcFGTS",
-                             "fHol-elaborado", "fFGTS", "fMapa", "fAuxOcorr", "fAltSal", "fHistorico", "fRecFerias",
+                             "fHol-elaborado", "fFGTS", "fMapa", "fAuxOcorr", "fPonto", "fAltSal", "fHistorico", "fRecFerias",
                              "fDecimoTerceiroNew",
                              "fGuias", "fMesGFIP", "fSelDomGfip", "fHTMLViewer-gfip",
                              "fDemissao-motiv", "fDemissao-aviso", "fDemissao-calc",
