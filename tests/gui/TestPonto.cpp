@@ -166,6 +166,24 @@ private slots:
         });
     }
 
+    // A month before LC 150 can be recorded, but the window says its hours are not paid; this one
+    // is also before the admission.
+    void AMonthBeforeTheLawIsMarked()
+    {
+        Fixture f;
+        f.WithWindow([&f] { QVERIFY(f.Child<QLabel>("lbLei")->isHidden()); });
+        test::WhenShown("fPonto", [&f](QWidget*) {
+            QVERIFY(!f.Child<QLabel>("lbLei")->isHidden());
+            QVERIFY(f.Child<QLabel>("lbLei")->text().contains(QStringLiteral("anterior à Lei Complementar 150")));
+            // Before the admission (06/01/2025) no day is the contract's.
+            QCOMPARE(f.Cell(4, kRemarkColumn), QStringLiteral("Fora do contrato"));
+            QVERIFY(!(f.Grid()->item(3, kExitColumn)->flags() & Qt::ItemIsEditable));
+            test::ClickAtCentre(f.Child<QPushButton>("bFechar"));
+        });
+        f.fPonto.ExecuteOn(2015, 5);
+        QVERIFY(!f.fPonto.isVisible());
+    }
+
     // A time that cannot be read is shown naming the day, and the month is not stored.
     void AnUnusableTimeIsRefused()
     {

@@ -24,6 +24,12 @@ TimeRecordSources GatherTimeRecordSources(TDM& dm, int employeeId, int year, int
 
 TimeRecordMonth LoadTimeRecordMonth(TDM& dm, int employeeId, int year, int month);
 
+// Said over a month before the law made the household time record and its hours due (LC 150,
+// from June 2015): the record can be kept, but the pay of that month takes none of its hours.
+inline constexpr const char* kTimeRecordBeforeTheLaw =
+    "Este mês é anterior à Lei Complementar 150 (junho de 2015): o controle de ponto pode ser "
+    "registrado, mas as horas extras, noturnas e de viagem não entram no pagamento do mês.";
+
 // Stores the month as it stands. False when a day is unusable (the record's `error` says which)
 // or the write failed (the user was told; the old file is whole). Once stored, the hour bank's
 // balance is read again.

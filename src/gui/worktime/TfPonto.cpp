@@ -12,6 +12,7 @@
 
 #include "app/AppContext.h"
 #include "common/Formats.h"
+#include "common/Legislation.h"
 #include "common/PageDisplay.h"
 #include "common/WindowLook.h"
 #include "documents/TemplatePaths.h"
@@ -123,6 +124,12 @@ TfPonto::TfPonto(AppContext& context, PageDisplay& pages, QWidget* parent)
     lbSituacao = new QLabel(this);
     lbSituacao->setObjectName(QStringLiteral("lbSituacao"));
     layout->addWidget(lbSituacao);
+    lbLei = new QLabel(QString::fromUtf8(kTimeRecordBeforeTheLaw), this);
+    lbLei->setObjectName(QStringLiteral("lbLei"));
+    lbLei->setWordWrap(true);
+    lbLei->setStyleSheet(QStringLiteral("QLabel { color: #7A1010; }"));
+    lbLei->hide();
+    layout->addWidget(lbLei);
     lbJornada = new QLabel(this);
     lbJornada->setObjectName(QStringLiteral("lbJornada"));
     lbJornada->setWordWrap(true);
@@ -215,6 +222,9 @@ void TfPonto::Load(int year, int month)
     }
     lbJornada->setText(QStringLiteral("Jornada do contrato: ")
                        + QString::fromStdString(ScheduleSummary(record_.schedule)));
+    std::vector<TaxTableProblem> problems;  // shown by the calculations that read the same file
+    const Legislation law = Legislation::LoadFile(context_.Paths().ConfFile(kLegislationFile), problems);
+    lbLei->setVisible(!law.ForMonth(year, month, context_.rates).workTimeRecord);
     FillGrid();
 }
 

@@ -68,6 +68,7 @@ private:
     QComboBox* cbMes;
     QSpinBox* seAno;
     QLabel* lbSituacao;
+    QLabel* lbLei;          // the month is before the law that made its hours due
     QLabel* lbJornada;
     QTableWidget* gPonto;
     QLabel* lbErro;
