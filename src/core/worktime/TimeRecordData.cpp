@@ -83,7 +83,10 @@ TimeRecordSources GatherTimeRecordSources(TDM& dm, int employeeId, int year, int
     sources.schedule = ContractScheduleOf(dm, employeeId);
     sources.year = year;
     sources.month = month;
-    sources.recorded = ReadTimeRecordMonth(dm.tblPONTO.Data(), employeeId, year, month);
+    // Through the cursor's order: the month costs its own rows, not a pass over the whole record.
+    const int number = year * 12 + month - 1;
+    auto months = ReadTimeRecordMonths(dm.tblPONTO, employeeId, number, number);
+    if (const auto found = months.find(number); found != months.end()) sources.recorded = std::move(found->second);
     sources.occurrenceDays =
         OccurrenceDaysOfMonth(dm.tblOCORRENCIAS.Data(), dm.tblFERIAS.Data(), employeeId, year, month);
     const Table& contracts = dm.tblCONTRATO.Data();
