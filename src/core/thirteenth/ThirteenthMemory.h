@@ -25,6 +25,10 @@ struct ThirteenthMemoryData {
 // that differ from today's calculation are shown as stored, with a note.
 std::string ThirteenthMemoryHtml(const ThirteenthMemoryData& data);
 
+// What the revision by 10 January does with its net: "a pagar ao empregado até 10 de janeiro",
+// "a compensar (descontar) do empregado" or "nada a pagar nem a compensar".
+std::string AdjustmentDirection(Money net);
+
 // Fills "{Ano}" and "{Memoria}".
 void FillThirteenthMemory(DocumentLines& lines, const ThirteenthMemoryData& data);
 

@@ -1,0 +1,30 @@
+#include "worktime/VariablePayGathering.h"
+
+#include "worktime/EmployeeWorkTime.h"
+
+namespace kelvora {
+
+VariablePayAverage VariablePayAverageOf(TDM& dm, int employeeId, const ReferenceMonths& months, Money salary)
+{
+    VariablePayAverageInput in;
+    in.monthsDivisor = months.divisor;
+    in.salary = salary;
+    bool anyRecorded = false;
+    for (int i = 0; i < months.count; ++i) {
+        const int index = months.first + i;
+        const int year = index / 12, month = index % 12 + 1;
+        const MonthWorkTime work = WorkTimeOfMonth(dm, employeeId, salary, year, month);
+        // A month whose record cannot be read pays nothing in its own pay sheet: nothing of it
+        // enters the average either.
+        const bool recorded = work.recorded && work.error.empty();
+        anyRecorded = anyRecorded || recorded;
+        in.months.push_back(MakeVariablePayMonth(year, month, recorded, work.payable));
+    }
+    if (!anyRecorded) return VariablePayAverage();
+    const ContractSchedule schedule = ContractScheduleOf(dm, employeeId);
+    in.divisorMinutes = DivisorMinutes(schedule.Schedule());
+    in.twelveByThirtySix = schedule.kind == ScheduleKind::TwelveByThirtySix;
+    return AverageVariablePay(in);
+}
+
+}  // namespace kelvora
