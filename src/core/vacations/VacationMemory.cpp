@@ -66,10 +66,11 @@ std::string VacationMemoryHtml(const VacationMemoryData& d)
 
         // The average's months, hours and hour value, only when the period had variable hours.
         html += VariablePayAverageHtml(a.variablePay, "Média das horas variáveis do período aquisitivo");
-        const bool withAverage = a.remuneration != r.salario;
+        const Money average = a.variablePay.Monthly();
+        const bool withAverage = !average.IsZero();
         const std::string remuneration =
-            withAverage ? "(salário " + Money2(r.salario) + " + média das verbas variáveis "
-                              + Money2(a.remuneration - r.salario) + " = " + Money2(a.remuneration) + ")"
+            withAverage ? "(salário " + Money2(r.salario) + " + média das verbas variáveis " + Money2(average) + " = "
+                              + Money2(r.salario + average) + ")"
                         : Money2(r.salario);
 
         heading("Férias, 1/3 e abono");
