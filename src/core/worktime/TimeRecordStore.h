@@ -21,6 +21,11 @@ class TDM;
 std::optional<std::map<int, RecordedDay>> ReadTimeRecordMonth(const Table& rows, int employeeId, int year,
                                                               int month);
 
+// Every recorded month of the employee from `firstMonth` to `lastMonth` (both counted as
+// year × 12 + month − 1), keyed by that number, in one pass over the rows.
+std::map<int, std::map<int, RecordedDay>> ReadTimeRecordMonths(const Table& rows, int employeeId, int firstMonth,
+                                                               int lastMonth);
+
 // The months the employee has a record for, as year × 12 + month − 1, in order.
 std::vector<int> RecordedMonths(const Table& rows, int employeeId);
 

@@ -113,7 +113,7 @@ TEST_F(DataModuleWriteTest, AFailedWriteIsReportedReturnedAndLeavesTheOldFileRea
         (void)entry;
         ++files;
     }
-    EXPECT_EQ(files, 10);  // nine tables and the lock file
+    EXPECT_EQ(files, 11);  // ten tables and the lock file
 
     // Once the disk has room again, the next write goes through.
     dm->SetFileWriter(nullptr);
