@@ -1,6 +1,10 @@
 #include "worktime/VariablePayGathering.h"
 
+#include <algorithm>
+
+#include "data/TDM.h"
 #include "worktime/EmployeeWorkTime.h"
+#include "worktime/TimeRecordStore.h"
 
 namespace kelvora {
 
@@ -9,11 +13,14 @@ VariablePayAverage VariablePayAverageOf(TDM& dm, int employeeId, const Reference
     VariablePayAverageInput in;
     in.monthsDivisor = months.divisor;
     in.salary = salary;
+    // Only the recorded months are worked out; the others count as no hours.
+    const std::vector<int> recordedMonths = RecordedMonths(dm.tblPONTO.Data(), employeeId);
     bool anyRecorded = false;
     for (int i = 0; i < months.count; ++i) {
         const int index = months.first + i;
         const int year = index / 12, month = index % 12 + 1;
-        const MonthWorkTime work = WorkTimeOfMonth(dm, employeeId, salary, year, month);
+        const bool hasRecord = std::binary_search(recordedMonths.begin(), recordedMonths.end(), index);
+        const MonthWorkTime work = hasRecord ? WorkTimeOfMonth(dm, employeeId, salary, year, month) : MonthWorkTime();
         // A month whose record cannot be read pays nothing in its own pay sheet: nothing of it
         // enters the average either.
         const bool recorded = work.recorded && work.error.empty();
