@@ -16,13 +16,6 @@ std::string Money2(Money value)
 
 }  // namespace
 
-std::string AdjustmentDirection(Money net)
-{
-    if (net > Money()) return "a pagar ao empregado até 10 de janeiro";
-    if (net < Money()) return "a compensar (descontar) do empregado";
-    return "nada a pagar nem a compensar";
-}
-
 std::string ThirteenthMemoryHtml(const ThirteenthMemoryData& d)
 {
     const ThirteenthReceiptData& r = d.receipt;

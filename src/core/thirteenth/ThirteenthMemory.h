@@ -4,6 +4,7 @@
 
 #include "documents/DocumentLines.h"
 #include "documents/TemplatePaths.h"
+#include "thirteenth/ThirteenthAdjustmentText.h"
 #include "thirteenth/ThirteenthCalculation.h"
 #include "thirteenth/ThirteenthDocuments.h"
 
@@ -24,10 +25,6 @@ struct ThirteenthMemoryData {
 // the income tax taxed alone, and the net as the settlement receipt prints it. Stored figures
 // that differ from today's calculation are shown as stored, with a note.
 std::string ThirteenthMemoryHtml(const ThirteenthMemoryData& data);
-
-// What the revision by 10 January does with its net: "a pagar ao empregado até 10 de janeiro",
-// "a compensar (descontar) do empregado" or "nada a pagar nem a compensar".
-std::string AdjustmentDirection(Money net);
 
 // Fills "{Ano}" and "{Memoria}".
 void FillThirteenthMemory(DocumentLines& lines, const ThirteenthMemoryData& data);
