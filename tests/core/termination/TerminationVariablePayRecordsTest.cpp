@@ -24,7 +24,7 @@ TEST_F(TerminationVariablePayRecordsTest, NoticeThirteenthAndVacationsFromTheTim
     const int employee = Employee(D(1, 3, 2020), M("1212"));
     for (int i = 0; i < 12; ++i) {
         const int index = 2021 * 12 + 5 + i;  // June 2021 to May 2022
-        RecordMonthWithOvertime(context->DM, employee, index / 12, index % 12 + 1, 5, 120);
+        ASSERT_TRUE(RecordMonthWithOvertime(context->DM, employee, index / 12, index % 12 + 1, 5, 120));
     }
     const TerminationRecord record{12, D(10, 6, 2022), true};
     const TerminationInputs in = GatherTerminationInputs(*context, record, false);

@@ -19,8 +19,9 @@ class ThirteenthVariablePayRecordsTest : public ThirteenthFixture {};
 TEST_F(ThirteenthVariablePayRecordsTest, BothInstalmentsAndTheRevisionFromTheTimeRecord)
 {
     const int employee = Hire(D(15, 1, 2023), D(1, 3, 2021), M("1212"));
-    for (int month = 1; month <= 11; ++month) RecordMonthWithOvertime(context->DM, employee, 2022, month, 5, 120);
-    RecordMonthWithOvertime(context->DM, employee, 2022, 12, 7, 180);
+    for (int month = 1; month <= 11; ++month)
+        ASSERT_TRUE(RecordMonthWithOvertime(context->DM, employee, 2022, month, 5, 120));
+    ASSERT_TRUE(RecordMonthWithOvertime(context->DM, employee, 2022, 12, 7, 180));
     ThirteenthSalary& t = Thirteenth();
     SaveBoth(t, 2022, "30/11/2022", "20/12/2022");
     EXPECT_EQ(Amount(2022, "VALOR_PARC1"), "647,32");
@@ -46,7 +47,8 @@ TEST_F(ThirteenthVariablePayRecordsTest, BothInstalmentsAndTheRevisionFromTheTim
 TEST_F(ThirteenthVariablePayRecordsTest, NoRevisionBeforeDecemberIsRecorded)
 {
     const int employee = Hire(D(21, 12, 2022), D(1, 3, 2021), M("1212"));
-    for (int month = 1; month <= 11; ++month) RecordMonthWithOvertime(context->DM, employee, 2022, month, 5, 120);
+    for (int month = 1; month <= 11; ++month)
+        ASSERT_TRUE(RecordMonthWithOvertime(context->DM, employee, 2022, month, 5, 120));
     ThirteenthSalary& t = Thirteenth();
     SaveBoth(t, 2022, "30/11/2022", "20/12/2022");
     EXPECT_EQ(Amount(2022, "BRUTO"), "1.294,64");

@@ -28,7 +28,7 @@ TEST_F(VacationVariablePayRecordsTest, AVacationAfterMonthsWithOvertime)
 {
     for (int i = 0; i < 11; ++i) {
         const int index = 2021 * 12 + 2 + i;  // March 2021 onward
-        RecordMonthWithOvertime(context->DM, employee, index / 12, index % 12 + 1, 5, 120);
+        ASSERT_TRUE(RecordMonthWithOvertime(context->DM, employee, index / 12, index % 12 + 1, 5, 120));
     }
     VacationSession s(*context);
     ASSERT_TRUE(s.Activate());
@@ -51,7 +51,7 @@ TEST_F(VacationVariablePayRecordsTest, AVacationAfterMonthsWithOvertime)
 // A month recorded without overtime changes nothing and shows no average.
 TEST_F(VacationVariablePayRecordsTest, RecordsWithoutOvertimeLeaveTheVacationAsItWas)
 {
-    RecordMonthWithOvertime(context->DM, employee, 2021, 5, 0, 0);
+    ASSERT_TRUE(RecordMonthWithOvertime(context->DM, employee, 2021, 5, 0, 0));
     VacationSession s(*context);
     ASSERT_TRUE(s.Activate());
     ASSERT_TRUE(s.Mark());

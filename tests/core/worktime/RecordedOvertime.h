@@ -10,7 +10,8 @@ namespace kelvora::test {
 
 // Saves the month's time record of `employeeId` as its contract's schedule has it, the first
 // `days` working days from Monday to Friday ending `extraMinutes` later (day overtime at 50 %).
-inline void RecordMonthWithOvertime(TDM& dm, int employeeId, int year, int month, int days, int extraMinutes)
+// False when the record could not be written.
+inline bool RecordMonthWithOvertime(TDM& dm, int employeeId, int year, int month, int days, int extraMinutes)
 {
     const ContractSchedule schedule = ContractScheduleOf(dm, employeeId);
     std::map<int, RecordedDay> record;
@@ -25,7 +26,7 @@ inline void RecordMonthWithOvertime(TDM& dm, int employeeId, int year, int month
             ++extended;
         }
     }
-    ASSERT_TRUE(SaveTimeRecordMonth(dm, employeeId, year, month, record));
+    return SaveTimeRecordMonth(dm, employeeId, year, month, record);
 }
 
 }  // namespace kelvora::test
