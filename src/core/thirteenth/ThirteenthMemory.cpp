@@ -61,7 +61,8 @@ std::string ThirteenthMemoryHtml(const ThirteenthMemoryData& d)
 
     if (same && a.gross) {
         heading("INSS");
-        para("Base: salário × " + std::to_string(in.monthsWithMaternity) + " ÷ 12, limitada ao teto = "
+        para("Base: salário × " + std::to_string(in.monthsWithMaternity) + " ÷ 12"
+             + (a.variablePart.IsZero() ? "" : " + média das verbas variáveis") + ", limitada ao teto = "
              + Money2(a.contributionBase) + ". INSS do empregado: " + Money2(r.inss) + " (alíquota efetiva "
              + FormatPercent(a.inssRate) + "), calculado à parte do salário de dezembro."
              + (r.withoutINSS ? " O empregador assume esse valor e o devolve no recibo." : ""));

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 #include "common/Formats.h"
 #include "common/HtmlEscape.h"
@@ -23,21 +24,27 @@ std::string MonthText(int year, int month)
     return text;
 }
 
-// The kinds a month or a sum has, "horas extras 50 % 10:00 (noturnas 1:00); viagem 8:00".
-std::string KindsText(const WorkTimeHours& h, const std::function<std::string(long)>& hours)
+// A column of the months' table: a kind of hours and how to read it from the hours.
+struct HoursColumn {
+    std::string label;
+    std::function<long(const WorkTimeHours&)> minutes;
+};
+
+// The kinds the months have, in a fixed order.
+std::vector<HoursColumn> ColumnsOf(const WorkTimeHours& totals)
 {
-    std::string text;
-    const auto add = [&](const std::string& label, long minutes, long nightMinutes) {
-        if (minutes <= 0) return;
-        if (!text.empty()) text += "; ";
-        text += label + " " + hours(minutes);
-        if (nightMinutes > 0) text += " (noturnas " + hours(nightMinutes) + ")";
+    const std::vector<HoursColumn> all = {
+        {"Horas extras 50 %", [](const WorkTimeHours& h) { return long{h.overtime50}; }},
+        {"das quais noturnas", [](const WorkTimeHours& h) { return long{h.overtime50Night}; }},
+        {"Domingos e feriados (100 %)", [](const WorkTimeHours& h) { return long{h.overtime100}; }},
+        {"dos quais noturnas", [](const WorkTimeHours& h) { return long{h.overtime100Night}; }},
+        {"Noturnas na jornada", [](const WorkTimeHours& h) { return long{h.night}; }},
+        {"Viagem", [](const WorkTimeHours& h) { return long{h.travel}; }},
     };
-    add("horas extras 50 %", h.overtime50, h.overtime50Night);
-    add("horas em domingos e feriados (100 %)", h.overtime100, h.overtime100Night);
-    add("horas noturnas na jornada", h.night, 0);
-    add("horas de viagem", h.travel, 0);
-    return text;
+    std::vector<HoursColumn> present;
+    for (const HoursColumn& c : all)
+        if (c.minutes(totals) > 0) present.push_back(c);
+    return present;
 }
 
 }  // namespace
@@ -67,33 +74,45 @@ std::string VariablePayAverageHtml(const VariablePayAverage& a, const std::strin
     std::string html = "<h3>" + HtmlEscape(title) + "</h3>\n";
     const auto para = [&](const std::string& text) { html += "<p>" + HtmlEscape(text) + "</p>\n"; };
 
-    para("Pela Súmula 347 do TST, a média é das horas efetivamente trabalhadas nos meses de referência, "
-         "valoradas pelo valor da hora na data do pagamento.");
+    para("Pela Súmula 347 do TST, a média é das horas efetivamente trabalhadas nos meses de referência (horas do "
+         "relógio, da folha de ponto), valoradas pelo valor da hora na data do pagamento.");
+    // One row a month, one column for each kind the months have.
+    const std::vector<HoursColumn> columns = ColumnsOf(a.totals);
+    const auto cell = [](const std::string& text) { return "<td align=\"right\">" + HtmlEscape(text) + "</td>"; };
+    html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><tr bgcolor=\"#e6e6e6\"><th>Mês</th>";
+    for (const HoursColumn& c : columns) html += "<th>" + HtmlEscape(c.label) + "</th>";
+    html += "</tr>";
+    bool unrecorded = false;
     for (const VariablePayMonth& m : in.months) {
-        const std::string kinds = KindsText(m.hours, ClockHoursText);
-        para(MonthText(m.year, m.month) + ": "
-             + (!m.recorded ? "sem folha de ponto (conta como zero hora)" : kinds.empty() ? "sem horas variáveis" : kinds)
-             + ".");
+        html += "<tr><td>" + HtmlEscape(MonthText(m.year, m.month)) + "</td>";
+        for (const HoursColumn& c : columns) html += cell(m.recorded ? ClockHoursText(c.minutes(m.hours)) : "—");
+        html += "</tr>";
+        unrecorded = unrecorded || !m.recorded;
     }
-    para("Soma dos " + std::to_string(in.months.size()) + " meses: " + KindsText(a.totals, ClockHoursText) + ". Dividida por "
-         + std::to_string(in.monthsDivisor) + ": média de "
-         + KindsText(a.totals, [&](long minutes) { return AverageHoursText(minutes, in.monthsDivisor) + " h"; }) + ".");
+    html += "<tr><td><b>Soma</b></td>";
+    for (const HoursColumn& c : columns) html += cell(ClockHoursText(c.minutes(a.totals)));
+    html += "</tr><tr><td><b>Média (÷ " + std::to_string(in.monthsDivisor) + ")</b></td>";
+    for (const HoursColumn& c : columns) html += cell(AverageHoursText(c.minutes(a.totals), in.monthsDivisor) + " h");
+    html += "</tr></table>\n";
+    if (unrecorded) para("— : mês sem folha de ponto, conta como zero hora.");
+
     para("Valor da hora na data do pagamento: salário " + Money2(in.salary) + " ÷ " + ClockHoursText(in.divisorMinutes)
          + " horas = " + Money2(CentRoundedQuotient(in.salary * 60, in.divisorMinutes))
          + " (arredondado só para exibição; as contas usam o valor exato). A hora noturna vale 60/52,5 da hora do relógio.");
-    const auto line = [&](const std::string& label, Money value) {
-        if (!value.IsZero()) para(label + ": " + Money2(value) + ".");
+    std::string amounts;
+    const auto add = [&](const std::string& label, Money value) {
+        if (value.IsZero()) return;
+        amounts += (amounts.empty() ? "" : "; ") + label + " " + Money2(value);
     };
-    line("Horas extras 50 %: média de horas × valor da hora × 1,5", a.overtime50);
-    line("Domingos e feriados: média de horas × valor da hora × 2", a.overtime100);
-    line("Adicional noturno: média de horas noturnas × 20 % da hora paga", a.nightPremium);
-    line("Adicional de viagem: média de horas de viagem × 25 % do valor da hora", a.travelPremium);
-    if (!a.restReflection.IsZero())
-        para("Reflexo no DSR: média, pelos " + std::to_string(in.monthsDivisor)
-             + " meses, das verbas variáveis de cada mês ÷ dias úteis × domingos e feriados do mês, só nos meses a partir "
-               "de 04/2023 (TST, Tema 9), com o mesmo valor da hora = "
-             + Money2(a.restReflection) + ".");
-    para("Média mensal das verbas variáveis: " + Money2(a.Monthly()) + ".");
+    add("horas extras 50 % (média × hora × 1,5)", a.overtime50);
+    add("domingos e feriados (média × hora × 2)", a.overtime100);
+    add("adicional noturno (média das horas noturnas × 20 % da hora paga)", a.nightPremium);
+    add("adicional de viagem (média × 25 % da hora)", a.travelPremium);
+    add("reflexo no DSR (média, pelos " + std::to_string(in.monthsDivisor)
+            + " meses, das verbas de cada mês ÷ dias úteis × domingos e feriados, nos meses a partir de 04/2023, TST "
+              "Tema 9)",
+        a.restReflection);
+    para("Valores da média: " + amounts + ". Média mensal das verbas variáveis: " + Money2(a.Monthly()) + ".");
     return html;
 }
 

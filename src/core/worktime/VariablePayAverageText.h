@@ -13,9 +13,9 @@ std::string ClockHoursText(long minutes);
 // for reading only: the amounts are computed from the minutes, never from this figure.
 std::string AverageHoursText(long minutes, int months);
 
-// The Memória's paragraphs of an average (HTML, every value escaped): each reference month with
-// its hours by kind, the sum and what it is divided by, the average hours, the hour value at the
-// payment and each amount, and the monthly total. `title` heads them ("Média das horas variáveis
+// The Memória's part of an average (HTML, every value escaped): a table of the reference months
+// with their hours by kind, the sum and the average (÷ the months of the rule), the hour value at
+// the payment, each amount and the monthly total. `title` heads them ("Média das horas variáveis
 // do período aquisitivo"). Empty when the months hold no variable hour.
 std::string VariablePayAverageHtml(const VariablePayAverage& average, const std::string& title);
 

@@ -78,9 +78,9 @@ TEST(TerminationVariablePay, TheMemoryShowsTheBasesAndTheMonths)
     FillTerminationMemory(html, state);
     const std::string text = JoinLines(html);
     for (const char* expected : {"Média das horas variáveis dos meses antes do afastamento (aviso prévio e férias)",
-                                 "06/2021: horas extras 50 % 10:00.", "05/2022: horas extras 50 % 10:00.",
+                                 "<td>06/2021</td><td align=\"right\">10:00</td>", "<td>05/2022</td><td align=\"right\">10:00</td>",
                                  "Média das horas variáveis do ano do afastamento (13º salário)",
-                                 "Dividida por 5: média de horas extras 50 % 20,00 h"})
+                                 "Média (÷ 5)</b></td><td align=\"right\">20,00 h</td>"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 
     TerminationDocumentState plain;

@@ -37,8 +37,8 @@ TEST_F(ThirteenthVariablePayRecordsTest, BothInstalmentsAndTheRevisionFromTheTim
     const ThirteenthDocumentInputs documents = GatherThirteenthDocumentInputs(*context, t);
     ThirteenthMemoryData memory{documents.receipt, documents.inputs, documents.amounts};
     const std::string html = ThirteenthMemoryHtml(memory);
-    for (const char* expected : {"Média das horas variáveis de janeiro a novembro (1/11)", "10/2022: horas extras 50 % 10:00.",
-                                 "Ajuste até 10 de janeiro de 2023", "12/2022: horas extras 50 % 21:00.",
+    for (const char* expected : {"Média das horas variáveis de janeiro a novembro (1/11)", "<td>10/2022</td><td align=\"right\">10:00</td>",
+                                 "Ajuste até 10 de janeiro de 2023", "<td>12/2022</td><td align=\"right\">21:00</td>",
                                  "Diferença do 13º: R$ 7,57"})
         EXPECT_NE(html.find(expected), std::string::npos) << expected << "\n" << html;
 }

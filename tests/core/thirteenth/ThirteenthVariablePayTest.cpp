@@ -172,10 +172,10 @@ TEST(ThirteenthVariablePay, TheMemoryShowsTheAveragesAndTheRevision)
     const std::string html = ThirteenthMemoryHtml(d);
     for (const char* expected :
          {"× 12 ÷ 12 = R$ 1.212,00, mais a média das verbas variáveis (1/11 da soma de janeiro a novembro) R$ 82,64 = R$ 1.294,64.",
-          "Média das horas variáveis de janeiro a novembro (1/11)", "11/2022: horas extras 50 % 10:00.",
-          "Dividida por 11: média de horas extras 50 % 10,00 h", "salário R$ 1.212,00 ÷ 220:00 horas = R$ 5,51",
+          "Média das horas variáveis de janeiro a novembro (1/11)", "<td>11/2022</td><td align=\"right\">10:00</td>",
+          "Média (÷ 11)</b></td><td align=\"right\">10,00 h</td>", "salário R$ 1.212,00 ÷ 220:00 horas = R$ 5,51",
           "Média das horas variáveis dos meses antes da primeira parcela", "a média entra com R$ 41,32",
-          "Ajuste até 10 de janeiro de 2023", "13º revisto R$ 1.302,21", "12/2022: horas extras 50 % 21:00.",
+          "Ajuste até 10 de janeiro de 2023", "13º revisto R$ 1.302,21", "<td>12/2022</td><td align=\"right\">21:00</td>",
           "Diferença do 13º: R$ 7,57", "a pagar ao empregado até 10 de janeiro"})
         EXPECT_NE(html.find(expected), std::string::npos) << expected << "\n" << html;
 }

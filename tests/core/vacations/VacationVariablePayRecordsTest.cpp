@@ -41,8 +41,8 @@ TEST_F(VacationVariablePayRecordsTest, AVacationAfterMonthsWithOvertime)
     EXPECT_EQ(FormatMoneyN(s.Record().baseInss), "1.717,00");
 
     const std::string html = VacationMemoryHtml(s.MemoryData());
-    for (const char* expected : {"03/2021: horas extras 50 % 10:00.", "02/2022: sem folha de ponto (conta como zero hora).",
-                                 "Dividida por 12: média de horas extras 50 % 9,17 h",
+    for (const char* expected : {"<td>03/2021</td><td align=\"right\">10:00</td>", "<td>02/2022</td><td align=\"right\">—</td>",
+                                 "Média (÷ 12)</b></td><td align=\"right\">9,17 h</td>",
                                  "(salário R$ 1.212,00 + média das verbas variáveis R$ 75,75 = R$ 1.287,75)"})
         EXPECT_NE(html.find(expected), std::string::npos) << expected << "\n" << html;
     EXPECT_EQ(html.find("regra da época"), std::string::npos) << html;

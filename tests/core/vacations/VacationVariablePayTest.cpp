@@ -122,8 +122,8 @@ TEST(VacationVariablePay, TheMemoryShowsTheAverage)
     d.record.Take(d.amounts);
     d.periodText = "01/01/2021 a 31/12/2021";
     const std::string html = VacationMemoryHtml(d);
-    for (const char* expected : {"Média das horas variáveis do período aquisitivo", "01/2021: horas extras 50 % 10:00.",
-                                 "12/2021: horas extras 50 % 10:00.", "Dividida por 12: média de horas extras 50 % 10,00 h",
+    for (const char* expected : {"Média das horas variáveis do período aquisitivo", "<td>01/2021</td><td align=\"right\">10:00</td>",
+                                 "<td>12/2021</td><td align=\"right\">10:00</td>", "Média (÷ 12)</b></td><td align=\"right\">10,00 h</td>",
                                  "salário R$ 1.212,00 ÷ 220:00 horas = R$ 5,51",
                                  "Férias: (salário R$ 1.212,00 + média das verbas variáveis R$ 82,64 = R$ 1.294,64) × 30 ÷ 30 = R$ 1.294,64."})
         EXPECT_NE(html.find(expected), std::string::npos) << expected << "\n" << html;

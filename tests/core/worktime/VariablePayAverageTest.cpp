@@ -196,11 +196,13 @@ TEST(VariablePayAverage, MemoryParagraphs)
 {
     const VariablePayAverage a = Average(Months(2024, 7, 3, Overtime(10 * H), {1}), 3, "1518");
     const std::string html = VariablePayAverageHtml(a, "Média das horas variáveis");
-    for (const char* expected : {"<h3>Média das horas variáveis</h3>", "07/2024: horas extras 50 % 10:00.",
-                                 "08/2024: sem folha de ponto (conta como zero hora).",
-                                 "09/2024: horas extras 50 % 10:00.", "Dividida por 3: média de horas extras 50 % 6,67 h",
-                                 "salário R$ 1.518,00 ÷ 220:00 horas = R$ 6,90", "Horas extras 50 %",
-                                 "R$ 69,00", "Reflexo no DSR", "Média mensal das verbas variáveis"}) {
+    for (const char* expected : {"<h3>Média das horas variáveis</h3>", "<td>07/2024</td><td align=\"right\">10:00</td>",
+                                 "<td>08/2024</td><td align=\"right\">—</td>", "mês sem folha de ponto, conta como zero hora",
+                                 "<td>09/2024</td><td align=\"right\">10:00</td>",
+                                 "Média (÷ 3)</b></td><td align=\"right\">6,67 h</td>",
+                                 "salário R$ 1.518,00 ÷ 220:00 horas = R$ 6,90",
+                                 "horas extras 50 % (média × hora × 1,5) R$ 69,00", "reflexo no DSR",
+                                 "Média mensal das verbas variáveis"}) {
         EXPECT_NE(html.find(expected), std::string::npos) << expected << "\n" << html;
     }
 }
