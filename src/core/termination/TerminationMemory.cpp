@@ -51,11 +51,12 @@ std::string TaxSteps(const IncomeTaxResult& t)
     return text;
 }
 
-// "S = 2.000,00", or with an average of variable pay "S + média = 2.000,00 + 103,50 = 2.103,50".
+// "S = 2.000,00", or with an average of variable pay "S + média = 2.103,50" (the average's
+// months and amount follow the table; a short base keeps the amounts' column whole).
 std::string RemunerationBase(Money s, Money remuneration)
 {
     if (remuneration == s) return "S = " + Money2(s);
-    return "S + média = " + Money2(s) + " + " + Money2(remuneration - s) + " = " + Money2(remuneration);
+    return "S + média = " + Money2(remuneration);
 }
 
 }  // namespace

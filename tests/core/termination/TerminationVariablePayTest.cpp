@@ -68,9 +68,9 @@ TEST(TerminationVariablePay, TheMemoryShowsTheBasesAndTheMonths)
     for (const TerminationMemoryLine& line : TerminationMemoryLines(state.result)) {
         if (line.item == "69 Aviso prévio indenizado") {
             noticeLine = true;
-            EXPECT_EQ(line.base, "S + média = 1.212,00 + 82,64 = 1.294,64");
+            EXPECT_EQ(line.base, "S + média = 1.294,64");
         }
-        if (line.item == "63 13º salário proporcional") EXPECT_EQ(line.base, "S + média = 1.212,00 + 165,27 = 1.377,27");
+        if (line.item == "63 13º salário proporcional") EXPECT_EQ(line.base, "S + média = 1.377,27");
         if (line.item == "50 Saldo de salário") EXPECT_EQ(line.base, "S = 1.212,00");
     }
     EXPECT_TRUE(noticeLine);
