@@ -7,7 +7,7 @@
 #include "common/Formats.h"
 #include "thirteenth/ThirteenthAdjustmentText.h"
 #include "thirteenth/ThirteenthDates.h"
-#include "worktime/TimeRecordStore.h"
+#include "worktime/VariablePayGathering.h"
 
 namespace kelvora {
 
@@ -62,7 +62,9 @@ void ThirteenthSalary::SelectYear(int year)
 void ThirteenthSalary::RefreshAdjustment()
 {
     adjustment_.reset();
-    if (Editing() || RecordedMonths(context_.DM.tblPONTO.Data(), context_.selection.CurrentEmployee).empty()) return;
+    const int january = year_ * 12;
+    if (Editing() || RecordedMonthsBetween(context_.DM, context_.selection.CurrentEmployee, january, january + 11).empty())
+        return;
     adjustment_ = SavedFigures().adjustment;
 }
 

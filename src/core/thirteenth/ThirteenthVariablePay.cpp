@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/AppContext.h"
-#include "worktime/TimeRecordStore.h"
 
 namespace kelvora {
 
@@ -23,9 +22,9 @@ void GatherThirteenthVariablePay(AppContext& context, ThirteenthInputs& in)
 {
     TDM& dm = context.DM;
     const int employee = context.selection.CurrentEmployee;
-    const std::vector<int> recorded = RecordedMonths(dm.tblPONTO.Data(), employee);
-    if (recorded.empty()) return;
     const int january = in.year * 12;
+    const std::vector<int> recorded = RecordedMonthsBetween(dm, employee, january, january + 11);
+    if (recorded.empty()) return;
     if (in.firstDate && !in.advanceWithVacation) {
         if (const auto months = FirstInstalmentMonths(in.year, *in.firstDate, context.selection.AdmissionDate))
             in.variableFirst = VariablePayAverageOf(dm, employee, *months, in.salaryAtFirstDate);

@@ -8,13 +8,21 @@
 
 namespace kelvora {
 
+std::vector<int> RecordedMonthsBetween(TDM& dm, int employeeId, int first, int last)
+{
+    std::vector<int> months;
+    for (const auto& [month, days] : ReadTimeRecordMonths(dm.tblPONTO, employeeId, first, last)) months.push_back(month);
+    return months;
+}
+
 VariablePayAverage VariablePayAverageOf(TDM& dm, int employeeId, const ReferenceMonths& months, Money salary)
 {
     VariablePayAverageInput in;
     in.monthsDivisor = months.divisor;
     in.salary = salary;
     // Only the recorded months are worked out; the others count as no hours.
-    const std::vector<int> recordedMonths = RecordedMonths(dm.tblPONTO.Data(), employeeId);
+    const std::vector<int> recordedMonths =
+        RecordedMonthsBetween(dm, employeeId, months.first, months.first + months.count - 1);
     bool anyRecorded = false;
     for (int i = 0; i < months.count; ++i) {
         const int index = months.first + i;

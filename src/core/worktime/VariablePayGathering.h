@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "common/Money.h"
 #include "worktime/VariablePayAverage.h"
 
@@ -13,6 +15,10 @@ struct ReferenceMonths {
     int count = 0;     // months listed (each recorded month's hours, the others as zero)
     int divisor = 0;   // what their sum is divided by
 };
+
+// The months from `first` to `last` (year × 12 + month − 1) the employee has a time record for,
+// in order; found through the record's order, so the cost is that of those months.
+std::vector<int> RecordedMonthsBetween(TDM& dm, int employeeId, int first, int last);
 
 // The average of the employee's variable pay over `months`, valued at `salary` (the salary at the
 // payment) with the contract's divisor: each month's payable hours from the time record
