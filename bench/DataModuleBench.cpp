@@ -39,6 +39,7 @@
 #include "common/Clock.h"
 #include "common/Messages.h"
 #include "data/DemoData.h"
+#include "worktime/VariablePayGathering.h"
 #include "data/TDM.h"
 #include "data/TableDefinitions.h"
 #include "data/TableFile.h"
@@ -132,6 +133,26 @@ void TimeRecordNextMonth(benchmark::State& state)
         benchmark::DoNotOptimize(
             WorkTimeOfMonth(*dm, 25, Money::FromReais(1000), 1990 + month / 12, month % 12 + 1).hours.worked);
         month = (month + 1) % 240;
+    }
+}
+
+// A year's average of variable pay, as a vacation or a thirteenth gathers it: twelve months of one
+// employee's record, each with its hour bank replayed.
+void VariablePayAverageYear(benchmark::State& state)
+{
+    const SystemClock clock;
+    QuietMessages messages;
+    auto dm = OpenAtStart(messages, clock);
+    if (!dm) {
+        state.SkipWithError("OpenAll failed");
+        return;
+    }
+    (void)dm->tblPONTO.Data();
+    int year = 0;
+    for (auto _ : state) {
+        const ReferenceMonths months{(1991 + year) * 12, 12, 12};
+        benchmark::DoNotOptimize(VariablePayAverageOf(*dm, 25, months, Money::FromReais(1000)).Monthly());
+        year = (year + 1) % 19;
     }
 }
 
@@ -440,6 +461,7 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("TimeRecordFirstMonth", TimeRecordFirstMonth)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("TimeRecordNextMonth", TimeRecordNextMonth)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("VariablePayAverageYear", VariablePayAverageYear)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PugixmlParsePonto", PugixmlParsePonto)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("SaveFolha", SaveFolha)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PugixmlSaveFolha", PugixmlSaveFolha)->Unit(benchmark::kMillisecond);

@@ -17,6 +17,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempFolder.h"
+#include "core/worktime/RecordedOvertime.h"
 #include "thirteenth/TfDecimoTerceiroNew.h"
 
 using namespace kelvora;
@@ -108,6 +109,35 @@ struct Fixture {
 class TestDecimoTerceiro : public QObject {
     Q_OBJECT
 private slots:
+    // Overtime recorded in every month of 2011 (10 hours, 21 in December): the second page shows
+    // the thirteenth with 1/11 of January to November (3 000,00 ÷ 220 × 1,5 × 10 h = 204,55) and
+    // the revision by 10 January with December (131 h ÷ 12 = 223,30, 18,75 more).
+    void variablePayAndItsRevision()
+    {
+        Fixture f;
+        const int id = f.context->selection.CurrentEmployee;
+        for (int month = 1; month <= 11; ++month)
+            QVERIFY(test::RecordMonthWithOvertime(f.context->DM, id, 2011, month, 5, 120));
+        QVERIFY(test::RecordMonthWithOvertime(f.context->DM, id, 2011, 12, 7, 180));
+        f.Exec([&] {
+            f.Page(1);
+            f.TypeDate("edDataParc1", "30/11/2011");
+            f.Click("bSalvar");
+            f.Page(2);
+            QCOMPARE(f.CurrentPage(), 2);
+            QVERIFY(f.Find<QLabel>("lbAjuste")->isHidden());
+            f.TypeDate("edDataParc2", "20/12/2011");
+            QCOMPARE(f.Text("edBruto"), QStringLiteral("3.204,55"));
+            f.Click("bSalvar");
+            QCOMPARE(f.Stored("BRUTO"), std::string("3.204,55"));
+            QLabel* adjustment = f.Find<QLabel>("lbAjuste");
+            QVERIFY(!adjustment->isHidden());
+            QVERIFY2(adjustment->text().contains(QStringLiteral("13º revisto R$ 3.223,30; diferença R$ 18,75")),
+                     qPrintable(adjustment->text()));
+            QVERIFY(adjustment->text().contains(QStringLiteral("a pagar ao empregado até 10 de janeiro")));
+        });
+    }
+
     // Both instalments typed and saved through the window, their receipts and guides asked for.
     void bothInstalments()
     {

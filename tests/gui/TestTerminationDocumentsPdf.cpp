@@ -6,6 +6,7 @@
 #include "common/Encoding.h"
 #include "common/Formats.h"
 #include "registration/ChildrenRecord.h"
+#include "core/worktime/RecordedOvertime.h"
 #include "support/InstalledHousehold.h"
 #include "termination/TerminationDocuments.h"
 #include "termination/TerminationGathering.h"
@@ -124,6 +125,42 @@ private slots:
         for (const Money amount : {r.salaryBalance, r.noticePaid, r.thirteenth, r.totalCredits, r.net})
             QVERIFY(explained.contains(QString::fromStdString(FormatMoneyN(amount))));
         QCOMPARE(memory->pageCount(), 1);
+    }
+
+    // Ten hours of overtime in each of the twelve months before July 2024: the notice, the
+    // thirteenth and the vacations carry their averages (2 000,00 ÷ 220 × 1,5 × 10 h = 136,36, and
+    // the paid-rest reflection of those months, all after 04/2023); the Memória shows the bases
+    // and the months, the TRCT the larger figures.
+    void theAveragesOfVariablePay()
+    {
+        Dismissal d;
+        const TerminationResult plain = d.state.result;
+        const int id = d.context->selection.CurrentEmployee;
+        for (int i = 0; i < 12; ++i) {
+            const int index = 2023 * 12 + 6 + i;  // July 2023 to June 2024
+            QVERIFY(test::RecordMonthWithOvertime(d.context->DM, id, index / 12, index % 12 + 1, 5, 120));
+        }
+        d.state.result = CalculateStoredTermination(*d.context, d.state.record);
+        const TerminationResult& r = d.state.result;
+        QVERIFY2(r.ok, r.error.c_str());
+        QCOMPARE(FormatMoneyN(r.variablePay.lastMonths.overtime50), std::string("136,36"));
+        QVERIFY(r.variablePay.lastMonths.restReflection > Money());
+        QVERIFY(r.noticePaid > plain.noticePaid);
+        QVERIFY(r.thirteenth > plain.thirteenth);
+        QVERIFY(r.vacationThird > plain.vacationThird);
+        QCOMPARE(r.salaryBalance, plain.salaryBalance);
+
+        const auto memory = d.Render(kTerminationMemoryCode, kTerminationMemoryTemplate, "MemoriaRescisaoMedias-2024-07");
+        const QString explained = memory->toPlainText();
+        const std::string base = "S + média = " + FormatMoneyN(r.noticeRemuneration);
+        for (const std::string& expected :
+             {base, std::string("Média das horas variáveis dos meses antes do afastamento (aviso prévio e férias)"),
+              std::string("Média das horas variáveis do ano do afastamento (13º salário)"), std::string("07/2023"),
+              std::string("Média (÷ 12)"), std::string("Média (÷ 6)"), std::string("reflexo no DSR")})
+            QVERIFY2(explained.contains(QString::fromStdString(expected)), expected.c_str());
+        const auto trct = d.Render(kTrctCode, kTrctTemplate, "TRCT-Medias-2024-07");
+        QVERIFY(trct->toPlainText().contains(QString::fromStdString(FormatMoneyN(r.noticePaid))));
+        QCOMPARE(trct->pageCount(), 1);
     }
 
     // A salary within the 2024 limit (1 819,26) and one child: the quota of July's 15 days

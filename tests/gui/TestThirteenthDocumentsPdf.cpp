@@ -4,6 +4,7 @@
 
 #include "app/AppContext.h"
 #include "common/Encoding.h"
+#include "core/worktime/RecordedOvertime.h"
 #include "support/InstalledHousehold.h"
 #include "thirteenth/ThirteenthDocuments.h"
 #include "thirteenth/ThirteenthMemory.h"
@@ -106,6 +107,27 @@ private slots:
         const auto request = h.Document("", kThirteenthRequestTemplate, "Solic13Salario");
         QVERIFY(request->toPlainText().contains(QStringLiteral("Lei nº 4.749/1965")));
         QCOMPARE(request->pageCount(), 1);
+    }
+
+    // Overtime recorded through 2011 (10 hours a month, 21 in December): the Memória shows the
+    // months, the hours and the hour value of each average and the revision by 10 January.
+    // 2 800,00 ÷ 220 × 1,5 × 10 h = 190,91; with December 131 h ÷ 12 = 208,41.
+    void theMemoryWithVariablePay()
+    {
+        Household h;
+        const int id = h.context->selection.CurrentEmployee;
+        for (int month = 1; month <= 11; ++month)
+            QVERIFY(test::RecordMonthWithOvertime(h.context->DM, id, 2011, month, 5, 120));
+        QVERIFY(test::RecordMonthWithOvertime(h.context->DM, id, 2011, 12, 7, 180));
+        h.PayBoth(2011, "30/11/2011", "20/12/2011");
+        const auto memory = h.Document(kThirteenthMemoryCode, kThirteenthMemoryTemplate, "MemoriaCalculoDecimoMedias-2011");
+        const QString text = memory->toPlainText();
+        for (const char* expected : {"média das verbas variáveis (1/11 da soma de janeiro a novembro) R$ 190,91 = R$ 2.990,91",
+                                     "01/2011", "Média (÷ 11)", "10,00 h",
+                                     "salário R$ 2.800,00 ÷ 220:00 horas = R$ 12,73", "Ajuste até 10 de janeiro de 2012",
+                                     "21:00", "131:00", "Média (÷ 12)", "10,92 h", "13º revisto R$ 3.008,41",
+                                     "Diferença do 13º: R$ 17,50"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
     }
 
     void theThirteenthsDaeOf2025()

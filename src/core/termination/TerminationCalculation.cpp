@@ -121,10 +121,18 @@ TerminationResult CalculateTermination(const TerminationInputs& in)
     const CalendarDate sep = DecodeDate(separation);
     const CalendarDate adm = DecodeDate(r.admission);
 
+    // Habitual variable pay joins the salary of the notice, the thirteenth and the vacations by
+    // its averages; the balance of salary and the other items stay on S.
+    r.variablePay = in.variablePay;
+    r.noticeRemuneration = s + in.variablePay.lastMonths.Monthly();
+    r.thirteenthRemuneration = s + in.variablePay.year.Monthly();
+    const Money lastMonthsR = r.noticeRemuneration;
+    const Money yearR = r.thirteenthRemuneration;
+
     // Notice paid: S × days ÷ 30; the agreement pays half of it.
     if (r.dates.paidNoticeDays > 0) {
         const long divisor = IsHalfNoticeCode(code) ? 60 : 30;
-        r.noticePaid = CentRoundedQuotient(s * r.dates.paidNoticeDays, divisor);
+        r.noticePaid = CentRoundedQuotient(lastMonthsR * r.dates.paidNoticeDays, divisor);
     }
 
     // Balance of salary: the day's salary is the month's ÷ 30 whatever the month's length, and a
@@ -140,9 +148,9 @@ TerminationResult CalculateTermination(const TerminationInputs& in)
         // Culpa recíproca pays half the thirteenth (TST Súmula 14).
         const long twelfths = code == kMutualFault ? 24 : 12;
         r.thirteenthMonths = ThirteenthMonthsAt(separation, r.admission);
-        r.thirteenth = CentRoundedQuotient(s * r.thirteenthMonths, twelfths);
+        r.thirteenth = CentRoundedQuotient(yearR * r.thirteenthMonths, twelfths);
         r.thirteenthNoticeMonths = ThirteenthNoticeMonths(r.dates, r.admission, r.thirteenthMonths, code, in.law);
-        r.thirteenthNotice = CentRoundedQuotient(s * r.thirteenthNoticeMonths, twelfths);
+        r.thirteenthNotice = CentRoundedQuotient(yearR * r.thirteenthNoticeMonths, twelfths);
     }
 
     // Vacations at the position date.
@@ -152,7 +160,7 @@ TerminationResult CalculateTermination(const TerminationInputs& in)
     r.duePeriods = static_cast<int>(vested.size());
     for (std::size_t i = 0; i < vested.size(); ++i) {
         const int days = vested[i];
-        const Money amount = SalaryOfDays(s, days);
+        const Money amount = SalaryOfDays(lastMonthsR, days);
         if (i + 1 == vested.size()) {
             r.vacationDueDays = days;
             r.vacationDue = amount;
@@ -167,7 +175,7 @@ TerminationResult CalculateTermination(const TerminationInputs& in)
     // A part-time contract's period earns fewer days: M/12 of those days, each S ÷ 30.
     r.proportionalDueDays = in.history.proportionalDueDays;
     if (r.vacationMonths > 0)
-        r.vacationProportional = CentRoundedQuotient(s * (r.vacationMonths * r.proportionalDueDays),
+        r.vacationProportional = CentRoundedQuotient(lastMonthsR * (r.vacationMonths * r.proportionalDueDays),
                                                      code == kMutualFault ? 720 : 360);
     const Money vacations = r.vacationDue + r.vacationDouble + r.vacationProportional;
     if (vacations > Money()) r.vacationThird = CentRoundedQuotient(vacations, 3);

@@ -12,6 +12,7 @@
 #include "vacations/VacationDaysDue.h"
 #include "vacations/VacationDaysLeft.h"
 #include "termination/TerminationRecordsMeet.h"
+#include "termination/TerminationVariablePay.h"
 
 namespace kelvora {
 
@@ -54,6 +55,7 @@ TerminationInputs GatherTerminationInputs(AppContext& context, const Termination
 
     TerminationHistory& history = in.history;
     history.salary = selection.SalaryAtDate(dates.separation);
+    in.variablePay = GatherTerminationVariablePay(context, dates.separation, in.contract.admission, history.salary);
     // A vacation booked to begin after the separation can no longer be taken: its days are paid
     // here, whether the user cancels the booking or not.
     std::set<int> notTaken;

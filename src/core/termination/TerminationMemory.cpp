@@ -7,6 +7,7 @@
 #include "termination/TerminationCodes.h"
 #include "termination/TerminationGuides.h"
 #include "termination/TrctFill.h"
+#include "worktime/VariablePayAverageText.h"
 
 namespace kelvora {
 
@@ -50,6 +51,14 @@ std::string TaxSteps(const IncomeTaxResult& t)
     return text;
 }
 
+// "S = 2.000,00", or with an average of variable pay "S + média = 2.103,50" (the average's
+// months and amount follow the table; a short base keeps the amounts' column whole).
+std::string RemunerationBase(Money s, Money remuneration)
+{
+    if (remuneration == s) return "S = " + Money2(s);
+    return "S + média = " + Money2(remuneration);
+}
+
 }  // namespace
 
 std::vector<TerminationMemoryLine> TerminationMemoryLines(const TerminationResult& r)
@@ -60,26 +69,30 @@ std::vector<TerminationMemoryLine> TerminationMemoryLines(const TerminationResul
     const DateTime separation = r.dates.separation;
     const bool half = IsHalfNoticeCode(r.code);
     const bool mutualFault = r.code == tc::kMutualFault;
+    // A result put together by hand may leave the remunerations at zero: S then.
+    const std::string noticeBase = RemunerationBase(r.salary, r.noticeRemuneration.IsZero() ? r.salary : r.noticeRemuneration);
+    const std::string thirteenthBase =
+        RemunerationBase(r.salary, r.thirteenthRemuneration.IsZero() ? r.salary : r.thirteenthRemuneration);
 
     list.Credit("50 Saldo de salário", s, std::to_string(r.balanceDays) + " dias",
                 "S ÷ 30 × dias trabalhados no mês; mês inteiro = S", "até " + DateText(separation), r.salaryBalance);
-    list.Credit("69 Aviso prévio indenizado", s, std::to_string(r.dates.paidNoticeDays) + " dias",
+    list.Credit("69 Aviso prévio indenizado", noticeBase, std::to_string(r.dates.paidNoticeDays) + " dias",
                 half ? "metade de S ÷ 30 × dias" : "S ÷ 30 × dias (30 + 3 por ano completo, até 90)",
                 Stretch(r.dates.noticeDate, r.dates.projectedEnd), r.noticePaid);
     const std::string thirteenthRule = std::string(mutualFault ? "metade de " : "") + "S ÷ 12 × avos (mês com 15 dias ou mais)";
-    list.Credit("63 13º salário proporcional", s, Twelfths(r.thirteenthMonths), thirteenthRule,
+    list.Credit("63 13º salário proporcional", thirteenthBase, Twelfths(r.thirteenthMonths), thirteenthRule,
                 "ano de " + std::to_string(YearOf(separation)) + " até " + DateText(separation), r.thirteenth);
-    list.Credit("70 13º salário (aviso prévio indenizado)", s, Twelfths(r.thirteenthNoticeMonths), thirteenthRule,
+    list.Credit("70 13º salário (aviso prévio indenizado)", thirteenthBase, Twelfths(r.thirteenthNoticeMonths), thirteenthRule,
                 "até " + DateText(r.dates.projectedEnd), r.thirteenthNotice);
     if (r.duePeriods > 1)
-        list.Credit("66 Férias vencidas em dobro", s,
+        list.Credit("66 Férias vencidas em dobro", noticeBase,
                     std::to_string(r.duePeriods - 1) + " período(s), " + std::to_string(r.vacationDoubleDays) + " dias",
                     "2 × S ÷ 30 × dias não gozados de cada período vencido além do último",
                     "até " + DateText(r.dates.vacationPosition), r.vacationDouble);
-    list.Credit("66 Férias vencidas", s, "1 período, " + std::to_string(r.vacationDueDays) + " dias",
+    list.Credit("66 Férias vencidas", noticeBase, "1 período, " + std::to_string(r.vacationDueDays) + " dias",
                 r.vacationDueDays >= 30 ? "S" : "S ÷ 30 × dias não gozados do período",
                 "até " + DateText(r.dates.vacationPosition), r.vacationDue);
-    list.Credit("65 Férias proporcionais", s, Twelfths(r.vacationMonths),
+    list.Credit("65 Férias proporcionais", noticeBase, Twelfths(r.vacationMonths),
                 std::string(mutualFault ? "metade de " : "")
                     + (r.proportionalDueDays >= 30 ? std::string("S ÷ 12 × avos do período aquisitivo em curso")
                                                    : "S ÷ 30 × " + std::to_string(r.proportionalDueDays)
@@ -146,6 +159,9 @@ void FillTerminationMemory(DocumentLines& lines, const TerminationDocumentState&
     html += "<p>FGTS do mês da rescisão: base " + Money2(TerminationFgtsMonthBase(r))
             + " (saldo de salário e 13º salário ainda não depositados); sobre o aviso prévio indenizado: base "
             + Money2(r.noticePaid) + ". Prazo para o pagamento: " + DateText(r.paymentDeadline) + ".</p>";
+    html += VariablePayAverageHtml(r.variablePay.lastMonths,
+                                   "Média das horas variáveis dos meses antes do afastamento (aviso prévio e férias)");
+    html += VariablePayAverageHtml(r.variablePay.year, "Média das horas variáveis do ano do afastamento (13º salário)");
     std::string text = JoinLines(lines);
     ReplacePlaceholder(text, "{Afastamento}", PV::Data(DateText(r.dates.separation)));
     ReplacePlaceholder(text, "{Motivo}", PV::Data(TrctSeparationCodeText(state.record.code, state.record.date)));

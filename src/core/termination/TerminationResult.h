@@ -10,6 +10,7 @@
 #include "common/Money.h"
 #include "common/TaxTables.h"
 #include "payroll/FamilyAllowance.h"
+#include "worktime/VariablePayAverage.h"
 
 namespace kelvora {
 
@@ -75,6 +76,15 @@ struct TerminationHistory {
     ThirteenthPaidBefore thirteenthPaid;  // instalments of the separation year's thirteenth already paid
 };
 
+// The averages of habitual variable pay at the hour value of the separation (TST Súmula 347; LC
+// 150 art. 23 §5 for the notice), each over the months of what it pays. Empty without a time record.
+struct TerminationVariablePay {
+    VariablePayAverage lastMonths;  // the 12 months before the separation's month (fewer since the
+                                    // admission), ÷ their number: the notice and the vacations
+    VariablePayAverage year;        // the separation year's months before its month, ÷ their
+                                    // number: the thirteenth's twelfths
+};
+
 // Everything the pure calculation reads.
 struct TerminationInputs {
     TerminationRecord record;
@@ -86,6 +96,7 @@ struct TerminationInputs {
     std::vector<FamilyChild> children;  // the employee's children, for the salário-família of the month
     Rate fgtsFineRate = Rate::Percent(40);  // "FGTS_Aliquota_Multa" of the configuration
     DateTime today = 0;            // date only, from the context's clock
+    TerminationVariablePay variablePay;
 };
 
 // ---- result -------------------------------------------------------------------------------------
@@ -118,6 +129,10 @@ struct TerminationResult {
     TerminationDates dates;        // SeparationDate is dates.separation
     DateTime admission = 0;
     Money salary;                  // S
+    // S plus the monthly average of variable pay each item is paid on (S without a time record).
+    TerminationVariablePay variablePay;
+    Money noticeRemuneration;      // S + the last months' average: the notice and the vacations
+    Money thirteenthRemuneration;  // S + the year's average: the thirteenth's twelfths
 
     Money noticePaid;              // "Aviso prévio indenizado" (12, 92: S × days ÷ 30; AC: half; 11, 91: the days beyond 30)
     int balanceDays = 0;           // days of the balance, of a 30-day month (a whole month is 30)

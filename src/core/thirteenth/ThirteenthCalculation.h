@@ -8,6 +8,7 @@
 #include "common/Money.h"
 #include "common/Rate.h"
 #include "common/TaxTables.h"
+#include "worktime/VariablePayAverage.h"
 
 namespace kelvora {
 
@@ -26,6 +27,25 @@ struct ThirteenthInputs {
     Money salaryAtDecember;              // SalaryAtDate(31 December of the year)
     bool withoutINSS = false;            // "Não descontar INSS do empregado": the employer bears it
     int dependants = 0;                  // the employee's dependants for the IRRF
+    // Habitual variable pay (Decreto 10.854/2021 arts. 77–78, before it Decreto 57.155/1965; hours
+    // valued at the payment's hour value, TST Súmula 347). Empty without a time record.
+    VariablePayAverage variableFirst;     // the months of the year before the first instalment's
+                                          // month, ÷ their number, at the salary of its date
+    VariablePayAverage variableDecember;  // 1/11 of January to November at December's salary
+    // 1/12 of January to December at the same salary, the revision due by 10 January; none until
+    // December has its time record.
+    std::optional<VariablePayAverage> variableWithDecember;
+};
+
+// The revision of the thirteenth by 10 January once December's variable pay is known: the whole
+// thirteenth and its contributions recomputed with 1/12 of the year's variable pay, less those of
+// the December payment. Positive: paid to the employee; negative: offset.
+struct ThirteenthAdjustment {
+    Money gross;   // the thirteenth's difference
+    Money inss;    // the difference of the employee's INSS
+    Money irrf;    // the difference of the IRRF
+    Money net;     // gross − inss − irrf (the INSS left out when the employer bears it)
+    Money revisedGross;  // the thirteenth as revised
 };
 
 // The figures of the record. An empty optional is a cleared field of the record.
@@ -46,6 +66,10 @@ struct ThirteenthAmounts {
     Rate gilratRate;                     // GILRAT's rate of December (zero before 2015-10)
     Money gilrat;                        // GILRAT on B
     IncomeTaxResult incomeTax;           // every step of the IRRF
+    Money variablePart;                  // of the gross, the average of variable pay (1/11 to November)
+    Money firstVariablePart;             // of the first instalment, the half of its average's twelfths
+    // With December's time record and a second instalment: the revision by 10 January.
+    std::optional<ThirteenthAdjustment> adjustment;
 };
 
 // The income tax withheld on a thirteenth salary `income`, taxed alone: the legal deductions are
@@ -59,7 +83,10 @@ IncomeTaxResult ThirteenthIncomeTax(const TaxTables& tables, const LawRules& rul
 // year's thirteenth T = December's salary × m ÷ 12, less the first), the INSS on the base with the
 // maternity months, the employer's parts, and the IRRF on T − INSS, taxed alone: the simplified
 // monthly discount is not used for it, while the 2026 reduction is (the law applies it to the
-// thirteenth too). Without a second date only the first instalment is set.
+// thirteenth too). Habitual variable pay adds its averages: to the first instalment half its
+// twelfths, to the year's thirteenth (and the INSS base) 1/11 of January to November; the revision
+// by 10 January to 1/12 of the whole year is given apart (`adjustment`), not in the stored figures.
+// Without a second date only the first instalment is set.
 ThirteenthAmounts CalculateThirteenth(const ThirteenthInputs& inputs, const TaxTables& tables,
                                       const LawRules& rules);
 

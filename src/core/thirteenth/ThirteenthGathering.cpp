@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "occurrences/OccurrenceYear.h"
+#include "thirteenth/ThirteenthVariablePay.h"
 
 namespace kelvora {
 
@@ -22,6 +23,7 @@ ThirteenthInputs GatherThirteenthInputs(AppContext& context, int year, const std
     in.withoutINSS = withoutINSS;
     const Cursor& employee = context.DM.tblDOM;
     in.dependants = employee.IsEmpty() || employee.IsNull("NUM_DEP") ? 0 : employee.AsInteger("NUM_DEP");
+    GatherThirteenthVariablePay(context, in);
     return in;
 }
 

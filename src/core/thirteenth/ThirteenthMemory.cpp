@@ -3,6 +3,7 @@
 #include "common/Formats.h"
 #include "common/HtmlEscape.h"
 #include "documents/PlaceholderValue.h"
+#include "worktime/VariablePayAverageText.h"
 
 namespace kelvora {
 
@@ -33,22 +34,35 @@ std::string ThirteenthMemoryHtml(const ThirteenthMemoryData& d)
     if (!same)
         para("Os valores gravados diferem do cálculo de hoje (dados alterados depois, ou regra da época): os "
              "recibos imprimem os gravados, mostrados abaixo.");
-    if (same && a.gross)
+    if (same && a.gross && a.variablePart.IsZero())
         para("13º do ano: salário de dezembro " + Money2(in.salaryAtDecember) + " × " + std::to_string(in.months)
              + " ÷ 12 = " + Money2(r.gross) + ".");
+    else if (same && a.gross)
+        para("13º do ano: salário de dezembro " + Money2(in.salaryAtDecember) + " × " + std::to_string(in.months)
+             + " ÷ 12 = " + Money2(r.gross - a.variablePart) + ", mais a média das verbas variáveis (1/11 da soma de "
+             "janeiro a novembro) " + Money2(a.variablePart) + " = " + Money2(r.gross) + ".");
     else
         para("13º do ano: " + Money2(r.gross) + ".");
+    if (same && a.gross)
+        html += VariablePayAverageHtml(in.variableDecember, "Média das horas variáveis de janeiro a novembro (1/11)");
 
     heading("Parcelas");
     para("Primeira parcela" + std::string(in.advanceWithVacation ? " (paga com as férias)" : "") + ": "
          + Money2(r.firstValue) + (r.firstDate ? ", paga em " + DateText(*r.firstDate) : "") + ".");
+    if (same && !in.advanceWithVacation && !a.firstVariablePart.IsZero()) {
+        para("Na primeira parcela: (salário " + Money2(in.salaryAtFirstDate) + " + média das verbas variáveis "
+             + Money2(in.variableFirst.Monthly()) + ") × " + std::to_string(in.months) + " ÷ 24; a média entra com "
+             + Money2(a.firstVariablePart) + ".");
+        html += VariablePayAverageHtml(in.variableFirst, "Média das horas variáveis dos meses antes da primeira parcela");
+    }
     if (r.secondDate)
         para("Segunda parcela, paga em " + DateText(*r.secondDate) + ": " + Money2(r.gross) + " − "
              + Money2(r.firstValue) + " = " + Money2(r.gross - r.firstValue) + " antes dos descontos.");
 
     if (same && a.gross) {
         heading("INSS");
-        para("Base: salário × " + std::to_string(in.monthsWithMaternity) + " ÷ 12, limitada ao teto = "
+        para("Base: salário × " + std::to_string(in.monthsWithMaternity) + " ÷ 12"
+             + (a.variablePart.IsZero() ? "" : " + média das verbas variáveis") + ", limitada ao teto = "
              + Money2(a.contributionBase) + ". INSS do empregado: " + Money2(r.inss) + " (alíquota efetiva "
              + FormatPercent(a.inssRate) + "), calculado à parte do salário de dezembro."
              + (r.withoutINSS ? " O empregador assume esse valor e o devolve no recibo." : ""));
@@ -71,6 +85,16 @@ std::string ThirteenthMemoryHtml(const ThirteenthMemoryData& d)
     const Money debits = r.irrf + r.inss + r.firstValue;
     para("Créditos " + Money2(credits) + " menos descontos (IRRF, INSS e primeira parcela) " + Money2(debits) + " = "
          + Money2(credits - debits) + ".");
+
+    if (same && a.adjustment && in.variableWithDecember) {
+        const ThirteenthAdjustment& adj = *a.adjustment;
+        heading("Ajuste até 10 de janeiro de " + std::to_string(r.year + 1));
+        para("Com as horas de dezembro, a média das verbas variáveis é revista para 1/12 da soma do ano (Decreto "
+             "10.854/2021, art. 77, parágrafo único): 13º revisto " + Money2(adj.revisedGross) + ".");
+        html += VariablePayAverageHtml(*in.variableWithDecember, "Média das horas variáveis de janeiro a dezembro (1/12)");
+        para("Diferença do 13º: " + Money2(adj.gross) + "; INSS " + Money2(adj.inss) + "; IRRF " + Money2(adj.irrf)
+             + "; líquido " + Money2(adj.net) + ", " + AdjustmentDirection(adj.net) + ".");
+    }
     para("Os valores são arredondados ao centavo mais próximo; meio centavo vai ao centavo par.");
     return html;
 }

@@ -4,6 +4,7 @@
 
 #include "documents/DocumentLines.h"
 #include "documents/TemplatePaths.h"
+#include "thirteenth/ThirteenthAdjustmentText.h"
 #include "thirteenth/ThirteenthCalculation.h"
 #include "thirteenth/ThirteenthDocuments.h"
 

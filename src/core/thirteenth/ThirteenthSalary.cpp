@@ -5,7 +5,9 @@
 #include "common/DateInput.h"
 #include "common/DocumentTexts.h"
 #include "common/Formats.h"
+#include "thirteenth/ThirteenthAdjustmentText.h"
 #include "thirteenth/ThirteenthDates.h"
+#include "worktime/VariablePayGathering.h"
 
 namespace kelvora {
 
@@ -47,11 +49,23 @@ void ThirteenthSalary::Activate()
     year_ = YearOf(context_.selection.Today);
     page_ = ThirteenthPage::Summary;
     amounts_ = ThirteenthAmounts();
+    RefreshAdjustment();
 }
 
 void ThirteenthSalary::SelectYear(int year)
 {
-    if (page_ == ThirteenthPage::Summary && !Editing()) year_ = year;
+    if (page_ != ThirteenthPage::Summary || Editing()) return;
+    year_ = year;
+    RefreshAdjustment();
+}
+
+void ThirteenthSalary::RefreshAdjustment()
+{
+    adjustment_.reset();
+    const int january = year_ * 12;
+    if (Editing() || RecordedMonthsBetween(context_.DM, context_.selection.CurrentEmployee, january, january + 11).empty())
+        return;
+    adjustment_ = SavedFigures().adjustment;
 }
 
 bool ThirteenthSalary::LocateYear(int year) const
@@ -101,6 +115,7 @@ bool ThirteenthSalary::ShowPage(ThirteenthPage page)
     }
     page_ = page;
     amounts_ = ThirteenthAmounts();
+    RefreshAdjustment();
     return true;
 }
 
@@ -198,6 +213,7 @@ void ThirteenthSalary::Recalculate()
     Cursor& row = context_.DM.tblDECTERC;
     if (!Editing()) return;
     amounts_ = Calculate(DateField(row, "DATA_PARC1"), DateField(row, "DATA_PARC2"), row.AsText("SEM_INSS2") == "S");
+    adjustment_ = amounts_.adjustment;
     const ThirteenthAmounts& a = amounts_;
     if (a.firstDate) row.SetDate("DATA_PARC1", *a.firstDate);
     else row.SetNull("DATA_PARC1");
@@ -361,6 +377,7 @@ ThirteenthView ThirteenthSalary::View() const
     v.irrfGuideCaption = guides.irrfCaption;
     v.guideNote = guides.note;
     if (v.secondDate.empty()) v.secondNote = " (Data limite: " + DateText(SecondInstalmentPayBy(year_)) + ") ";
+    if (adjustment_) v.adjustment = ThirteenthAdjustmentText(*adjustment_, year_);
     return v;
 }
 

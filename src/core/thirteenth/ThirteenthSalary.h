@@ -35,6 +35,9 @@ struct ThirteenthView {
     bool inssGuideEnabled = false, irrfGuideEnabled = false;
     std::string inssGuideCaption, irrfGuideCaption;  // "INSS (GPS)", "IRRF (DARF)"; DAE years differ
     std::string guideNote;                 // where each contribution of the thirteenth is paid
+    // With December's time record: the revision of the variable part due by 10 January (empty
+    // without one, or without variable pay).
+    std::string adjustment;
 };
 
 // The guide buttons of the thirteenth and where each contribution goes, by the law of December of
@@ -104,11 +107,13 @@ private:
     mutable LawRules rules_;  // the law of December of rulesYear_
     ThirteenthPage page_ = ThirteenthPage::Summary;
     ThirteenthAmounts amounts_;
+    std::optional<ThirteenthAdjustment> adjustment_;  // of the record shown (saved or being edited)
 
     bool LocateYear(int year) const;
     bool BeginEdit();
     bool SetDate(const char* field, const char* valueField, std::optional<DateTime> date);
     void Recalculate();
+    void RefreshAdjustment();  // the saved record's revision, when the employee has a time record
     ThirteenthAmounts Calculate(const std::optional<DateTime>& first, const std::optional<DateTime>& second,
                                 bool withoutINSS);
     bool DatesValid();

@@ -61,10 +61,16 @@ VacationAmounts CalculateVacationAmounts(const VacationInputs& in)
     a.soldSingleDays = counts.soldSingleDays;
     a.soldDoubleDays = counts.soldDoubleDays;
 
-    const Money p = SalaryOfDays(s, a.singleDays);
-    a.dobro = SalaryOfDays(s, a.doubleDays);
+    // The habitual variable pay is part of the vacation's remuneration, of the sold days too (CLT
+    // arts. 142 §5 and 143). The thirteenth's advance paid with it stays half the salary's
+    // twelfths: the second instalment settles the thirteenth's variable part.
+    a.variablePay = in.variablePay;
+    a.remuneration = s + in.variablePay.Monthly();
+    const Money r = a.remuneration;
+    const Money p = SalaryOfDays(r, a.singleDays);
+    a.dobro = SalaryOfDays(r, a.doubleDays);
     a.ferias = p + a.dobro * 2;
-    if (in.abono) a.abono = WithThird(SalaryOfDays(s, a.soldDoubleDays) * 2 + SalaryOfDays(s, a.soldSingleDays));
+    if (in.abono) a.abono = WithThird(SalaryOfDays(r, a.soldDoubleDays) * 2 + SalaryOfDays(r, a.soldSingleDays));
     a.umTerco = CentRoundedQuotient(a.ferias, 3);
     if (in.advance13) a.adiant13 = CentRoundedQuotient(s * in.thirteenthMonths, 24);
 

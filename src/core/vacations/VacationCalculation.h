@@ -9,6 +9,7 @@
 #include "common/Money.h"
 #include "common/TaxTables.h"
 #include "vacations/VacationInss.h"
+#include "worktime/VariablePayAverage.h"
 
 namespace kelvora {
 
@@ -39,6 +40,10 @@ struct VacationInputs {
     // (the table applied once to the month's total). A month not given counts with `tables`
     // and `salary`.
     std::vector<VacationMonthInput> months;
+    // The average of habitual variable pay of the acquisition period at the hour value of the
+    // start (CLT art. 142 §§5–6, TST Súmula 347): part of the remuneration the days of rest, the
+    // double days and the sold days are paid on. Empty without a time record.
+    VariablePayAverage variablePay;
 };
 
 // The day a vacation beginning on `start` is paid and its receipt dated: two days before, or the
@@ -62,6 +67,8 @@ struct VacationAmounts {
     Money descontos, liquido;
     std::vector<VacationMonthDays> inssMonths;    // the months of the days enjoyed
     std::vector<VacationMonthINSS> inssByMonth;   // and the INSS of each, the table applied once
+    Money remuneration;         // the salary plus the monthly average of variable pay: each day is 1/30 of it
+    VariablePayAverage variablePay;  // that average, for the Memória
 };
 
 // How the window of days from the start (the days of rest, then the sold days) falls around the

@@ -6,6 +6,7 @@
 #include "occurrences/OccurrenceYear.h"
 #include "vacations/VacationDaysLeft.h"
 #include "vacations/VacationSources.h"
+#include "vacations/VacationVariablePay.h"
 
 namespace kelvora {
 
@@ -41,6 +42,7 @@ VacationInputs GatherVacationInputs(AppContext& context, const VacationRecord& r
     sources.thirteenthMonths = [&context](int year) { return OccurrenceYear(context).ThirteenthMonths(year).months; };
     sources.dependants = Dependants(context);
     sources.dueDays = EmployeePeriodDaysDue(context, record.period);
+    sources.variablePay = [&context](int period, Money salary) { return GatherVacationVariablePay(context, period, salary); };
     return VacationInputsFrom(record, concessionEnd, sources);
 }
 

@@ -6,6 +6,7 @@
 #include "common/HtmlEscape.h"
 #include "documents/PlaceholderValue.h"
 #include "vacations/VacationDocuments.h"
+#include "worktime/VariablePayAverageText.h"
 
 namespace kelvora {
 
@@ -63,12 +64,22 @@ std::string VacationMemoryHtml(const VacationMemoryData& d)
             para(Days(a.singleDays) + " pagos uma vez e " + Days(a.doubleDays)
                  + " em dobro, por passarem do fim do período concessivo (" + DateText(d.concessionEnd) + ").");
 
+        // The average's months, hours and hour value, only when the period had variable hours.
+        html += VariablePayAverageHtml(a.variablePay, "Média das horas variáveis do período aquisitivo");
+        const Money average = a.variablePay.Monthly();
+        const bool withAverage = !average.IsZero();
+        const std::string remuneration =
+            withAverage ? "(salário " + Money2(r.salario) + " + média das verbas variáveis " + Money2(average) + " = "
+                              + Money2(r.salario + average) + ")"
+                        : Money2(r.salario);
+
         heading("Férias, 1/3 e abono");
-        para("Férias: " + Money2(r.salario) + " × " + std::to_string(a.singleDays + 2 * a.doubleDays) + " ÷ 30 = "
+        para("Férias: " + remuneration + " × " + std::to_string(a.singleDays + 2 * a.doubleDays) + " ÷ 30 = "
              + Money2(r.ferias) + ".");
         para("1/3 de férias: " + Money2(r.ferias) + " ÷ 3 = " + Money2(r.umTerco) + ".");
         if (r.abono)
-            para("Abono pecuniário: " + Days(a.soldDays) + " vendidos (um terço dos dias devidos) com seu 1/3 = "
+            para("Abono pecuniário: " + Days(a.soldDays) + " vendidos (um terço dos dias devidos)"
+                 + (withAverage ? ", sobre a mesma remuneração com a média," : "") + " com seu 1/3 = "
                  + Money2(r.abonoValue) + "; fora das bases do INSS e do IRRF.");
         if (r.advance13)
             para("Adiantamento do 13º salário: " + Money2(r.salario) + " × " + std::to_string(d.thirteenthMonths)

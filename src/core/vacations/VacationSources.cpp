@@ -16,6 +16,7 @@ VacationInputs VacationInputsFrom(const VacationRecord& record, DateTime concess
     in.restDays = record.dias;
     in.salary = sources.salaryAt(in.start);
     in.dependants = sources.dependants;
+    if (sources.variablePay) in.variablePay = sources.variablePay(record.period, in.salary);
     if (in.advance13) in.thirteenthMonths = sources.thirteenthMonths(YearOf(in.start));
     const int restDays = record.dias > 0 ? record.dias : in.dueDays - (in.abono ? in.dueDays / 3 : 0);
     for (const VacationMonthDays& m : VacationMonths(in.start, restDays, Money())) {

@@ -16,6 +16,8 @@ struct VacationSources {
     std::function<int(int year)> thirteenthMonths;               // months of `year` that count for the thirteenth
     int dependants = 0;                                          // for the IRRF
     int dueDays = 30;                                            // days each acquisition period earns
+    // The average of variable pay of acquisition period `period` at `salary` (none: no average).
+    std::function<VariablePayAverage(int period, Money salary)> variablePay;
 };
 
 // The inputs of the vacation `record` (its start, days of rest, abono, advance and INSS choice):
@@ -23,7 +25,7 @@ struct VacationSources {
 // the start, each month of the days enjoyed with its tables and month-end salary, the payment
 // month's tables and law (VacationPaymentDate), whether the start month's law taxes the abono,
 // and the thirteenth's months of the start's year
-// when the advance is paid with it.
+// when the advance is paid with it; the average of variable pay of the record's period at that salary.
 VacationInputs VacationInputsFrom(const VacationRecord& record, DateTime concessionEnd, const VacationSources& sources);
 
 }  // namespace kelvora

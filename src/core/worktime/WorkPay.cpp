@@ -2,28 +2,22 @@
 
 #include "common/DaySalary.h"
 #include "common/Rounding.h"
+#include "worktime/WorkPayUnits.h"
 
 namespace kelvora {
 
 namespace {
-
-// Every amount is salary × K ÷ (140 × divisor in minutes): K counts the amount in 1/8400 of the
-// hour value, the common denominator of 1,5 × 1/60, 2 × 1/60, 0,2 × 1/52,5 and 0,25 × 1/60.
-// A night minute is 8/7 of a day minute, hence the 7 and 8 below.
-constexpr long kDenominatorPerMinute = 140;
 
 long HourUnits(int dayMinutes, int nightMinutes)
 {
     return 7L * dayMinutes + 8L * nightMinutes;
 }
 
-struct Units {
-    long overtime50 = 0, overtime100 = 0, night = 0, travel = 0, missing = 0;
-};
+}  // namespace
 
-Units UnitsOf(const WorkTimeHours& h)
+WorkPayUnits WorkPayUnitsOf(const WorkTimeHours& h)
 {
-    Units u;
+    WorkPayUnits u;
     u.overtime50 = 30 * HourUnits(h.overtime50 - h.overtime50Night, h.overtime50Night);
     u.overtime100 = 40 * HourUnits(h.overtime100 - h.overtime100Night, h.overtime100Night);
     // 20 % of the night hour on the normal hour, on the hour at 1,5 and on the hour at 2.
@@ -33,10 +27,12 @@ Units UnitsOf(const WorkTimeHours& h)
     return u;
 }
 
+namespace {
+
 Money Amount(const WorkPayInput& in, long units, long extraFactor = 1, long extraDivisor = 1)
 {
     if (units == 0) return Money();
-    return CentRoundedQuotient(in.salary * units * extraFactor, kDenominatorPerMinute * in.divisorMinutes * extraDivisor);
+    return CentRoundedQuotient(in.salary * units * extraFactor, kWorkPayUnitsPerMinute * in.divisorMinutes * extraDivisor);
 }
 
 }  // namespace
@@ -45,13 +41,13 @@ WorkTimePay ComputeWorkTimePay(const WorkPayInput& in)
 {
     WorkTimePay pay;
     if (in.divisorMinutes <= 0) return pay;
-    const Units u = UnitsOf(in.hours);
+    const WorkPayUnits u = WorkPayUnitsOf(in.hours);
     pay.overtime50 = Amount(in, u.overtime50);
     pay.overtime100 = Amount(in, u.overtime100);
     pay.nightPremium = Amount(in, u.night);
     pay.travelPremium = Amount(in, u.travel);
     pay.missingHours = Amount(in, u.missing);
-    const long variable = in.twelveByThirtySix ? u.night : u.overtime50 + u.overtime100 + u.night + u.travel;
+    const long variable = u.Variable(in.twelveByThirtySix);
     if (in.days.businessDays > 0) pay.dsrReflection = Amount(in, variable, in.days.restDays, in.days.businessDays);
     pay.dsrLost = SalaryOfDays(in.salary, in.restDaysLost);
     return pay;

@@ -193,6 +193,12 @@ QWidget* TfDecimoTerceiroNew::BuildSecondPage()
     grid->addWidget(cbSemINSS, row++, 0, 1, 3);
     grid->setColumnStretch(2, 1);
     layout->addLayout(grid);
+    // The revision of the variable part by 10 January, once December has its time record.
+    lbAjuste = new QLabel(page);
+    lbAjuste->setObjectName(QStringLiteral("lbAjuste"));
+    lbAjuste->setWordWrap(true);
+    lbAjuste->setStyleSheet(QStringLiteral("QLabel { background: #FFFFC0; border: 1px solid #C0A000; padding: 6px; }"));
+    layout->addWidget(lbAjuste);
     layout->addStretch();
     auto* buttons = new QHBoxLayout;
     bRecibo2 = Button(page, "bRecibo2", QStringLiteral("Recibo quitação"));
@@ -381,6 +387,8 @@ void TfDecimoTerceiroNew::Render()
     bDARF->setText(Q(v.irrfGuideCaption));
     bDARF->setEnabled(v.irrfGuideEnabled);
     lbGuias->setText(Q(v.guideNote));
+    lbAjuste->setText(Q(v.adjustment));
+    lbAjuste->setVisible(!v.adjustment.empty());
     rendering_ = false;
 }
 

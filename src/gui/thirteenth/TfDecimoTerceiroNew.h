@@ -73,6 +73,7 @@ private:
     QLineEdit* edLiquido;
     QCheckBox* cbSemINSS;
     QLabel* lbGuias;
+    QLabel* lbAjuste;
     QPushButton* bSalvar;
     QPushButton* bRecibo1;
     QPushButton* bRecibo2;
