@@ -6,6 +6,7 @@
 #include "occurrences/OccurrenceTypes.h"
 #include "worktime/PayableHours.h"
 #include "worktime/RestDayLoss.h"
+#include "worktime/TimeRecordData.h"
 #include "worktime/TimeRecordStore.h"
 
 namespace kelvora {
@@ -17,17 +18,6 @@ int MonthNumber(int year, int month)
     return year * 12 + month - 1;
 }
 
-// What the occurrences and the contract say of the employee's days, read once.
-struct EmployeeDays {
-    struct Period {
-        DateTime first = 0, last = 0;
-        bool unjustifiedAbsence = false;
-    };
-    std::vector<Period> periods;  // leaves, vacations and absences
-    DateTime admission = 0;       // 0: unknown
-    DateTime dismissal = 0;       // 0: the contract goes on
-};
-
 const Row* ContractRow(const Table& contracts, int employeeId)
 {
     const int id = contracts.FieldIndex("ID_DOM");
@@ -37,51 +27,25 @@ const Row* ContractRow(const Table& contracts, int employeeId)
     return nullptr;
 }
 
-EmployeeDays ReadEmployeeDays(TDM& dm, int employeeId)
-{
-    EmployeeDays facts;
-    const Table& occurrences = dm.tblOCORRENCIAS.Data();
-    const int id = occurrences.FieldIndex("ID_DOM"), date = occurrences.FieldIndex("DATA"),
-              end = occurrences.FieldIndex("DATA_FIM"), type = occurrences.FieldIndex("TIPO");
-    if (id >= 0 && date >= 0 && type >= 0) {
-        for (const Row& row : occurrences.rows) {
-            if (row[id].AsInteger() != employeeId || !IsGridType(row[type].AsInteger()) || row[date].IsNull()) continue;
-            EmployeeDays::Period period;
-            period.first = DateOnly(row[date].AsDate());
-            period.unjustifiedAbsence = row[type].AsInteger() == kUnjustifiedAbsence;
-            period.last = period.unjustifiedAbsence || end < 0 || row[end].IsNull() ? period.first
-                                                                                   : DateOnly(row[end].AsDate());
-            facts.periods.push_back(period);
-        }
-    }
-    const Table& contracts = dm.tblCONTRATO.Data();
-    if (const Row* contract = ContractRow(contracts, employeeId)) {
-        const int admission = contracts.FieldIndex("ADMISSAO");
-        if (admission >= 0) facts.admission = DateOnly((*contract)[admission].AsDate());
-    }
-    const Table& terminations = dm.tblRESCISAO.Data();
-    const int tid = terminations.FieldIndex("ID_DOM"), tdate = terminations.FieldIndex("DATA");
-    if (tid >= 0 && tdate >= 0) {
-        for (const Row& row : terminations.rows)
-            if (row[tid].AsInteger() == employeeId && !row[tdate].IsNull()) facts.dismissal = DateOnly(row[tdate].AsDate());
-    }
-    return facts;
-}
+// What the occurrences and the contract say of the employee's days, read once for every month.
+struct EmployeeDays {
+    std::vector<OccurrencePeriod> periods;  // leaves, vacations and absences
+    ContractDates contract;
+};
 
 // The month's record with the days the occurrences settle marked excused (leaves, vacations,
 // absences, and the days outside the contract), and the month's unjustified absences.
 void MarkOccurrenceDays(const EmployeeDays& facts, MonthWorkTimeInput& input)
 {
+    for (const auto& [day, type] : DaysOfMonthIn(facts.periods, input.year, input.month)) {
+        input.days[day].excused = true;
+        if (type == kUnjustifiedAbsence) input.unjustifiedAbsences.push_back(EncodeDate(input.year, input.month, day));
+    }
     const DateTime first = EncodeDate(input.year, input.month, 1);
     const DateTime last = EncodeDate(input.year, input.month, DaysInMonth(input.year, input.month));
-    for (const EmployeeDays::Period& period : facts.periods) {
-        for (DateTime day = std::max(first, period.first); day <= std::min(last, period.last); day += 1) {
-            input.days[DayOf(day)].excused = true;
-            if (period.unjustifiedAbsence) input.unjustifiedAbsences.push_back(day);
-        }
-    }
     for (DateTime day = first; day <= last; day += 1) {
-        if ((facts.admission > 0 && day < facts.admission) || (facts.dismissal > 0 && day > facts.dismissal))
+        const ContractDates& contract = facts.contract;
+        if ((contract.admission > 0 && day < contract.admission) || (contract.contractEnd > 0 && day > contract.contractEnd))
             input.days[DayOf(day)].excused = true;
     }
 }
@@ -94,7 +58,8 @@ MonthWorkTime ReplayMonths(TDM& dm, int employeeId, Money salary, int lastMonth,
     const int firstMonth = schedule.hourBank ? 0 : lastMonth;
     const auto months = ReadTimeRecordMonths(dm.tblPONTO, employeeId, firstMonth, lastMonth);
     if (months.empty()) return {};
-    const EmployeeDays facts = ReadEmployeeDays(dm, employeeId);
+    const EmployeeDays facts{OccurrencePeriodsOf(dm.tblOCORRENCIAS.Data(), dm.tblFERIAS.Data(), employeeId),
+                             ContractDatesOf(dm, employeeId)};
     MonthWorkTime last;
     for (const auto& [number, days] : months) {
         MonthWorkTimeInput input;

@@ -24,28 +24,11 @@ bool OfEmployee(const Table& table, const Row& row, int employeeId)
     return FieldOf(table, row, "ID_DOM").AsInteger() == employeeId;
 }
 
-struct Period {
-    DateTime start = 0;
-    DateTime end = 0;
-    int type = 0;
-};
-
-// Marks the days of `period` that fall in the month.
-void Mark(std::map<int, int>& days, const Period& period, int year, int month)
-{
-    const DateTime first = EncodeDate(year, month, 1);
-    const DateTime last = EncodeDate(year, month, DaysInMonth(year, month));
-    for (DateTime day = std::max(first, period.start); day <= std::min(last, period.end); day += 1)
-        days[DayOf(day)] = period.type;
-}
-
 }  // namespace
 
-std::map<int, int> OccurrenceDaysOfMonth(const Table& occurrences, const Table& vacations, int employeeId,
-                                         int year, int month)
+std::vector<OccurrencePeriod> OccurrencePeriodsOf(const Table& occurrences, const Table& vacations, int employeeId)
 {
-    const DateTime monthEnd = EncodeDate(year, month, DaysInMonth(year, month));
-    std::vector<Period> periods;
+    std::vector<OccurrencePeriod> periods;
     for (const Row& row : occurrences.rows) {
         if (!OfEmployee(occurrences, row, employeeId)) continue;
         const int type = FieldOf(occurrences, row, "TIPO").AsInteger();
@@ -53,9 +36,9 @@ std::map<int, int> OccurrenceDaysOfMonth(const Table& occurrences, const Table& 
         const Value start = FieldOf(occurrences, row, "DATA");
         if (start.IsNull()) continue;
         const Value end = FieldOf(occurrences, row, "DATA_FIM");
-        Period period{DateOnly(start.AsDate()), 0, type};
+        OccurrencePeriod period{DateOnly(start.AsDate()), 0, type};
         if (type == kUnjustifiedAbsence) period.end = period.start;
-        else period.end = end.IsNull() ? monthEnd : DateOnly(end.AsDate());
+        else period.end = end.IsNull() ? kOpenEnd : DateOnly(end.AsDate());
         periods.push_back(period);
     }
     // A vacation saved before vacations wrote their occurrence is known by its record alone.
@@ -64,17 +47,52 @@ std::map<int, int> OccurrenceDaysOfMonth(const Table& occurrences, const Table& 
         const Value start = FieldOf(vacations, row, "DATAINI");
         const int days = FieldOf(vacations, row, "DIAS").AsInteger();
         if (start.IsNull() || days <= 0) continue;
-        const Period period{DateOnly(start.AsDate()), DateOnly(start.AsDate()) + days - 1, kVacation};
-        const bool written = std::any_of(periods.begin(), periods.end(), [&](const Period& p) {
+        const OccurrencePeriod period{DateOnly(start.AsDate()), DateOnly(start.AsDate()) + days - 1, kVacation};
+        const bool written = std::any_of(periods.begin(), periods.end(), [&](const OccurrencePeriod& p) {
             return p.type == kVacation && p.start == period.start;
         });
         if (!written) periods.push_back(period);
     }
     std::stable_sort(periods.begin(), periods.end(),
-                     [](const Period& a, const Period& b) { return a.start < b.start; });
+                     [](const OccurrencePeriod& a, const OccurrencePeriod& b) { return a.start < b.start; });
+    return periods;
+}
+
+std::map<int, int> DaysOfMonthIn(const std::vector<OccurrencePeriod>& periods, int year, int month)
+{
+    const DateTime first = EncodeDate(year, month, 1);
+    const DateTime last = EncodeDate(year, month, DaysInMonth(year, month));
     std::map<int, int> days;
-    for (const Period& period : periods) Mark(days, period, year, month);
+    for (const OccurrencePeriod& period : periods) {
+        for (DateTime day = std::max(first, period.start); day <= std::min(last, period.end); day += 1)
+            days[DayOf(day)] = period.type;
+    }
     return days;
+}
+
+std::map<int, int> OccurrenceDaysOfMonth(const Table& occurrences, const Table& vacations, int employeeId,
+                                         int year, int month)
+{
+    return DaysOfMonthIn(OccurrencePeriodsOf(occurrences, vacations, employeeId), year, month);
+}
+
+ContractDates ContractDatesOf(TDM& dm, int employeeId)
+{
+    ContractDates dates;
+    const Table& contracts = dm.tblCONTRATO.Data();
+    for (const Row& row : contracts.rows) {
+        if (!OfEmployee(contracts, row, employeeId)) continue;
+        const Value admission = FieldOf(contracts, row, "ADMISSAO");
+        if (!admission.IsNull()) dates.admission = DateOnly(admission.AsDate());
+    }
+    const Table& terminations = dm.tblRESCISAO.Data();
+    for (const Row& row : terminations.rows) {
+        if (!OfEmployee(terminations, row, employeeId)) continue;
+        const Value date = FieldOf(terminations, row, "DATA");
+        if (!FieldOf(terminations, row, "CODMOTIVO").AsText().empty() && !date.IsNull())
+            dates.contractEnd = DateOnly(date.AsDate());
+    }
+    return dates;
 }
 
 TimeRecordSources GatherTimeRecordSources(TDM& dm, int employeeId, int year, int month)
@@ -89,19 +107,9 @@ TimeRecordSources GatherTimeRecordSources(TDM& dm, int employeeId, int year, int
     if (const auto found = months.find(number); found != months.end()) sources.recorded = std::move(found->second);
     sources.occurrenceDays =
         OccurrenceDaysOfMonth(dm.tblOCORRENCIAS.Data(), dm.tblFERIAS.Data(), employeeId, year, month);
-    const Table& contracts = dm.tblCONTRATO.Data();
-    for (const Row& row : contracts.rows) {
-        if (!OfEmployee(contracts, row, employeeId)) continue;
-        const Value admission = FieldOf(contracts, row, "ADMISSAO");
-        if (!admission.IsNull()) sources.admission = DateOnly(admission.AsDate());
-    }
-    const Table& terminations = dm.tblRESCISAO.Data();
-    for (const Row& row : terminations.rows) {
-        if (!OfEmployee(terminations, row, employeeId)) continue;
-        const Value date = FieldOf(terminations, row, "DATA");
-        if (!FieldOf(terminations, row, "CODMOTIVO").AsText().empty() && !date.IsNull())
-            sources.contractEnd = DateOnly(date.AsDate());
-    }
+    const ContractDates dates = ContractDatesOf(dm, employeeId);
+    sources.admission = dates.admission;
+    sources.contractEnd = dates.contractEnd;
     if (sources.schedule.hourBank && sources.recorded)
         sources.bankBalanceMinutes = HourBankBalance(dm, employeeId, year, month);
     return sources;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "data/Table.h"
 #include "worktime/TimeRecordMonth.h"
@@ -11,12 +12,32 @@ class TDM;
 
 // The time record of a month between the data folder and the window.
 
-// The days of the month covered by the employee's leaves, medical certificates, unjustified
-// absences and vacations, by day of the month → occurrence type. Later periods are drawn over
-// earlier ones; a leave without an end runs to the end of the month. Vacations come from their
-// occurrences and, for a vacation saved without one, from tblFERIAS (DATAINI and DIAS).
+// A leave, medical certificate, unjustified absence or vacation of the employee.
+struct OccurrencePeriod {
+    DateTime start = 0;
+    DateTime end = 0;  // kOpenEnd for a leave without an end
+    int type = 0;
+};
+inline constexpr DateTime kOpenEnd = 1e9;
+
+// The employee's periods in order of their start. A leave without an end runs on; vacations come
+// from their occurrences and, for a vacation saved without one, from tblFERIAS (DATAINI and DIAS).
+std::vector<OccurrencePeriod> OccurrencePeriodsOf(const Table& occurrences, const Table& vacations, int employeeId);
+
+// The days of the month the periods cover, by day of the month → occurrence type; later periods
+// are drawn over earlier ones.
+std::map<int, int> DaysOfMonthIn(const std::vector<OccurrencePeriod>& periods, int year, int month);
+
+// The two together for one month.
 std::map<int, int> OccurrenceDaysOfMonth(const Table& occurrences, const Table& vacations, int employeeId,
                                          int year, int month);
+
+// The contract's admission and its termination (a termination row with its reason), 0 when none.
+struct ContractDates {
+    DateTime admission = 0;
+    DateTime contractEnd = 0;
+};
+ContractDates ContractDatesOf(TDM& dm, int employeeId);
 
 // Everything the month is built from: the contract's schedule, the stored record, the
 // occurrences, the contract's admission and termination, and the hour bank's stored balance.

@@ -209,3 +209,40 @@ TEST_F(EmployeeWorkTimeTest, TheHourBankCarriesTheExtraHoursBeyondFortyToTheMont
     EXPECT_EQ(later.payable.overtime50, 7 * 60);
     EXPECT_EQ(later.bankBalanceMinutes, 0);
 }
+
+TEST_F(EmployeeWorkTimeTest, AnOpenLeaveAVacationKnownByItsRecordAndTheContractsEndOweNoHours)
+{
+    auto dm = OpenModule();
+    AddContract(*dm, "");
+    const ContractSchedule schedule = ContractScheduleOf(*dm, kAna);
+    // Worked up to Saturday the 7th; a vacation from the 9th to the 13th saved without its occurrence; a
+    // sickness leave from the 16th with no end yet.
+    std::map<int, RecordedDay> march = AsScheduled(schedule, 2026, 3);
+    std::erase_if(march, [](const auto& day) { return day.first > 7; });
+    ASSERT_TRUE(SaveTimeRecordMonth(*dm, kAna, 2026, 3, march));
+    dm->tblFERIAS.Insert();
+    dm->tblFERIAS.SetInteger("ID_DOM", kAna);
+    dm->tblFERIAS.SetDate("DATAINI", EncodeDate(2026, 3, 9));
+    dm->tblFERIAS.SetInteger("DIAS", 5);
+    ASSERT_TRUE(dm->tblFERIAS.Post());
+    dm->tblOCORRENCIAS.Insert();
+    dm->tblOCORRENCIAS.SetInteger("ID_DOM", kAna);
+    dm->tblOCORRENCIAS.SetInteger("TIPO", kSicknessBenefit);
+    dm->tblOCORRENCIAS.SetDate("DATA", EncodeDate(2026, 3, 16));
+    ASSERT_TRUE(dm->tblOCORRENCIAS.Post());
+
+    // Left: Saturday the 14th (4 hours) unaccounted for.
+    EXPECT_EQ(WorkTimeOfMonth(*dm, kAna, test::M("1621,00"), 2026, 3).hours.missing, 4 * 60);
+
+    // A termination on the 13th (with its reason) ends what the contract owes; without a reason
+    // it is a draft and ends nothing.
+    dm->tblRESCISAO.Insert();
+    dm->tblRESCISAO.SetInteger("ID_DOM", kAna);
+    dm->tblRESCISAO.SetDate("DATA", EncodeDate(2026, 3, 13));
+    ASSERT_TRUE(dm->tblRESCISAO.Post());
+    EXPECT_EQ(WorkTimeOfMonth(*dm, kAna, test::M("1621,00"), 2026, 3).hours.missing, 4 * 60);
+    ASSERT_TRUE(dm->tblRESCISAO.Edit());
+    dm->tblRESCISAO.SetText("CODMOTIVO", "SJ");
+    ASSERT_TRUE(dm->tblRESCISAO.Post());
+    EXPECT_EQ(WorkTimeOfMonth(*dm, kAna, test::M("1621,00"), 2026, 3).hours.missing, 0);
+}
