@@ -52,6 +52,7 @@ PayMonth PrepareMonth(AppContext& context, int year, int month)
     m.advances = sums.advances;
 
     m.salary = context.selection.SalaryAtDate(EncodeDate(year, month, m.daysInMonth));
+    m.workTime = WorkTimeOfMonth(context.DM, context.selection.CurrentEmployee, m.salary, year, month);
 
     m.vacationBegins = FindVacationBeginning(context, year, month);
     m.vacationEnds = FindVacationEnding(context, year, month);

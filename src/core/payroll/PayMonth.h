@@ -6,6 +6,7 @@
 #include "common/Money.h"
 #include "occurrences/OccurrenceYear.h"
 #include "payroll/PayVacation.h"
+#include "worktime/EmployeeWorkTime.h"
 
 namespace kelvora {
 
@@ -30,6 +31,8 @@ struct PayMonth {
     Money vacationSalary;          // reais: SALARIO of the vacation found; zero without one
     Money vacationDifference;      // reais: line PDFR
     int paidDays = 0;              // ordinary days + absence days
+    MonthWorkTime workTime;        // the month's time record at the month's salary (read once
+                                   // here: the table can be large)
 
     // "Salário Base: 1.500,00".
     std::string SalaryLabel() const;
@@ -39,7 +42,7 @@ struct PayMonth {
 
 // Prepares `month` of `year` for the current employee: day counts from the occurrence grid, the
 // advances, the salary at the month's last day, the vacation beginning or ending in the month
-// and the vacation difference; restricts tblFOLHA to the employee and month. When the advance
+// and the vacation difference, the month's working time from the time record; restricts tblFOLHA to the employee and month. When the advance
 // and absence records disagree with the grid's absence days, shows the plain message
 // "ERRO INTERNO 1733" and goes on with the grid's counts.
 PayMonth PrepareMonth(AppContext& context, int year, int month);

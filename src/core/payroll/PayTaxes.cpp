@@ -215,6 +215,9 @@ PayTaxes CalculateTaxes(AppContext& context, const PayMonth& month, PayLines& li
         context.messages.ShowMsg(kNoThirteenthWarning);
     }
 
+    // A record with a day that cannot be read pays none of it (the pay window says which day).
+    if (month.workTime.recorded && month.workTime.error.empty()) in.workTime = month.workTime.pay;
+
     const PayTaxes taxes = ComputePayTaxes(in, lines, law.tables, rules);
     SetTaxLines(lines, taxes, deductINSS);
     return taxes;

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/Money.h"
+#include "worktime/EmployeeWorkTime.h"
+
+namespace kelvora {
+
+struct PayMonth;
+struct PayTaxes;
+
+// A credit or debit of the month outside the thirteen lines: the working time of the time
+// record and the salário-família. Each is kept as a row of its own in the stored sheet.
+struct ExtraPayLine {
+    std::string code;      // LEGENDA of its stored row
+    std::string legend;    // as the sheet and the receipt show it
+    Money value;
+    int quantity = 0;      // PARAM1 of its row: clock minutes, rest days or quotas
+    bool credit = true;
+    bool inBases = true;   // inside the INSS, FGTS and IRRF bases (the salário-família is not)
+};
+
+// The rows of the working time in the stored sheet, in the order they are shown.
+struct WorkTimeRowCode {
+    const char* code;
+    bool credit;
+};
+inline constexpr WorkTimeRowCode kWorkTimeRowCodes[] = {
+    {"HEXT", true},   // overtime at 50 %
+    {"HE100", true},  // Sundays and holidays worked, paid double
+    {"ADNOT", true},  // night premium
+    {"ADVIA", true},  // travel premium
+    {"DSRV", true},   // the paid rest's share of the variable pay
+    {"HFAL", false},  // hours missing
+    {"DSRP", false},  // paid rest lost to unjustified absences
+};
+
+// The month's working-time amounts of at least one cent, credits first: "Horas extras 50% (12:30)".
+// A month without a record, or whose record cannot be read, has none.
+std::vector<ExtraPayLine> WorkTimePayLines(const MonthWorkTime& work);
+
+// Every credit and debit outside the thirteen lines: the working time, then the salário-família.
+struct ExtraPayLines {
+    std::vector<ExtraPayLine> credits;
+    std::vector<ExtraPayLine> debits;
+
+    Money Credits() const;
+    Money Debits() const;
+};
+ExtraPayLines ExtraPayLinesOf(const PayMonth& month, const PayTaxes& taxes);
+
+// The same codes, amounts and quantities in the same order (the legends aside).
+bool SameAmounts(const std::vector<ExtraPayLine>& a, const std::vector<ExtraPayLine>& b);
+
+// "12:30": clock minutes as hours and minutes.
+std::string HoursAndMinutesText(int minutes);
+
+// The message for a month whose time record has a day that cannot be read (empty when it can):
+// which day, and that the pay is computed without the record until it is corrected.
+std::string WorkTimeErrorMessage(const PayMonth& month);
+
+}  // namespace kelvora

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+
+#include "core/worktime/ClockTimes.h"
+#include "data/TDM.h"
+#include "worktime/EmployeeWorkTime.h"
+#include "worktime/TimeRecordStore.h"
+
+namespace kelvora::test {
+
+// July 2025 (no holiday; Sundays 6, 13, 20, 27) as the contract's schedule has it, with:
+// the 8th (Tuesday) two hours over, to 19:00; the 10th (Thursday) six hours over, to 23:00, the
+// last of them at night; Sunday the 13th worked 08:00-12:00, not compensated; the 15th (Tuesday)
+// left empty for an unjustified absence; the 17th (Thursday) begun two hours late, at 10:00.
+inline std::map<int, RecordedDay> RecordedJuly2025(TDM& dm, int employeeId)
+{
+    const ContractSchedule schedule = ContractScheduleOf(dm, employeeId);
+    std::map<int, RecordedDay> days;
+    for (int d = 1; d <= 31; ++d) {
+        const DateTime date = EncodeDate(2025, 7, d);
+        if (DayKindFor(schedule.Schedule(), date) == DayKind::WorkingDay) days[d].times = schedule.TimesOn(date);
+    }
+    days[8].times.exit = T("19:00");
+    days[10].times.exit = T("23:00");
+    days[13].times = Times(T("08:00"), {}, {}, T("12:00"));
+    days.erase(15);
+    days[17].times.entry = T("10:00");
+    return days;
+}
+
+}  // namespace kelvora::test
