@@ -43,6 +43,7 @@
 #include "data/TableDefinitions.h"
 #include "data/TableFile.h"
 #include "maintenance/CollectedMessages.h"
+#include "worktime/EmployeeWorkTime.h"
 
 using namespace kelvora;
 
@@ -86,6 +87,61 @@ void OpenAllCursors(benchmark::State& state) { OpenCursors(state, false); }
 // As the program's start opens them: the pay lines and the occurrences left to be read when the
 // main window is up.
 void OpenCursorsAtStart(benchmark::State& state) { OpenCursors(state, true); }
+
+// The time record (a row per day: about 550 000) is read the first time a window needs a month of
+// it. The first month costs the reading of the whole file; every later one a pass over its rows.
+std::unique_ptr<TDM> OpenAtStart(QuietMessages& messages, const Clock& clock)
+{
+    auto dm = std::make_unique<TDM>(gFolder, gFolder / "seed", messages, clock);
+    dm->ReadLargeTablesOnDemand(true);
+    if (!dm->OpenAll() || !messages.texts.empty()) return nullptr;
+    return dm;
+}
+
+void TimeRecordFirstMonth(benchmark::State& state)
+{
+    const SystemClock clock;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QuietMessages messages;
+        auto dm = OpenAtStart(messages, clock);
+        if (!dm) {
+            state.SkipWithError("OpenAll failed");
+            break;
+        }
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(WorkTimeOfMonth(*dm, 25, Money::FromReais(1000), 2005, 6).hours.worked);
+        state.PauseTiming();
+        dm.reset();
+        state.ResumeTiming();
+    }
+}
+
+void TimeRecordNextMonth(benchmark::State& state)
+{
+    const SystemClock clock;
+    QuietMessages messages;
+    auto dm = OpenAtStart(messages, clock);
+    if (!dm) {
+        state.SkipWithError("OpenAll failed");
+        return;
+    }
+    (void)dm->tblPONTO.Data();
+    int month = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            WorkTimeOfMonth(*dm, 25, Money::FromReais(1000), 1990 + month / 12, month % 12 + 1).hours.worked);
+        month = (month + 1) % 240;
+    }
+}
+
+void PugixmlParsePonto(benchmark::State& state)
+{
+    for (auto _ : state) {
+        pugi::xml_document document;
+        benchmark::DoNotOptimize(document.load_file((gFolder / "Ponto.xml").c_str()));
+    }
+}
 
 void PugixmlParse(benchmark::State& state, pugi::xml_encoding encoding)
 {
@@ -370,9 +426,10 @@ int main(int argc, char** argv)
             return 1;
         }
         std::printf("Demo data in %s: %zu employees, %zu pay lines, %zu vacations, "
-                    "%zu thirteenth salaries, %zu occurrences\n",
+                    "%zu thirteenth salaries, %zu occurrences, %zu days of time record\n",
                     gFolder.c_str(), demo.counts.employees, demo.counts.payLines,
-                    demo.counts.vacations, demo.counts.thirteenth, demo.counts.occurrences);
+                    demo.counts.vacations, demo.counts.thirteenth, demo.counts.occurrences,
+                    demo.counts.timeRecordDays);
     }
 
     KeepFreedMemory();
@@ -381,6 +438,9 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("PugixmlParseAll", PugixmlParseAll)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PugixmlParseAllLatin1", PugixmlParseAllLatin1)
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("TimeRecordFirstMonth", TimeRecordFirstMonth)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("TimeRecordNextMonth", TimeRecordNextMonth)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PugixmlParsePonto", PugixmlParsePonto)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("SaveFolha", SaveFolha)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PugixmlSaveFolha", PugixmlSaveFolha)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PugixmlSaveFolhaAtomic", PugixmlSaveFolhaAtomic)

@@ -41,6 +41,13 @@ bool HasWorkTimeOptions(const CalcArguments& args)
     return false;
 }
 
+bool HasHoursOptions(const CalcArguments& args)
+{
+    for (const char* option : {"--horas-extras", "--horas-extras-100", "--horas-noturnas", "--horas-viagem"})
+        if (args.Has(option)) return true;
+    return false;
+}
+
 bool ReadHours(const std::string& text, int& minutes)
 {
     const std::size_t colon = text.find(':');

@@ -16,6 +16,8 @@ inline const std::vector<std::string> kWorkTimeOptions = {"--horas-extras", "--h
                                                           "--horas-viagem", "--divisor", "--faltas"};
 
 bool HasWorkTimeOptions(const CalcArguments& args);
+// Any of the options of hours worked (not the divisor nor the absences).
+bool HasHoursOptions(const CalcArguments& args);
 
 // "10", "7,5", "7:30" → minutes (450); whole minutes only, up to the 744 hours of a month.
 bool ReadHours(const std::string& text, int& minutes);

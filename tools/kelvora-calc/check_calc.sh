@@ -122,6 +122,8 @@ refuse folha --conf "$conf" --mes 2026-03 --salario 1621,00 --faltas 15
 refuse folha --conf "$conf" --mes 2026-03 --salario 1621,00 --faltas 2026-04-01
 refuse folha --conf "$conf" --mes 2026-03 --salario 1621,00 --faltas 10,10
 refuse folha --conf "$conf" --mes 2026-03 --salario 1621,00 --faltas 10,,12
+# Before LC 150 a household employee's hours were not paid this way.
+refuse folha --conf "$conf" --mes 2015-05 --salario 1000,00 --horas-extras 2
 # A data folder's month is the stored sheet: typed hours are refused, not ignored.
 err=$("$calc" folha --conf "$conf" --pasta /nao/existe --empregado 1 --mes 2026-03 --horas-extras 2 2>&1 >/dev/null)
 case "$err" in *"valem só com --salario"*) ;; *) echo "FALHOU: --pasta com horas: $err"; failures=$((failures + 1)) ;; esac

@@ -158,6 +158,10 @@ int TypedMonth(const calc::CalcArguments& args, const char* argv0, MonthFigures&
     std::vector<TaxTableProblem> problems = load.problems;
     const Legislation law = Legislation::LoadFile(paths.ConfFile(kLegislationFile), problems);
     for (const TaxTableProblem& problem : problems) messages.ShowMsg(problem.Text());
+    const LawRules rules = law.ForMonth(f.year, f.month, ConfiguredRates());
+    if (calc::HasHoursOptions(args) && !rules.workTimeRecord)
+        return Fail("horas extras, noturnas e de viagem do empregado doméstico entram na folha a partir de 06/2015 "
+                    "(LC 150): tire as opções de horas para " + PadNumber(f.month, 2) + "/" + std::to_string(f.year));
 
     PayMonth month;
     month.year = f.year;
@@ -186,7 +190,7 @@ int TypedMonth(const calc::CalcArguments& args, const char* argv0, MonthFigures&
         f.work = ComputeWorkTimePay(pay);
         in.workTime = f.work;
     }
-    f.taxes = ComputePayTaxes(in, f.lines, tables, law.ForMonth(f.year, f.month, ConfiguredRates()));
+    f.taxes = ComputePayTaxes(in, f.lines, tables, rules);
     SetTaxLines(f.lines, f.taxes, true);
     return kOk;
 }

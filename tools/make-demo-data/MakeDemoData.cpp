@@ -29,6 +29,6 @@ int main(int argc, char* argv[])
     std::cout << result.counts.employees << " empregados, " << result.counts.payLines
               << " linhas de folha, " << result.counts.vacations << " férias, "
               << result.counts.thirteenth << " décimos terceiros, " << result.counts.occurrences
-              << " ocorrências em " << argv[1] << '\n';
+              << " ocorrências, " << result.counts.timeRecordDays << " dias de ponto em " << argv[1] << '\n';
     return 0;
 }

@@ -110,6 +110,7 @@ const std::map<std::string, std::function<bool(const std::string&)>>& KnownNames
         {"FERIAS_ENCARGOS_NO_PAGAMENTO", YesOrNo},
         {"FGTS_MULTA_SO_ANTES_DE", [](const std::string& v) { DateTime d = 0; return v.size() == 7 && ReadKey(v, d); }},
         {"GRFC_OPCAO_MINIMA", [](const std::string& v) { DateTime d = 0; return v.size() == 10 && ReadKey(v, d); }},
+        {"CONTROLE_JORNADA", YesOrNo},
     };
     return names;
 }
@@ -144,11 +145,12 @@ std::optional<std::string> EarlierRule(const std::string& name, DateTime day, bo
     if (name == "INSS_EMPREGADOR_TETO" || name == "FERIAS_ENCARGOS_NO_PAGAMENTO") return singleGuide ? "S" : "N";
     if (name == "FGTS_MULTA_SO_ANTES_DE" && singleGuide) return "2015-10";
     if (name == "GRFC_OPCAO_MINIMA") return "2000-03-01";
+    if (name == "CONTROLE_JORNADA") return DateOnly(day) < EncodeDate(2015, 6, 1) ? "N" : "S";
     return std::nullopt;
 }
 
 const char* const kNamesWithEarlierRules[] = {"FERIAS_ABONO_IRRF", "INSS_EMPREGADOR_TETO", "FERIAS_ENCARGOS_NO_PAGAMENTO",
-                                              "FGTS_MULTA_SO_ANTES_DE", "GRFC_OPCAO_MINIMA"};
+                                              "FGTS_MULTA_SO_ANTES_DE", "GRFC_OPCAO_MINIMA", "CONTROLE_JORNADA"};
 
 DateTime KeyDay(const std::string& text)
 {
@@ -347,6 +349,7 @@ LawRules Legislation::AtDate(DateTime day, const ConfiguredRates& configured) co
     rules.vacationChargesWhenPaid = rule("FERIAS_ENCARGOS_NO_PAGAMENTO") == "S";
     if (const std::optional<std::string> month = rule("FGTS_MULTA_SO_ANTES_DE")) rules.fineOnlyOnDepositsBefore = KeyDay(*month);
     if (const std::optional<std::string> date = rule("GRFC_OPCAO_MINIMA")) rules.grfcEarliestOption = KeyDay(*date);
+    rules.workTimeRecord = rule("CONTROLE_JORNADA") == "S";
     return rules;
 }
 

@@ -24,10 +24,10 @@ namespace kelvora {
 // (or a date) the value in force is the one of the last line, in the order of the keys, whose key
 // is not after it. A line that does not parse (a bad key, an unknown name, a value that cannot be
 // read) is reported and never used. The numbers live in the file; the formulas stay in the code.
-// Five names came after the first files (FERIAS_ABONO_IRRF, INSS_EMPREGADOR_TETO,
-// FERIAS_ENCARGOS_NO_PAGAMENTO, FGTS_MULTA_SO_ANTES_DE, GRFC_OPCAO_MINIMA): on a day no line sets
-// one of them, it holds what the program computed before the file had it (the guide of the day,
-// or the date the code held), so an older file computes every month as it did.
+// Six names came after the first files (FERIAS_ABONO_IRRF, INSS_EMPREGADOR_TETO,
+// FERIAS_ENCARGOS_NO_PAGAMENTO, FGTS_MULTA_SO_ANTES_DE, GRFC_OPCAO_MINIMA, CONTROLE_JORNADA): on a
+// day no line sets one of them, it holds what the program computed before the file had it (the
+// guide of the day, or the date the code held), so an older file computes every month as it did.
 inline constexpr const char* kLegislationFile = "Legislacao.dat";
 
 // Which collection guide a month's contributions go in.
@@ -106,6 +106,8 @@ struct LawRules {
                                             // runs on them all
     DateTime grfcEarliestOption = 0;     // the termination guide prints no option date before it
                                          // (01/03/2000); 0: the contract's date as it is
+    bool workTimeRecord = false;         // the time record's hours are paid: overtime, night, travel,
+                                         // hour bank (LC 150, from 2015-06)
 
     // Which guide the month's contributions go in; never a stand-in for another rule.
     bool SingleGuide() const { return guide == CollectionGuide::Dae; }

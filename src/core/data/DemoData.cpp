@@ -84,6 +84,7 @@ private:
     TableBuilder decterc_{"tblDECTERC"};
     TableBuilder rescisao_{"tblRESCISAO"};
     TableBuilder ocorrencias_{"tblOCORRENCIAS"};
+    TableBuilder ponto_{"tblPONTO"};
 
     int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
     bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
@@ -99,6 +100,7 @@ private:
                     Money value, int days = 0, Money base = Money());
     void AddOccurrence(int id, DateTime start, DateTime end, int type, const std::string& text,
                        Money value, std::int32_t vacationId = 0);
+    void AddTimeRecord(int id, int year, int month, DateTime awayFrom, DateTime awayTo);
     std::int32_t AddVacation(int id, int year, Money salary, int& startMonth);
     void AddThirteenth(int id, int year, Money salary, bool withVacation, std::int32_t vacationId);
 };
@@ -183,6 +185,27 @@ void DemoMaker::AddOccurrence(int id, DateTime start, DateTime end, int type,
         .Set("IDFER", vacationId ? Value::Int(vacationId) : Value());
 }
 
+// Every day of the month: 08:00–12:00 and 13:00–17:00 on weekdays, the morning on Saturdays, now
+// and then two hours more or a day in travel; the days of `awayFrom`–`awayTo` (a certificate or
+// absences) and Sundays without times.
+void DemoMaker::AddTimeRecord(int id, int year, int month, DateTime awayFrom, DateTime awayTo)
+{
+    for (int day = 1; day <= DaysInMonth(year, month); ++day) {
+        const DateTime date = EncodeDate(year, month, day);
+        const int weekday = DayOfWeek(date);  // 1 Sunday .. 7 Saturday
+        ponto_.Row().Set("ID_DOM", Value::Int(id)).Set("DATA", Value::Date(date));
+        if (weekday == 1 || (date >= awayFrom && date <= awayTo)) continue;
+        ponto_.Set("ENTRADA", Value::Text("08:00"));
+        if (weekday == 7) {
+            ponto_.Set("SAIDA", Value::Text("12:00"));
+            continue;
+        }
+        ponto_.Set("INTERVALO", Value::Text("12:00")).Set("RETORNO", Value::Text("13:00"));
+        ponto_.Set("SAIDA", Value::Text(Chance(0.1) ? "19:00" : "17:00"));
+        if (Chance(0.01)) ponto_.Set("VIAGEM", Value::Text("S"));
+    }
+}
+
 void DemoMaker::AddMonth(int id, int year, int month, Money salary, bool vacationMonth)
 {
     const std::string key = CompetenceKey(year, month);
@@ -192,9 +215,12 @@ void DemoMaker::AddMonth(int id, int year, int month, Money salary, bool vacatio
     AddPayLine(id, key, "-SB-", "", salary);
     if (vacationMonth) marker += "X";
     int absences = 0;
+    DateTime awayFrom = 0, awayTo = -1;
     if (Chance(0.08)) {
         const int days = Between(1, 3);
         const DateTime start = EncodeDate(year, month, Between(1, 20));
+        awayFrom = start;
+        awayTo = start + days - 1;
         AddOccurrence(id, start, start + days - 1, 32, "Atestado médico", Money());
         AddPayLine(id, key, "PATM", "Atestado médico", CentRoundedQuotient(salary * days, 30), days);
         if (marker.size() == 1) marker += "X";
@@ -203,9 +229,12 @@ void DemoMaker::AddMonth(int id, int year, int month, Money salary, bool vacatio
         absences = Between(1, 2);
         const DateTime start = EncodeDate(year, month, Between(1, 25));
         AddOccurrence(id, start, start + absences - 1, 60, "Falta não justificada", Money());
+        awayFrom = start;
+        awayTo = start + absences - 1;
         marker += "X";
     }
     if (marker.size() > 1) AddPayLine(id, key, marker.c_str(), "", Money::FromReais(1));
+    AddTimeRecord(id, year, month, awayFrom, awayTo);
 
     folha_.Row()
         .Set("ID_DOM", Value::Int(id))
@@ -387,11 +416,11 @@ DemoDataResult DemoMaker::Make(const std::filesystem::path& folder)
     for (int id = 1; id <= employees_; ++id) AddEmployee(id);
 
     for (const TableBuilder* table : {&folha_, &emp_, &dom_, &contrato_, &ferias_, &decterc_,
-                                      &rescisao_, &ocorrencias_}) {
+                                      &rescisao_, &ocorrencias_, &ponto_}) {
         table->WriteTo(folder, result.errors);
     }
     result.counts = {dom_.Rows(), folha_.Rows(), ferias_.Rows(), decterc_.Rows(),
-                     ocorrencias_.Rows()};
+                     ocorrencias_.Rows(), ponto_.Rows()};
     return result;
 }
 

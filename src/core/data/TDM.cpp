@@ -193,6 +193,8 @@ std::size_t TDM::IndexOf(const Cursor& cursor) const
 bool TDM::ReadDeferredTables()
 {
     for (Cursor* cursor : cursors_) {
+        // The time record is read by the windows that show it, not for the main window.
+        if (cursor == &tblPONTO) continue;
         if (cursor->Active() && !cursor->RowsRead()) (void)cursor->Data();
     }
     return !StartAborted;

@@ -57,15 +57,16 @@ public:
     // nor one its damaged file had given: its next key is raised above them and written.
     bool OpenAll();
 
-    // With this set before OpenAll, the large tables (the pay lines, the occurrences, and the
-    // cursors that only read the occurrences and the vacations) are read the first time they are
+    // With this set before OpenAll, the large tables (the pay lines, the occurrences, the time
+    // record, and the cursors that only read the occurrences and the vacations) are read the first time they are
     // needed, not by OpenAll: the main window of a large data folder appears without waiting for
     // them. A file that turns out damaged then is offered for rebuilding as OpenAll would have
     // offered it; refused, the cursor stays closed, its file untouched, and StartAborted is set.
     // The keys other tables give are kept above the ones such a table refers to once it is read.
     void ReadLargeTablesOnDemand(bool onDemand) { largeTablesOnDemand_ = onDemand; }
     // Reads now whatever OpenAll left to be read on demand (the program does it as soon as its
-    // main window is shown). False when StartAborted: the program then ends, as at its start.
+    // main window is shown), but the time record, which only its own windows and the pay need.
+    // False when StartAborted: the program then ends, as at its start.
     bool ReadDeferredTables();
 
     // Writes the cursor to its file. A failed write is shown to the user (the old file is

@@ -137,7 +137,7 @@ TEST(Legislation, AMissingFileIsReportedAndLeavesTheRulesOfTheConfiguration)
 namespace {
 
 const char* const kLaterNames[] = {"FERIAS_ABONO_IRRF", "INSS_EMPREGADOR_TETO", "FERIAS_ENCARGOS_NO_PAGAMENTO",
-                                   "FGTS_MULTA_SO_ANTES_DE", "GRFC_OPCAO_MINIMA"};
+                                   "FGTS_MULTA_SO_ANTES_DE", "GRFC_OPCAO_MINIMA", "CONTROLE_JORNADA"};
 
 std::string InstalledText()
 {
@@ -176,11 +176,13 @@ TEST(Legislation, EachLaterRuleByItsOwnNameAndAnOlderFileAsBefore)
         int year, month;
         bool abonoTaxed, baseCapped, chargesWhenPaid;
         DateTime fineBefore;
+        bool workTime;
     };
     const Case cases[] = {
-        {1999, 1, true, false, false, noFine},   {2009, 4, true, false, false, noFine},
-        {2009, 5, false, false, false, noFine},  {2015, 9, false, false, false, noFine},
-        {2015, 10, false, true, true, october2015}, {2026, 1, false, true, true, october2015},
+        {1999, 1, true, false, false, noFine, false},   {2009, 4, true, false, false, noFine, false},
+        {2009, 5, false, false, false, noFine, false},  {2015, 5, false, false, false, noFine, false},
+        {2015, 6, false, false, false, noFine, true},   {2015, 9, false, false, false, noFine, true},
+        {2015, 10, false, true, true, october2015, true}, {2026, 1, false, true, true, october2015, true},
     };
     for (const auto& [which, law] : {std::pair{"installed", Installed()}, std::pair{"older", older}}) {
         for (const Case& c : cases) {
@@ -191,6 +193,7 @@ TEST(Legislation, EachLaterRuleByItsOwnNameAndAnOlderFileAsBefore)
             EXPECT_EQ(rules.vacationChargesWhenPaid, c.chargesWhenPaid) << month;
             EXPECT_EQ(rules.fineOnlyOnDepositsBefore, c.fineBefore) << month;
             EXPECT_EQ(rules.grfcEarliestOption, EncodeDate(2000, 3, 1)) << month;
+            EXPECT_EQ(rules.workTimeRecord, c.workTime) << month;
         }
     }
 }

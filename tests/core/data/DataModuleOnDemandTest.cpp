@@ -116,3 +116,22 @@ TEST_F(DataModuleOnDemandTest, TheKeysOfEmployeesStayAboveThoseThePayLinesNameOn
     EXPECT_EQ(employees.table.autoIncValue, 10);
     EXPECT_TRUE(messages.Entries().empty());
 }
+
+TEST_F(DataModuleOnDemandTest, TheTimeRecordWaitsForItsOwnWindowsAndThenKeepsItsEmployeesKeys)
+{
+    Table days = Table::WithFields(FindTableDefinition("tblPONTO")->fields);
+    Row row(days.fields.size());
+    row[static_cast<std::size_t>(days.FieldIndex("ID_DOM"))] = Value::Int(12);
+    row[static_cast<std::size_t>(days.FieldIndex("DATA"))] = Value::Date(EncodeDate(2026, 3, 2));
+    days.rows.push_back(row);
+    ASSERT_FALSE(WriteTableFile(days, data / "Ponto.xml"));
+    auto dm = OpenOnDemand();
+    EXPECT_TRUE(dm->ReadDeferredTables());
+    EXPECT_TRUE(dm->tblFOLHA.RowsRead());
+    EXPECT_FALSE(dm->tblPONTO.RowsRead());  // the main window does not need it
+
+    EXPECT_EQ(dm->tblPONTO.Data().rows.size(), 1u);
+    EXPECT_TRUE(dm->tblPONTO.RowsRead());
+    EXPECT_EQ(dm->tblDOM.AutoIncValue(), 13);
+    EXPECT_TRUE(messages.Entries().empty());
+}
