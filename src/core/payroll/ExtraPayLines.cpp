@@ -74,10 +74,16 @@ Money ExtraPayLines::Debits() const
     return total;
 }
 
+std::vector<ExtraPayLine> PaidWorkTimeLines(const PayMonth& month, const PayTaxes& taxes)
+{
+    if (!taxes.rules.workTimeRecord) return {};
+    return WorkTimePayLines(month.workTime);
+}
+
 ExtraPayLines ExtraPayLinesOf(const PayMonth& month, const PayTaxes& taxes)
 {
     ExtraPayLines extra;
-    for (ExtraPayLine& line : WorkTimePayLines(month.workTime))
+    for (ExtraPayLine& line : PaidWorkTimeLines(month, taxes))
         (line.credit ? extra.credits : extra.debits).push_back(std::move(line));
     if (const FamilyAllowance& family = taxes.familyAllowance; family.total >= Money::FromCents(1))
         extra.credits.push_back({kFamilyAllowanceLegend, FamilyAllowanceLegend(family), family.total, family.quotas,
@@ -85,9 +91,9 @@ ExtraPayLines ExtraPayLinesOf(const PayMonth& month, const PayTaxes& taxes)
     return extra;
 }
 
-std::string WorkTimeErrorMessage(const PayMonth& month)
+std::string WorkTimeErrorMessage(const PayMonth& month, const PayTaxes& taxes)
 {
-    if (!month.workTime.recorded || month.workTime.error.empty()) return {};
+    if (!taxes.rules.workTimeRecord || !month.workTime.recorded || month.workTime.error.empty()) return {};
     return "O controle de ponto de " + month.competenceText + " tem um dia que não pode ser calculado. "
            + month.workTime.error
            + "\n\nCorrija esse dia em \"Controle de ponto\" e depois refaça o contracheque. Até lá, o mês é "

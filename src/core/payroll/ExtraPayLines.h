@@ -41,6 +41,10 @@ inline constexpr WorkTimeRowCode kWorkTimeRowCodes[] = {
 // A month without a record, or whose record cannot be read, has none.
 std::vector<ExtraPayLine> WorkTimePayLines(const MonthWorkTime& work);
 
+// The working-time lines the month's taxes were computed with: none before the law of the month
+// pays the record's hours.
+std::vector<ExtraPayLine> PaidWorkTimeLines(const PayMonth& month, const PayTaxes& taxes);
+
 // Every credit and debit outside the thirteen lines: the working time, then the salário-família.
 struct ExtraPayLines {
     std::vector<ExtraPayLine> credits;
@@ -57,8 +61,9 @@ bool SameAmounts(const std::vector<ExtraPayLine>& a, const std::vector<ExtraPayL
 // "12:30": clock minutes as hours and minutes.
 std::string HoursAndMinutesText(int minutes);
 
-// The message for a month whose time record has a day that cannot be read (empty when it can):
-// which day, and that the pay is computed without the record until it is corrected.
-std::string WorkTimeErrorMessage(const PayMonth& month);
+// The message for a month whose time record has a day that cannot be read (empty when it can, or
+// when the law of the month does not pay the record): which day, and that the pay is computed
+// without the record until it is corrected.
+std::string WorkTimeErrorMessage(const PayMonth& month, const PayTaxes& taxes);
 
 }  // namespace kelvora

@@ -157,9 +157,9 @@ void MonthlyPay::Build()
     DeletePaySheetRows(context_, month_.key, false);  // the save below writes the file
     LoadSheet();
     month_ = PrepareMonth(context_, month_.year, month_.month);
-    ShowWorkTimeError();  // the sheet is about to be stored without the record
     lines_ = BuildSheetLines(month_);
     CalculateTaxes();
+    ShowWorkTimeError();  // the sheet is about to be stored without the record
     stored_ = true;
     Refresh();
     Save();
@@ -167,7 +167,7 @@ void MonthlyPay::Build()
 
 void MonthlyPay::ShowWorkTimeError()
 {
-    if (const std::string message = WorkTimeErrorMessage(month_); !message.empty())
+    if (const std::string message = WorkTimeErrorMessage(month_, taxes_); !message.empty())
         context_.messages.ShowMsg(message);
 }
 
@@ -245,7 +245,7 @@ bool MonthlyPay::DiffersFromFreshBuild(const PayMonth& month) const
         if (fresh[n].value != lines_[n].value || fresh[n].param1 != lines_[n].param1) return true;
     }
     // The time record changed since the sheet was stored.
-    return !SameAmounts(WorkTimePayLines(month.workTime), storedWorkTime_);
+    return !SameAmounts(PaidWorkTimeLines(month, taxes_), storedWorkTime_);
 }
 
 void MonthlyPay::TypeValue(int line, const std::string& text)
@@ -335,7 +335,7 @@ PaySheetView MonthlyPay::View() const
         view.cashFares = FormatMoneyN(cashFares_);
         view.cashFaresEmployer = FormatMoneyN(CashVoucher().employerPart);
     }
-    for (const ExtraPayLine& line : WorkTimePayLines(month_.workTime))
+    for (const ExtraPayLine& line : PaidWorkTimeLines(month_, taxes_))
         (line.credit ? view.workTimeCredits : view.workTimeDebits).push_back({line.legend, FormatMoneyN(line.value)});
     if (const FamilyAllowance& family = taxes_.familyAllowance; family.total > Money()) {
         view.familyAllowanceLegend = FamilyAllowanceLegend(family);

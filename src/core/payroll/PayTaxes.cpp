@@ -216,7 +216,8 @@ PayTaxes CalculateTaxes(AppContext& context, const PayMonth& month, PayLines& li
     }
 
     // A record with a day that cannot be read pays none of it (the pay window says which day).
-    if (month.workTime.recorded && month.workTime.error.empty()) in.workTime = month.workTime.pay;
+    if (rules.workTimeRecord && month.workTime.recorded && month.workTime.error.empty())
+        in.workTime = month.workTime.pay;
 
     const PayTaxes taxes = ComputePayTaxes(in, lines, law.tables, rules);
     SetTaxLines(lines, taxes, deductINSS);

@@ -183,3 +183,23 @@ TEST_F(WorkTimePaySheetTest, ADayThatCannotBeReadIsNamedAndTheMonthIsComputedWit
     EXPECT_EQ(p.View().workTimeCredits.size(), 4u);  // the figures shown follow the record
     EXPECT_EQ(p.Taxes().workTimeCredits, M("413,16"));
 }
+
+// Before LC 150 (06/2015) a time record pays nothing: the month is computed from its lines alone.
+TEST_F(WorkTimePaySheetTest, ARecordBeforeTheLawOfTheTimeRecordPaysNothing)
+{
+    clock.Set(D(10, 6, 2015));
+    const int id = Employee(D(1, 2, 2014), M("1500"));
+    for (const auto& [month, paid] : {std::pair{5, false}, std::pair{6, true}}) {
+        std::map<int, RecordedDay> days = AsScheduled(context->DM, id, 2015, month);
+        days[5].times.exit = T("19:00");  // the 5th, a weekday in both months: two hours over
+        ASSERT_TRUE(SaveTimeRecordMonth(context->DM, id, 2015, month, days));
+        MonthlyPay& p = Pay(2015, month);
+        p.Build();
+        SCOPED_TRACE(month);
+        EXPECT_EQ(p.View().workTimeCredits.size(), paid ? 2u : 0u);  // the overtime and its DSR
+        EXPECT_EQ(p.Taxes().workTimeCredits > Money(), paid);
+        EXPECT_EQ(LoadPaySheet(*context, CompetenceKey(2015, month)).workTime.size(), paid ? 2u : 0u);
+        messages.Clear();
+        EXPECT_FALSE(p.CheckStaleness());
+    }
+}
