@@ -9,7 +9,6 @@
 #include "fgts/SheetRows.h"
 #include "occurrences/OccurrenceYear.h"
 #include "payroll/PaySheetStore.h"
-#include "worktime/EmployeeWorkTime.h"
 
 namespace kelvora {
 
@@ -70,7 +69,7 @@ std::optional<PayTaxes> StoredSheetTaxes(AppContext& context, int employeeId, in
     payMonth.salary = context.selection.SalaryAtDate(EncodeDate(year, month, payMonth.daysInMonth));
     OccurrenceYear grid(context);
     payMonth.counts = grid.MonthOccurrenceSummary(year, month);
-    payMonth.workTime = WorkTimeOfMonth(context.DM, employeeId, payMonth.salary, year, month);
+    payMonth.workTime = sheet.workTime;  // as the sheet kept them
 
     return CalculateTaxes(context, payMonth, sheet.lines, sheet.deductINSS, false);
 }

@@ -53,6 +53,15 @@ std::vector<ExtraPayLine> WorkTimePayLines(const MonthWorkTime& work)
     return lines;
 }
 
+WorkTimePay WorkTimePayOf(const std::vector<ExtraPayLine>& lines)
+{
+    WorkTimePay pay;
+    for (const ExtraPayLine& line : lines)
+        for (const WorkTimeRowCode& code : kWorkTimeRowCodes)
+            if (line.code == code.code) pay.*code.amount = line.value;
+    return pay;
+}
+
 bool SameAmounts(const std::vector<ExtraPayLine>& a, const std::vector<ExtraPayLine>& b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const ExtraPayLine& x, const ExtraPayLine& y) {
@@ -76,8 +85,8 @@ Money ExtraPayLines::Debits() const
 
 std::vector<ExtraPayLine> PaidWorkTimeLines(const PayMonth& month, const PayTaxes& taxes)
 {
-    if (!taxes.rules.workTimeRecord) return {};
-    return WorkTimePayLines(month.workTime);
+    if (!taxes.rules.workTimeRecord || !month.workTimeError.empty()) return {};
+    return month.workTime;
 }
 
 ExtraPayLines ExtraPayLinesOf(const PayMonth& month, const PayTaxes& taxes)
@@ -93,9 +102,9 @@ ExtraPayLines ExtraPayLinesOf(const PayMonth& month, const PayTaxes& taxes)
 
 std::string WorkTimeErrorMessage(const PayMonth& month, const PayTaxes& taxes)
 {
-    if (!taxes.rules.workTimeRecord || !month.workTime.recorded || month.workTime.error.empty()) return {};
+    if (!taxes.rules.workTimeRecord || month.workTimeError.empty()) return {};
     return "O controle de ponto de " + month.competenceText + " tem um dia que não pode ser calculado. "
-           + month.workTime.error
+           + month.workTimeError
            + "\n\nCorrija esse dia em \"Controle de ponto\" e depois refaça o contracheque. Até lá, o mês é "
              "calculado sem o controle de ponto: sem horas extras, adicionais, horas não trabalhadas e DSR.";
 }

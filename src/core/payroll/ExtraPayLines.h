@@ -22,24 +22,29 @@ struct ExtraPayLine {
     bool inBases = true;   // inside the INSS, FGTS and IRRF bases (the salário-família is not)
 };
 
-// The rows of the working time in the stored sheet, in the order they are shown.
+// The rows of the working time in the stored sheet, in the order they are shown, and the amount
+// of the month's pay each holds.
 struct WorkTimeRowCode {
     const char* code;
     bool credit;
+    Money WorkTimePay::*amount;
 };
 inline constexpr WorkTimeRowCode kWorkTimeRowCodes[] = {
-    {"HEXT", true},   // overtime at 50 %
-    {"HE100", true},  // Sundays and holidays worked, paid double
-    {"ADNOT", true},  // night premium
-    {"ADVIA", true},  // travel premium
-    {"DSRV", true},   // the paid rest's share of the variable pay
-    {"HFAL", false},  // hours missing
-    {"DSRP", false},  // paid rest lost to unjustified absences
+    {"HEXT", true, &WorkTimePay::overtime50},      // overtime at 50 %
+    {"HE100", true, &WorkTimePay::overtime100},    // Sundays and holidays worked, paid double
+    {"ADNOT", true, &WorkTimePay::nightPremium},   // night premium
+    {"ADVIA", true, &WorkTimePay::travelPremium},  // travel premium
+    {"DSRV", true, &WorkTimePay::dsrReflection},   // the paid rest's share of the variable pay
+    {"HFAL", false, &WorkTimePay::missingHours},   // hours missing
+    {"DSRP", false, &WorkTimePay::dsrLost},        // paid rest lost to unjustified absences
 };
 
 // The month's working-time amounts of at least one cent, credits first: "Horas extras 50% (12:30)".
 // A month without a record, or whose record cannot be read, has none.
 std::vector<ExtraPayLine> WorkTimePayLines(const MonthWorkTime& work);
+
+// The month's pay of working-time lines (of the record or of a stored sheet), by their codes.
+WorkTimePay WorkTimePayOf(const std::vector<ExtraPayLine>& lines);
 
 // The working-time lines the month's taxes were computed with: none before the law of the month
 // pays the record's hours.

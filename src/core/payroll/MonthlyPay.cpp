@@ -105,6 +105,7 @@ bool MonthlyPay::ConfirmClose()
 void MonthlyPay::SelectMonth(MonthIndex month, bool checkStaleness)
 {
     month_ = PrepareMonth(context_, month.Year(), month.Month());
+    ReadMonthWorkTime(context_, month_);
     LoadSheet();
     // The taxes first: the sums count this month's credits outside the lines, not the last one's.
     CalculateTaxes();
@@ -157,6 +158,7 @@ void MonthlyPay::Build()
     DeletePaySheetRows(context_, month_.key, false);  // the save below writes the file
     LoadSheet();
     month_ = PrepareMonth(context_, month_.year, month_.month);
+    ReadMonthWorkTime(context_, month_);
     lines_ = BuildSheetLines(month_);
     CalculateTaxes();
     ShowWorkTimeError();  // the sheet is about to be stored without the record
@@ -226,10 +228,12 @@ void MonthlyPay::RecalculateTaxes()
 bool MonthlyPay::CheckStaleness()
 {
     if (month_.month == 0) return false;
-    const std::vector<ExtraPayLine> workBefore = WorkTimePayLines(month_.workTime);
+    const std::vector<ExtraPayLine> workBefore = month_.workTime;
+    const std::string errorBefore = month_.workTimeError;
     month_ = PrepareMonth(context_, month_.year, month_.month);  // the data may have changed
+    ReadMonthWorkTime(context_, month_);
     // The time record changed meanwhile: the figures shown follow it.
-    if (!SameAmounts(workBefore, WorkTimePayLines(month_.workTime))) {
+    if (!SameAmounts(workBefore, month_.workTime) || errorBefore != month_.workTimeError) {
         CalculateTaxes();
         Refresh();
     }

@@ -6,6 +6,7 @@
 #include "common/Formats.h"
 #include "common/Rounding.h"
 #include "common/TaxCalculations.h"
+#include "payroll/ExtraPayLines.h"
 #include "payroll/FamilyChildren.h"
 #include "vacations/VacationInss.h"
 
@@ -216,8 +217,8 @@ PayTaxes CalculateTaxes(AppContext& context, const PayMonth& month, PayLines& li
     }
 
     // A record with a day that cannot be read pays none of it (the pay window says which day).
-    if (rules.workTimeRecord && month.workTime.recorded && month.workTime.error.empty())
-        in.workTime = month.workTime.pay;
+    if (rules.workTimeRecord && month.workTimeError.empty() && !month.workTime.empty())
+        in.workTime = WorkTimePayOf(month.workTime);
 
     const PayTaxes taxes = ComputePayTaxes(in, lines, law.tables, rules);
     SetTaxLines(lines, taxes, deductINSS);

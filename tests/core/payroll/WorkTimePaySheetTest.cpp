@@ -1,7 +1,9 @@
 #include "core/payroll/PayrollFixture.h"
 #include "core/payroll/RecordedMonth.h"
+#include "fgts/EmployeeSheetTaxes.h"
 #include "payroll/ExtraPayLines.h"
 #include "payroll/IncomeStatement.h"
+#include "payroll/MonthTaxes.h"
 #include "payroll/PayDocuments.h"
 #include "payroll/PayStatements.h"
 #include "payroll/PaySheetStore.h"
@@ -106,9 +108,18 @@ TEST_F(WorkTimePaySheetTest, ARecordedMonthPaysItsHoursInsideEveryBaseToTheCent)
                                               "DSRP 128,37 1 0,00 -|DSR perdido (1 dia)"}));
     EXPECT_EQ(rows[2], "PSAL 3.851,00 0 0,00 3.976,55|Salário base");  // the FGTS base with them
     const StoredPaySheet stored = LoadPaySheet(*context, "2025-07");
-    EXPECT_TRUE(SameAmounts(stored.workTime, WorkTimePayLines(p.Month().workTime)));
+    EXPECT_TRUE(SameAmounts(stored.workTime, p.Month().workTime));
     messages.Clear();
     EXPECT_FALSE(p.CheckStaleness());
+
+    // The month as paid (the guides, the checks of stored sheets) takes the amounts the sheet
+    // kept, without reading the record again.
+    const std::optional<PayTaxes> asStored = StoredSheetTaxes(*context, context->selection.CurrentEmployee, 2025, 7);
+    ASSERT_TRUE(asStored);
+    EXPECT_EQ(asStored->employeeINSS, M("330"));
+    EXPECT_EQ(asStored->fgtsDeposit, M("318,12"));
+    EXPECT_EQ(asStored->irpf, M("130,40"));
+    EXPECT_EQ(MonthTaxesAsPaid(*context, 2025, 7).fgtsBase, M("3976,55"));
 
     // The yearly statement counts them in the taxable income: the month's B.
     const IncomeStatement s = BuildIncomeStatement(context->DM, context->selection.CurrentEmployee, 2025, clock.Today());
