@@ -111,8 +111,9 @@ void MonthlyPay::SelectMonth(MonthIndex month, bool checkStaleness)
     CalculateTaxes();
     Refresh();
     unsaved_ = false;
+    if (!checkStaleness) return;  // the window is not up yet: CheckStaleness tells it then
     ShowWorkTimeError();
-    if (checkStaleness && stored_ && DiffersFromFreshBuild(month_))
+    if (stored_ && DiffersFromFreshBuild(month_))
         context_.messages.ShowMsg(SheetStaleMessage(month_.competenceText));
 }
 
@@ -237,6 +238,7 @@ bool MonthlyPay::CheckStaleness()
         CalculateTaxes();
         Refresh();
     }
+    ShowWorkTimeError();
     if (!stored_ || !DiffersFromFreshBuild(month_)) return false;
     context_.messages.ShowMsg(SheetStaleMessage(month_.competenceText));
     return true;

@@ -102,7 +102,8 @@ public:
     void ToggleINSSDeduction();     // lbst1
     void RecalculateTaxes();        // the tax panel's title
     // The stored sheet against a fresh build of lines 1, 2, 5, 8 and 9 (value and days) and the
-    // month's working time (the figures shown follow a time record changed meanwhile): shows
+    // month's working time (the figures shown follow a time record changed meanwhile; a day of
+    // it that cannot be read is named again): shows
     // "É necessário refazer o contracheque!" at the first difference and answers true. A month
     // without a stored sheet has nothing to redo.
     bool CheckStaleness();

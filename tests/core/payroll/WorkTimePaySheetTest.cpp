@@ -187,6 +187,16 @@ TEST_F(WorkTimePaySheetTest, ADayThatCannotBeReadIsNamedAndTheMonthIsComputedWit
     EXPECT_EQ(p.Taxes().workTimeDebits, Money());
     EXPECT_EQ(StoredRows("2025-07").back().substr(0, 4), "DFLT");
 
+    // The window opened on the month says it once it is up, not before.
+    clock.Set(D(20, 7, 2025));
+    messages.Clear();
+    MonthlyPay opened(*context);
+    opened.Activate();
+    EXPECT_TRUE(messages.Texts().empty());
+    opened.CheckStaleness();
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0], shown);
+
     // Once the day is corrected the stored sheet is out of date, and the window says so.
     ASSERT_TRUE(SaveTimeRecordMonth(context->DM, id, 2025, 7, RecordedJuly2025(context->DM, id)));
     messages.Clear();
