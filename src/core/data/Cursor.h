@@ -225,6 +225,9 @@ public:
     void SetFiltered(bool on);
     bool Filtered() const { return filtered_; }
 
+    // The rows of the view in its order, as indexes into Data().rows (valid until the next change).
+    const std::vector<std::size_t>& ViewRows() const { ReadRowsIfDue(); return view_; }
+
     // Orders the view by the fields of the list ("ID_DOM;DATA;TIPO"), ascending, null first,
     // ties in stored order; "" is stored order. The current row stays current.
     CursorResult SetIndexFieldNames(std::string_view fieldList);

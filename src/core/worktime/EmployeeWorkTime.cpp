@@ -92,7 +92,7 @@ MonthWorkTime ReplayMonths(TDM& dm, int employeeId, Money salary, int lastMonth,
 {
     const ContractSchedule schedule = ContractScheduleOf(dm, employeeId);
     const int firstMonth = schedule.hourBank ? 0 : lastMonth;
-    const auto months = ReadTimeRecordMonths(dm.tblPONTO.Data(), employeeId, firstMonth, lastMonth);
+    const auto months = ReadTimeRecordMonths(dm.tblPONTO, employeeId, firstMonth, lastMonth);
     if (months.empty()) return {};
     const EmployeeDays facts = ReadEmployeeDays(dm, employeeId);
     MonthWorkTime last;

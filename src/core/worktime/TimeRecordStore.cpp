@@ -50,6 +50,23 @@ Value FlagValue(bool on)
     return on ? Value::Text("S") : Value();
 }
 
+// The row's day into its month of `months` (a month with rows is recorded, worked or not).
+void AddDay(const PontoColumns& column, const Row& row, std::map<int, std::map<int, RecordedDay>>& months)
+{
+    const DateTime date = row[column.date].AsDate();
+    std::map<int, RecordedDay>& days = months[MonthNumber(date)];
+    RecordedDay day;
+    day.times.entry = ClockOf(row, column.entry);
+    day.times.breakStart = ClockOf(row, column.breakStart);
+    day.times.breakEnd = ClockOf(row, column.breakEnd);
+    day.times.exit = ClockOf(row, column.exit);
+    day.times.secondEntry = ClockOf(row, column.secondEntry);
+    day.times.secondExit = ClockOf(row, column.secondExit);
+    day.travel = Flag(row, column.travel);
+    day.restCompensated = Flag(row, column.rest);
+    if (day.times.entry || day.times.exit || day.travel || day.restCompensated) days[DayOf(date)] = day;
+}
+
 // Deletes the employee's rows of the month from the cursor, without asking.
 void RemoveMonthRows(TDM& dm, int employeeId, int year, int month)
 {
@@ -74,20 +91,34 @@ std::map<int, std::map<int, RecordedDay>> ReadTimeRecordMonths(const Table& rows
     if (!column.Usable()) return months;
     for (const Row& row : rows.rows) {
         if (row[column.employee].AsInteger() != employeeId || row[column.date].IsNull()) continue;
-        const DateTime date = row[column.date].AsDate();
-        const int number = MonthNumber(date);
-        if (number < firstMonth || number > lastMonth) continue;
-        std::map<int, RecordedDay>& days = months[number];  // a month with rows is recorded
-        RecordedDay day;
-        day.times.entry = ClockOf(row, column.entry);
-        day.times.breakStart = ClockOf(row, column.breakStart);
-        day.times.breakEnd = ClockOf(row, column.breakEnd);
-        day.times.exit = ClockOf(row, column.exit);
-        day.times.secondEntry = ClockOf(row, column.secondEntry);
-        day.times.secondExit = ClockOf(row, column.secondExit);
-        day.travel = Flag(row, column.travel);
-        day.restCompensated = Flag(row, column.rest);
-        if (day.times.entry || day.times.exit || day.travel || day.restCompensated) days[DayOf(date)] = day;
+        const int number = MonthNumber(row[column.date].AsDate());
+        if (number >= firstMonth && number <= lastMonth) AddDay(column, row, months);
+    }
+    return months;
+}
+
+std::map<int, std::map<int, RecordedDay>> ReadTimeRecordMonths(const Cursor& tblPONTO, int employeeId, int firstMonth,
+                                                               int lastMonth)
+{
+    const Table& rows = tblPONTO.Data();
+    const PontoColumns column(rows);
+    if (!column.Usable() || tblPONTO.IndexFieldNames() != "ID_DOM;DATA" || tblPONTO.Filtered())
+        return ReadTimeRecordMonths(rows, employeeId, firstMonth, lastMonth);
+    const DateTime first = EncodeDate(firstMonth / 12, firstMonth % 12 + 1, 1);
+    const std::vector<std::size_t>& view = tblPONTO.ViewRows();
+    // Nulls sort first, as zero does: the view is in the order of (ID_DOM, DATA) read as numbers.
+    auto at = std::lower_bound(view.begin(), view.end(), std::pair{employeeId, first},
+                               [&](std::size_t index, const std::pair<int, DateTime>& key) {
+                                   const Row& row = rows.rows[index];
+                                   const int id = row[column.employee].AsInteger();
+                                   return id < key.first || (id == key.first && row[column.date].AsDate() < key.second);
+                               });
+    std::map<int, std::map<int, RecordedDay>> months;
+    for (; at != view.end(); ++at) {
+        const Row& row = rows.rows[*at];
+        if (row[column.employee].AsInteger() != employeeId || row[column.date].IsNull()) break;
+        if (MonthNumber(row[column.date].AsDate()) > lastMonth) break;
+        AddDay(column, row, months);
     }
     return months;
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "data/Cursor.h"
 #include "data/Table.h"
 #include "worktime/MonthHours.h"
 
@@ -24,6 +25,11 @@ std::optional<std::map<int, RecordedDay>> ReadTimeRecordMonth(const Table& rows,
 // Every recorded month of the employee from `firstMonth` to `lastMonth` (both counted as
 // year × 12 + month − 1), keyed by that number, in one pass over the rows.
 std::map<int, std::map<int, RecordedDay>> ReadTimeRecordMonths(const Table& rows, int employeeId, int firstMonth,
+                                                               int lastMonth);
+
+// The same through the cursor, whose order (ID_DOM;DATA) leads straight to the employee's rows:
+// the cost is that of the months read, not of the whole record.
+std::map<int, std::map<int, RecordedDay>> ReadTimeRecordMonths(const Cursor& tblPONTO, int employeeId, int firstMonth,
                                                                int lastMonth);
 
 // The months the employee has a record for, as year × 12 + month − 1, in order.

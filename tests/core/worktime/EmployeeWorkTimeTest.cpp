@@ -45,6 +45,20 @@ std::map<int, RecordedDay> AsScheduled(const ContractSchedule& schedule, int yea
     return days;
 }
 
+// The cursor's ordered way to an employee's months finds what a pass over every row finds.
+void ExpectBothReadingsAgree(const Cursor& rows, int employeeId)
+{
+    const auto everyRow = ReadTimeRecordMonths(rows.Data(), employeeId, 0, 3000 * 12);
+    const auto ordered = ReadTimeRecordMonths(rows, employeeId, 0, 3000 * 12);
+    ASSERT_EQ(ordered.size(), everyRow.size());
+    for (const auto& [month, days] : everyRow) {
+        SCOPED_TRACE(month);
+        ASSERT_TRUE(ordered.count(month));
+        ExpectSameMonth(ordered.at(month), days);
+        ExpectSameMonth(ReadTimeRecordMonths(rows, employeeId, month, month).at(month), days);
+    }
+}
+
 class EmployeeWorkTimeTest : public kelvora::test::DataModuleTest {
 protected:
     void AddContract(TDM& dm, const std::string& schedule)
@@ -87,6 +101,8 @@ TEST_F(EmployeeWorkTimeTest, AMonthIsStoredAsOneRowPerDayReadBackAndReplacedOrRe
         march.erase(8);  // saved again without the Sunday
         ASSERT_TRUE(SaveTimeRecordMonth(*dm, kAna, 2026, 3, march));
         EXPECT_EQ(dm->tblPONTO.RecordCount(), 31 + 30 + 31);
+        ExpectBothReadingsAgree(dm->tblPONTO, kAna);  // rows just posted
+        ExpectBothReadingsAgree(dm->tblPONTO, kAna + 1);
     }
     auto dm = OpenModule();  // what reached the file
     const auto read = ReadTimeRecordMonth(dm->tblPONTO.Data(), kAna, 2026, 3);
@@ -95,6 +111,8 @@ TEST_F(EmployeeWorkTimeTest, AMonthIsStoredAsOneRowPerDayReadBackAndReplacedOrRe
     ExpectSameMonth(*ReadTimeRecordMonth(dm->tblPONTO.Data(), kAna + 1, 2026, 3), april);
     EXPECT_FALSE(ReadTimeRecordMonth(dm->tblPONTO.Data(), kAna, 2026, 5));
     EXPECT_EQ(RecordedMonths(dm->tblPONTO.Data(), kAna), (std::vector<int>{2026 * 12 + 2, 2026 * 12 + 3}));
+    ExpectBothReadingsAgree(dm->tblPONTO, kAna);  // rows read from the file
+    EXPECT_TRUE(ReadTimeRecordMonths(dm->tblPONTO, kAna + 2, 0, 3000 * 12).empty());
 
     // A month saved with no day worked is still recorded: every day was not worked.
     ASSERT_TRUE(SaveTimeRecordMonth(*dm, kAna, 2026, 5, {}));
