@@ -17,6 +17,7 @@
 #include "payroll/PayDocuments.h"
 #include "payroll/TfHol.h"
 #include "registration/ChildrenRecord.h"
+#include "core/payroll/RecordedMonth.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempFolder.h"
 
@@ -360,6 +361,57 @@ private slots:
             f.Click(f.MonthButton("03/2026"));
             QCOMPARE(fares->text(), QStringLiteral("200,00"));
             QCOMPARE(f.Value(10)->text(), QStringLiteral("90,00"));
+        });
+        QVERIFY(f.messages.Texts().empty());
+    }
+
+    // July 2025 recorded with overtime, a night hour, a Sunday worked, an absence and two hours
+    // late (see RecordedJuly2025); salary 1 500,00, the hour 1 500 ÷ 220 = 6,8181818...
+    void theTimeRecordsAmountsShowOnTheSheetAndCountInItsTotals()
+    {
+        Fixture f;
+        f.clock.Set(EncodeDate(2025, 8, 5) + 0.5);
+        const int id = f.context->DM.tblDOM.AsInteger("ID");
+        f.Insert(f.context->DM.tblOCORRENCIAS, {{"ID_DOM", Value::Int(id)},
+                                                {"DATA", Value::Date(EncodeDate(2025, 7, 15))},
+                                                {"DATA_FIM", Value::Date(EncodeDate(2025, 7, 15))},
+                                                {"TIPO", Value::Int(kUnjustifiedAbsence)}});
+        QVERIFY(SaveTimeRecordMonth(f.context->DM, id, 2025, 7, test::RecordedJuly2025(f.context->DM, id)));
+        f.Exec([&] {
+            f.Click(f.MonthButton("06/2025"));  // a month without a record: no such lines
+            f.Click("bRec");
+            QVERIFY(!f.Find<QLineEdit>("edLegPontoCre1")->isVisible());
+            QVERIFY(!f.Find<QLineEdit>("edLegPontoDeb1")->isVisible());
+            QCOMPARE(f.Find<QLineEdit>("edTotal")->text(), QStringLiteral("1.365,00"));
+            const QSize size = f.fHol->size();
+
+            f.Click(f.MonthButton("07/2025"));
+            f.Click("bRec");
+            const auto line = [&](const QString& name) {
+                return f.Find<QLineEdit>(QStringLiteral("edLeg") + name)->text() + QStringLiteral(" = ")
+                       + f.Find<QLineEdit>(QStringLiteral("edVal") + name)->text();
+            };
+            // 6,8181818 × 1,5 × (7 + 8/7) = 83,2792; × 2 × 4 = 54,5455; 20 % × 1,5 × 8/7 of an
+            // hour = 2,3377; DSR (83,2792 + 54,5455 + 2,3377) ÷ 27 × 4 = 20,7648.
+            QCOMPARE(line("PontoCre1"), QStringLiteral("Horas extras 50% (8:00) = 83,28"));
+            QCOMPARE(line("PontoCre2"), QStringLiteral("Horas extras 100% (4:00) = 54,55"));
+            QCOMPARE(line("PontoCre3"), QStringLiteral("Adicional noturno (1:00) = 2,34"));
+            QCOMPARE(line("PontoCre4"), QStringLiteral("DSR s/ variáveis = 20,76"));
+            QVERIFY(f.Find<QLineEdit>("edLegPontoCre4")->isVisible());
+            QVERIFY(!f.Find<QLineEdit>("edLegPontoCre5")->isVisible());
+            // 6,8181818 × 2 = 13,6364; the rest lost: 1 500 ÷ 30.
+            QCOMPARE(line("PontoDeb1"), QStringLiteral("Horas não trabalhadas (2:00) = 13,64"));
+            QCOMPARE(line("PontoDeb2"), QStringLiteral("DSR perdido (1 dia) = 50,00"));
+            QCOMPARE(f.Value(8)->text(), QStringLiteral("48,39"));  // the absent day: 1 500 ÷ 31
+            // B = 1 500,00 + 160,93 − 48,39 − 63,64 = 1 548,90: INSS 9 % = 139,40; the employer
+            // 8 % = 123,91 and GILRAT 0,8 % = 12,39.
+            QCOMPARE(f.Value(6)->text(), QStringLiteral("139,40"));
+            QCOMPARE(f.Find<QLabel>("lbTotINSS")->text(), QStringLiteral("275,70"));
+            QCOMPARE(f.Find<QLineEdit>("edSomaCre")->text(), QStringLiteral("1.660,93"));
+            QCOMPARE(f.Find<QLineEdit>("edSomaDeb")->text(), QStringLiteral("251,43"));
+            QCOMPARE(f.Find<QLineEdit>("edTotal")->text(), QStringLiteral("1.409,50"));
+            QCOMPARE(f.fHol->size(), size);  // the lines stand still from month to month
+            kelvora::gui::SaveWindowPictureIfAsked(*f.fHol, "TfHol-controle-de-ponto");
         });
         QVERIFY(f.messages.Texts().empty());
     }

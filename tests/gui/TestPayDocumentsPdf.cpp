@@ -12,6 +12,7 @@
 #include "payroll/PayDocuments.h"
 #include "payroll/PayStatements.h"
 #include "support/InstalledHousehold.h"
+#include "core/payroll/RecordedMonth.h"
 
 using namespace kelvora;
 
@@ -207,6 +208,57 @@ private slots:
                                      "Redução da Lei 15.270/2025", "8,00% × R$ 2.800,00 = R$ 224,00",
                                      "3,20% × R$ 2.800,00 = R$ 89,60", "20/04/2026"})
             QVERIFY2(explanation.contains(QString::fromUtf8(expected)), expected);
+    }
+
+    // July 2025 with a time record (RecordedJuly2025, and the 22nd in travel): every working-time
+    // line, a free credit, union dues and the voucher on one receipt, still one page.
+    void theReceiptDaeAndExplanationOfARecordedMonth()
+    {
+        Household h;
+        h.clock.Set(EncodeDate(2025, 8, 5) + 0.5);
+        h.Occurrence(EncodeDate(2025, 7, 15), kUnjustifiedAbsence, EncodeDate(2025, 7, 15), Money());
+        std::map<int, RecordedDay> days = test::RecordedJuly2025(h.context->DM, h.id);
+        days[22].travel = true;
+        QVERIFY(SaveTimeRecordMonth(h.context->DM, h.id, 2025, 7, days));
+        MonthlyPay& p = *h.pay;
+        p.Activate();
+        QVERIFY(p.GoToMonth(2025, 7));
+        p.Build();
+        p.TypeLegend(kLinePEX1, "Gratificação");
+        p.TypeValue(kLinePEX1, "100");
+        QVERIFY(p.LeaveValueField(kLinePEX1));
+        p.TypeValue(kLineDVTR, "120");
+        QVERIFY(p.LeaveValueField(kLineDVTR));
+        p.TypeValue(kLineDSND, "28");
+        QVERIFY(p.LeaveValueField(kLineDSND));
+        QCOMPARE(int(p.Save().status), int(PaySaveStatus::Saved));
+        QCOMPARE(p.View().workTimeCredits.size(), std::size_t(5));
+        QCOMPARE(p.View().workTimeDebits.size(), std::size_t(2));
+
+        const auto receipt = h.Render(kPayReceiptCode, kPayReceiptTemplate, "ReciboSalario-2025-07-ponto");
+        const QString text = receipt->toPlainText();
+        for (const PaySheetView::ExtraLine& line : p.View().workTimeCredits) {
+            QVERIFY2(text.contains(QString::fromStdString(line.legend)), line.legend.c_str());
+            QVERIFY2(text.contains(QString::fromStdString(line.value)), line.value.c_str());
+        }
+        for (const char* legend : {"Adicional de viagem (8:00)", "Horas não trabalhadas (2:00)", "DSR perdido (1 dia)",
+                                   "Gratificação", "Mensalidade sindical"})
+            QVERIFY2(text.contains(QString::fromUtf8(legend)), legend);
+        QVERIFY2(text.contains(QString::fromStdString(p.View().total)), qPrintable(text));
+        QVERIFY(text.contains(QString::fromStdString(p.View().somaCre)));
+        QCOMPARE(receipt->pageCount(), 1);
+
+        const auto dae = h.Render(kPayDaeCode, kPayDaeTemplate, "DAE-2025-07-ponto");
+        QVERIFY2(dae->toPlainText().contains(QStringLiteral("de horas extras, adicionais e DSR do controle de ponto")),
+                 qPrintable(dae->toPlainText()));
+        QCOMPARE(dae->pageCount(), 1);
+        const auto memory = h.Render(kPayMemoryCode, kPayMemoryTemplate, "MemoriaCalculo-2025-07-ponto");
+        const QString explanation = memory->toPlainText();
+        for (const char* expected : {"Crédito: Adicional de viagem (8:00)", "Desconto: DSR perdido (1 dia)",
+                                     "valor da hora = salário ÷ divisor da jornada"})
+            QVERIFY2(explanation.contains(QString::fromUtf8(expected)), expected);
+        QVERIFY2(explanation.contains(QStringLiteral("= R$ ") + QString::fromStdString(p.View().total) + QStringLiteral(".")),
+                 qPrintable(explanation));
     }
 };
 

@@ -29,9 +29,11 @@ void CompareStoredSheets(AppContext& context, EmployeeFacts& facts)
         const QuietContext quiet(context);
         const int year = std::stoi(key.substr(0, 4));
         const int month = std::stoi(key.substr(5, 2));
-        const PayMonth prepared = PrepareMonth(context, year, month);
+        PayMonth prepared = PrepareMonth(context, year, month);
         const StoredPaySheet stored = LoadPaySheet(context, key);
         if (!stored.stored) continue;
+        // The working time as the sheet kept it: a changed time record is the pay window's to tell.
+        prepared.workTime = stored.workTime;
         PayLines lines = stored.lines;
         // Not as a stored sheet: the December warning belongs to the pay window.
         CalculateTaxes(context, prepared, lines, stored.deductINSS, false);

@@ -69,6 +69,7 @@ std::optional<PayTaxes> StoredSheetTaxes(AppContext& context, int employeeId, in
     payMonth.salary = context.selection.SalaryAtDate(EncodeDate(year, month, payMonth.daysInMonth));
     OccurrenceYear grid(context);
     payMonth.counts = grid.MonthOccurrenceSummary(year, month);
+    payMonth.workTime = sheet.workTime;  // as the sheet kept them
 
     return CalculateTaxes(context, payMonth, sheet.lines, sheet.deductINSS, false);
 }

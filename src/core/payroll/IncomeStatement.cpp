@@ -9,6 +9,7 @@
 #include "documents/DocumentService.h"
 #include "documents/PlaceholderValue.h"
 #include "fgts/SheetRows.h"
+#include "payroll/ExtraPayLines.h"
 #include "payroll/PaySheetStore.h"
 
 namespace kelvora {
@@ -82,6 +83,10 @@ IncomeStatement BuildIncomeStatement(const TDM& dm, int employeeId, int year, Da
         }
         m.income = SheetValue(folha, employeeId, key, "PSAL") + SheetValue(folha, employeeId, key, "PDFR")
                    + SheetValue(folha, employeeId, key, "PATM") - SheetValue(folha, employeeId, key, "DFLT");
+        for (const WorkTimeRowCode& code : kWorkTimeRowCodes) {
+            const Money value = SheetValue(folha, employeeId, key, code.code);
+            m.income += code.credit ? value : -value;
+        }
         m.inss = SheetValue(folha, employeeId, key, "DPRV");
         m.irrf = SheetValue(folha, employeeId, key, "DIRP");
         m.familyAllowance = SheetValue(folha, employeeId, key, kFamilyAllowanceLegend);

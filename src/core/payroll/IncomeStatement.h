@@ -19,7 +19,8 @@ struct IncomeStatementMonth {
     bool sheetStored = false;  // the sheet of the month exists
     bool inContract = false;   // the contract ran in the month (from the admission to the termination)
     bool termination = false;  // the month of the termination: its figures come from it
-    Money income;              // PSAL + PDFR + PATM - DFLT: the taxable remuneration
+    Money income;              // PSAL + PDFR + PATM - DFLT and the working-time rows (credits
+                               // less debits): the taxable remuneration
     Money inss;                // DPRV: the employee's INSS withheld
     Money irrf;                // DIRP: the income tax withheld
     Money familyAllowance;     // PSFM: the salário-família paid (exempt)

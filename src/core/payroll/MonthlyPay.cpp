@@ -5,6 +5,7 @@
 #include "common/GenderInflect.h"
 #include "common/MoneyInput.h"
 #include "fgts/FgtsOption.h"
+#include "payroll/ExtraPayLines.h"
 #include "payroll/PayFieldChecks.h"
 #include "payroll/PaySheetBuild.h"
 #include "payroll/PaySheetStore.h"
@@ -104,11 +105,15 @@ bool MonthlyPay::ConfirmClose()
 void MonthlyPay::SelectMonth(MonthIndex month, bool checkStaleness)
 {
     month_ = PrepareMonth(context_, month.Year(), month.Month());
+    ReadMonthWorkTime(context_, month_);
     LoadSheet();
-    Refresh();
+    // The taxes first: the sums count this month's credits outside the lines, not the last one's.
     CalculateTaxes();
+    Refresh();
     unsaved_ = false;
-    if (checkStaleness && stored_ && DiffersFromFreshBuild(month_))
+    if (!checkStaleness) return;  // the window is not up yet: CheckStaleness tells it then
+    ShowWorkTimeError();
+    if (stored_ && DiffersFromFreshBuild(month_))
         context_.messages.ShowMsg(SheetStaleMessage(month_.competenceText));
 }
 
@@ -118,6 +123,7 @@ void MonthlyPay::LoadSheet()
     lines_ = std::move(sheet.lines);
     stored_ = sheet.stored;
     deductINSS_ = sheet.deductINSS;
+    storedWorkTime_ = std::move(sheet.workTime);
     cashFares_ = LoadCashFares(context_, month_.key);
 }
 
@@ -141,7 +147,9 @@ void MonthlyPay::Refresh()
     for (int n = 1; n <= kPayLineCount; ++n) {
         (IsCreditLine(n) ? credits : debits) += lines_[n].value;
     }
-    credits += taxes_.familyAllowance.total;  // the salário-família: a credit outside the lines
+    const ExtraPayLines extra = ExtraPayLinesOf(month_, taxes_);
+    credits += extra.Credits();
+    debits += extra.Debits();
     sums_ = {FormatMoneyN(credits), FormatMoneyN(debits), FormatMoneyN(credits - debits)};
 }
 
@@ -151,11 +159,19 @@ void MonthlyPay::Build()
     DeletePaySheetRows(context_, month_.key, false);  // the save below writes the file
     LoadSheet();
     month_ = PrepareMonth(context_, month_.year, month_.month);
+    ReadMonthWorkTime(context_, month_);
     lines_ = BuildSheetLines(month_);
     CalculateTaxes();
+    ShowWorkTimeError();  // the sheet is about to be stored without the record
     stored_ = true;
     Refresh();
     Save();
+}
+
+void MonthlyPay::ShowWorkTimeError()
+{
+    if (const std::string message = WorkTimeErrorMessage(month_, taxes_); !message.empty())
+        context_.messages.ShowMsg(message);
 }
 
 PaySaveOutcome MonthlyPay::Save(int fieldBeingLeft)
@@ -213,7 +229,16 @@ void MonthlyPay::RecalculateTaxes()
 bool MonthlyPay::CheckStaleness()
 {
     if (month_.month == 0) return false;
+    const std::vector<ExtraPayLine> workBefore = month_.workTime;
+    const std::string errorBefore = month_.workTimeError;
     month_ = PrepareMonth(context_, month_.year, month_.month);  // the data may have changed
+    ReadMonthWorkTime(context_, month_);
+    // The time record changed meanwhile: the figures shown follow it.
+    if (!SameAmounts(workBefore, month_.workTime) || errorBefore != month_.workTimeError) {
+        CalculateTaxes();
+        Refresh();
+    }
+    ShowWorkTimeError();
     if (!stored_ || !DiffersFromFreshBuild(month_)) return false;
     context_.messages.ShowMsg(SheetStaleMessage(month_.competenceText));
     return true;
@@ -225,7 +250,8 @@ bool MonthlyPay::DiffersFromFreshBuild(const PayMonth& month) const
     for (int n : kComputedLines) {
         if (fresh[n].value != lines_[n].value || fresh[n].param1 != lines_[n].param1) return true;
     }
-    return false;
+    // The time record changed since the sheet was stored.
+    return !SameAmounts(PaidWorkTimeLines(month, taxes_), storedWorkTime_);
 }
 
 void MonthlyPay::TypeValue(int line, const std::string& text)
@@ -315,6 +341,8 @@ PaySheetView MonthlyPay::View() const
         view.cashFares = FormatMoneyN(cashFares_);
         view.cashFaresEmployer = FormatMoneyN(CashVoucher().employerPart);
     }
+    for (const ExtraPayLine& line : PaidWorkTimeLines(month_, taxes_))
+        (line.credit ? view.workTimeCredits : view.workTimeDebits).push_back({line.legend, FormatMoneyN(line.value)});
     if (const FamilyAllowance& family = taxes_.familyAllowance; family.total > Money()) {
         view.familyAllowanceLegend = FamilyAllowanceLegend(family);
         view.familyAllowance = FormatMoneyN(family.total);

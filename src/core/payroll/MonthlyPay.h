@@ -3,7 +3,9 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "payroll/ExtraPayLines.h"
 #include "payroll/MonthStrip.h"
 #include "payroll/PayLines.h"
 #include "payroll/PayMonth.h"
@@ -28,6 +30,12 @@ struct PayLineView {
 struct PaySheetView {
     std::array<PayLineView, kPayLineCount + 1> lines;  // [1..13]
     std::string somaCre, somaDeb, total;  // edSomaCre, edSomaDeb, edTotal
+    struct ExtraLine {
+        std::string legend;  // "Horas extras 50% (12:30)"
+        std::string value;   // "62,18"
+    };
+    std::vector<ExtraLine> workTimeCredits;  // the time record's credits, counted in somaCre and total
+    std::vector<ExtraLine> workTimeDebits;   // its debits, counted in somaDeb and total
     std::string familyAllowanceLegend;  // "Salário-família  (2 cotas)"; empty without quotas
     std::string familyAllowance;        // its value, counted in somaCre and total; empty without quotas
     std::string cashFares;              // the month's fares paid in cash; empty without
@@ -93,7 +101,9 @@ public:
     void Delete();                  // "Excluir"
     void ToggleINSSDeduction();     // lbst1
     void RecalculateTaxes();        // the tax panel's title
-    // The stored sheet against a fresh build of lines 1, 2, 5, 8 and 9 (value and days): shows
+    // The stored sheet against a fresh build of lines 1, 2, 5, 8 and 9 (value and days) and the
+    // month's working time (the figures shown follow a time record changed meanwhile; a day of
+    // it that cannot be read is named again): shows
     // "É necessário refazer o contracheque!" at the first difference and answers true. A month
     // without a stored sheet has nothing to redo.
     bool CheckStaleness();
@@ -138,6 +148,7 @@ private:
     std::array<bool, kPayLineCount + 1> legendEnabled_{};
     int highlightedLegend_ = 0;
     std::array<std::string, 3> sums_;  // credits, debits, net as the last refresh showed them
+    std::vector<ExtraPayLine> storedWorkTime_;  // the working-time rows of the stored sheet
 
     void SelectMonth(MonthIndex month, bool checkStaleness = true);
     bool MoveStrip(const std::optional<StripPosition>& target);
@@ -146,6 +157,9 @@ private:
     void CalculateTaxes();
     void Refresh();
     bool DiffersFromFreshBuild(const PayMonth& month) const;
+    // A time record with a day that cannot be read: says which day and that the month is
+    // computed without it.
+    void ShowWorkTimeError();
 };
 
 }  // namespace kelvora

@@ -6,6 +6,7 @@
 #include "common/DocumentTexts.h"
 #include "common/Formats.h"
 #include "documents/PlaceholderValue.h"
+#include "payroll/ExtraPayLines.h"
 #include "payroll/MonthlyPay.h"
 #include "payroll/PayStatements.h"
 #include "payroll/PayTaxes.h"
@@ -21,65 +22,74 @@ using PV = PlaceholderValue;
 // the debits): each legend token takes the next line with a value, its value token prints it.
 class LineWalk {
 public:
-    LineWalk(const PayReceiptData& data, int first, int last, const char* legendToken,
-             const char* valueToken, const PayReceiptData::Line* extra = nullptr)
-        : data_(data), next_(first), last_(last), legendToken_(legendToken), valueToken_(valueToken), extra_(extra)
+    // Lines `first` to `last` of the thirteen, then the extra lines.
+    LineWalk(const PayReceiptData& data, int first, int last, const std::vector<PayReceiptData::Line>& extra,
+             const char* legendToken, const char* valueToken)
+        : legendToken_(legendToken), valueToken_(valueToken)
     {
+        for (int n = first; n <= last; ++n)
+            items_.push_back({&data.lines[n], n == kLinePSAL || n == kLinePDFR || n == kLinePATM});
+        for (const PayReceiptData::Line& line : extra) items_.push_back({&line, line.inBases});
     }
 
-    void Fill(std::string& line)
+    // True when a legend token on the line took a line with a value.
+    bool Fill(std::string& line)
     {
-        if (line.find(legendToken_) != std::string::npos) TakeNextLine(line);
+        bool took = false;
+        if (line.find(legendToken_) != std::string::npos) took = TakeNextLine(line);
         if (line.find(valueToken_) != std::string::npos) {
             ReplacePlaceholder(line, valueToken_, PV::Data(keptText_));
             keptText_.clear();
             total_ += keptValue_;
             keptValue_ = Money();
         }
+        return took;
     }
 
     Money Total() const { return total_; }
-    // The lines a legend token took, in order.
-    const std::vector<int>& Taken() const { return taken_; }
+    // The credits inside the FGTS base that the legend tokens took.
+    Money TakenInBases() const { return takenInBases_; }
 
 private:
-    void TakeNextLine(std::string& line)
+    struct Item {
+        const PayReceiptData::Line* line;
+        bool inBases;
+    };
+
+    bool TakeNextLine(std::string& line)
     {
-        while (next_ <= last_ && data_.lines[next_].value.IsZero()) ++next_;
+        while (next_ < items_.size() && items_[next_].line->value.IsZero()) ++next_;
         std::string legend;
         keptText_.clear();
         keptValue_ = Money();
-        // After the lines, the extra line (the salário-família) once, when it has a value.
-        const PayReceiptData::Line* chosen = nullptr;
-        if (next_ <= last_) {
-            taken_.push_back(next_);
-            chosen = &data_.lines[next_++];
-        } else if (extra_ && !extra_->value.IsZero()) {
-            chosen = extra_;
-            extra_ = nullptr;
-        }
-        if (chosen) {
-            const PayReceiptData::Line& taken = *chosen;
+        bool took = false;
+        if (next_ < items_.size()) {
+            const Item& item = items_[next_++];
+            const PayReceiptData::Line& taken = *item.line;
+            if (item.inBases) takenInBases_ += taken.value;
             if (taken.value >= Money::FromCents(1)) {
                 legend = taken.legend;
                 keptText_ = FormatMoneyN(taken.value);
                 keptValue_ = taken.value;
+                took = true;
             }
         }
         ReplacePlaceholder(line, legendToken_, PV::Data(legend));
+        return took;
     }
 
-    const PayReceiptData& data_;
-    int next_;
-    int last_;
+    std::vector<Item> items_;
+    std::size_t next_ = 0;
     const char* legendToken_;
     const char* valueToken_;
-    const PayReceiptData::Line* extra_;  // taken after the lines; null once taken
     std::string keptText_ = "--?" "?--";  // what a value token prints before any legend token
     Money keptValue_;                  // the value of the line taken, added once by its value token
     Money total_;
-    std::vector<int> taken_;
+    Money takenInBases_;
 };
+
+// Marks a template line printed only when it takes a line.
+constexpr const char* kOptionalRowToken = "{SEHOUVER}";
 
 }  // namespace
 
@@ -87,6 +97,8 @@ Money ReceiptFgts(const PayReceiptData& data, Money walkedCredits)
 {
     if (!data.fgts) return Money();
     Money base = walkedCredits - data.lines[kLineDFLT].value;
+    for (const PayReceiptData::Line& debit : data.extraDebits)
+        if (debit.inBases) base -= debit.value;
     Money instalment;
     if (data.vacation) {
         instalment = data.vacation->adiant13;
@@ -109,17 +121,25 @@ void FillPayReceipt(DocumentLines& lines, const PayReceiptData& data)
     }
     monthText = LowerCaseText(monthText);
 
-    LineWalk credits(data, kLinePSAL, kLastCreditLine, "{CLEG}", "{VCRE}", &data.familyAllowance);
-    LineWalk debits(data, kLastCreditLine + 1, kPayLineCount, "{DLEG}", "{VDEB}");
+    LineWalk credits(data, kLinePSAL, kLastCreditLine, data.extraCredits, "{CLEG}", "{VCRE}");
+    LineWalk debits(data, kLastCreditLine + 1, kPayLineCount, data.extraDebits, "{DLEG}", "{VDEB}");
+    DocumentLines printed;
     for (std::string& line : lines) {
         ReplacePlaceholder(line, "{MMMM}", PV::Data(data.monthPanel));
         ReplacePlaceholder(line, "{Dia5DoMes}",
                            PV::Data("5 de " + MonthNames[nextMonth] + " de " + std::to_string(nextYear)));
         ReplacePlaceholder(line, "{Dia5DoMesCorr}", PV::Data("5 de " + monthText));
         ReplacePlaceholder(line, "{Mes}", PV::Data(monthText));
-        credits.Fill(line);
-        debits.Fill(line);
+        const bool optional = line.find(kOptionalRowToken) != std::string::npos;
+        const bool tookCredit = credits.Fill(line);
+        const bool tookDebit = debits.Fill(line);
+        if (optional) {
+            if (!tookCredit && !tookDebit) continue;
+            ReplacePlaceholder(line, kOptionalRowToken, PV::Html(""));
+        }
+        printed.push_back(std::move(line));
     }
+    lines = std::move(printed);
 
     std::string text = JoinLines(lines);
     const Money net = credits.Total() - debits.Total();
@@ -145,11 +165,8 @@ void FillPayReceipt(DocumentLines& lines, const PayReceiptData& data)
     ReplacePlaceholder(text, "{ADIANT}", money(&PayVacation::adiant13));
     ReplacePlaceholder(text, "{DESCONTOS}", money(&PayVacation::descontos));
     ReplacePlaceholder(text, "{LIQUIDO}", money(&PayVacation::liquido));
-    Money walkedCredits;
-    for (int n : credits.Taken())
-        if (n == kLinePSAL || n == kLinePDFR || n == kLinePATM) walkedCredits += data.lines[n].value;
     ReplacePlaceholder(text, "{FGTS}",
-                       PV::Data(data.fgts ? MoneyText(ReceiptFgts(data, walkedCredits)) : " --- "));
+                       PV::Data(data.fgts ? MoneyText(ReceiptFgts(data, credits.TakenInBases())) : " --- "));
     lines = SplitLines(text);
 }
 
@@ -171,8 +188,9 @@ PayReceiptData PayReceiptDataOf(const MonthlyPay& pay, DateTime today)
         data.lines[n] = {ShownLegend(n, pay.Lines()[n]), pay.Lines()[n].value};
     }
     data.vacation = month.vacationBegins;
-    if (const FamilyAllowance& family = pay.Taxes().familyAllowance; family.total > Money())
-        data.familyAllowance = {FamilyAllowanceLegend(family), family.total};
+    const ExtraPayLines extra = ExtraPayLinesOf(month, pay.Taxes());
+    for (const ExtraPayLine& line : extra.credits) data.extraCredits.push_back({line.legend, line.value, line.inBases});
+    for (const ExtraPayLine& line : extra.debits) data.extraDebits.push_back({line.legend, line.value, line.inBases});
     if (pay.MonthHasFgts()) {
         const PayTaxes& taxes = pay.Taxes();
         data.fgts = PayReceiptData::Fgts{taxes.fgtsRate, taxes.maternityPay,

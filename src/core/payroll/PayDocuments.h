@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/DateTime.h"
 #include "common/Legislation.h"
@@ -33,9 +34,13 @@ struct PayReceiptData {
     struct Line {
         std::string legend;        // as the screen shows it ("Faltas  (um dia)")
         Money value;               // reais
+        bool inBases = false;      // an extra line inside the FGTS base (the working time)
     };
     std::array<Line, kPayLineCount + 1> lines;  // [1..13]
-    Line familyAllowance;          // the salário-família: the last credit, outside the FGTS base
+    // The credits and debits outside the thirteen lines, printed after them: the working time,
+    // then the salário-família (outside the FGTS base).
+    std::vector<Line> extraCredits;
+    std::vector<Line> extraDebits;
     std::optional<PayVacation> vacation;        // the vacation beginning in the month
     // What the receipt's own FGTS is computed from; none when the month has no FGTS.
     struct Fgts {
@@ -49,14 +54,17 @@ struct PayReceiptData {
 };
 
 // The receipt's FGTS: the rate times the credits the "{CLEG}" rows printed among the salary, the
-// vacation difference and the medical certificate, less the absences, plus the maternity pay,
-// the vacation's FGTS part and the thirteenth's instalments; kept to four decimals.
+// vacation difference, the medical certificate and the extra credits inside the bases, less the
+// absences and the extra debits inside the bases, plus the maternity pay, the vacation's FGTS
+// part and the thirteenth's instalments; kept to four decimals.
 Money ReceiptFgts(const PayReceiptData& data, Money walkedCredits);
 
 // The pay receipt ("CCH"). Walks the template line by line: "{MMMM}", "{Dia5DoMes}",
 // "{Dia5DoMesCorr}", "{Mes}"; each "{CLEG}" takes the next credit line with a value (lines 1 to
-// 5, then the salário-família) and its "{VCRE}" prints the value and adds it to the credits; "{DLEG}" / "{VDEB}" the same
-// for the debit lines 6 to 13. Then over the whole text the totals, the net in words, the date,
+// 5, then the extra credits) and its "{VCRE}" prints the value and adds it to the credits;
+// "{DLEG}" / "{VDEB}" the same for the debit lines 6 to 13, then the extra debits. A template line
+// with "{SEHOUVER}" is printed only when it takes a line (room for the extra lines that a plain
+// month leaves out). Then over the whole text the totals, the net in words, the date,
 // the vacation block (commented out by "{INICOM}" / "{FIMCOM}" without a vacation) and "{FGTS}"
 // (" --- " without FGTS).
 void FillPayReceipt(DocumentLines& lines, const PayReceiptData& data);

@@ -4,6 +4,7 @@
 #include "common/Formats.h"
 #include "common/Rounding.h"
 #include "payroll/SumAdvancesAndAbsences.h"
+#include "worktime/EmployeeWorkTime.h"
 
 namespace kelvora {
 
@@ -63,6 +64,14 @@ PayMonth PrepareMonth(AppContext& context, int year, int month)
 
     context.selection.FilterPayLines(m.key);
     return m;
+}
+
+void ReadMonthWorkTime(AppContext& context, PayMonth& month)
+{
+    const MonthWorkTime work =
+        WorkTimeOfMonth(context.DM, context.selection.CurrentEmployee, month.salary, month.year, month.month);
+    month.workTime = WorkTimePayLines(work);
+    month.workTimeError = work.recorded ? work.error : std::string();
 }
 
 }  // namespace kelvora

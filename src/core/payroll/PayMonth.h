@@ -2,10 +2,12 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/Money.h"
 #include "occurrences/OccurrenceYear.h"
 #include "payroll/PayVacation.h"
+#include "payroll/ExtraPayLines.h"
 
 namespace kelvora {
 
@@ -30,6 +32,10 @@ struct PayMonth {
     Money vacationSalary;          // reais: SALARIO of the vacation found; zero without one
     Money vacationDifference;      // reais: line PDFR
     int paidDays = 0;              // ordinary days + absence days
+    // The month's working time as its pay takes it: the amounts of the time record
+    // (ReadMonthWorkTime) or of the stored sheet's rows; none without either.
+    std::vector<ExtraPayLine> workTime;
+    std::string workTimeError;     // the record has a day that cannot be read: none of it is paid
 
     // "Salário Base: 1.500,00".
     std::string SalaryLabel() const;
@@ -43,6 +49,11 @@ struct PayMonth {
 // and absence records disagree with the grid's absence days, shows the plain message
 // "ERRO INTERNO 1733" and goes on with the grid's counts.
 PayMonth PrepareMonth(AppContext& context, int year, int month);
+
+// The month's working time from its time record, at the month's salary. Apart from PrepareMonth:
+// the record can be half a million rows, read by the pay window once per month shown, while the
+// checks of stored sheets take the amounts their rows kept.
+void ReadMonthWorkTime(AppContext& context, PayMonth& month);
 
 // The vacation difference of a month: with a vacation beginning in the month, the whole salary
 // rise (S - V) when positive; with one ending in it, the rise in proportion to the vacation days

@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "common/Formats.h"
+#include "payroll/ExtraPayLines.h"
 
 namespace kelvora {
 
@@ -64,6 +65,11 @@ StoredPaySheet LoadPaySheet(AppContext& context, const std::string& monthKey)
         line.base = rows.AsMoney("BASE");
         if (IsFreeLine(number)) line.legendText = rows.AsText("DESCRICAO");
     }
+    for (const WorkTimeRowCode& code : kWorkTimeRowCodes) {
+        if (!LocateRow(rows, employee, monthKey, code.code)) continue;
+        sheet.workTime.push_back({code.code, rows.AsText("DESCRICAO"), rows.AsMoney("VALOR"), rows.AsInteger("PARAM1"),
+                                  code.credit, true});
+    }
     // Sheets of earlier versions had no "DPRV" row when the box was off; newer ones always have
     // it, with PARAM2 = kEmployerPaysEmployeeINSS when the box is off.
     sheet.deductINSS = LocateRow(rows, employee, monthKey, PayLineKindOf(kLineDPRV).code)
@@ -118,16 +124,18 @@ void WritePaySheetRows(AppContext& context, const PayMonth& month, const PayLine
         row.descricao = Trim(ShownLegend(number, line));
         InsertRow(context, month.key, row);
     }
-    // The salário-família paid with the salary: not one of the thirteen lines; kept with the sheet
-    // so that the yearly statement finds what was paid.
-    const FamilyAllowance& family = taxes.familyAllowance;
-    if (family.total >= Money::FromCents(1)) {
-        NewRow row;
-        row.legenda = kFamilyAllowanceLegend;
-        row.valor = family.total;
-        row.param1 = family.quotas;
-        row.descricao = FamilyAllowanceLegend(family);
-        InsertRow(context, month.key, row);
+    // The credits and debits outside the thirteen lines (the working time, the salário-família):
+    // each a row of its own, so that the yearly statement finds what was paid.
+    const ExtraPayLines extra = ExtraPayLinesOf(month, taxes);
+    for (const std::vector<ExtraPayLine>* list : {&extra.credits, &extra.debits}) {
+        for (const ExtraPayLine& line : *list) {
+            NewRow row;
+            row.legenda = line.code;
+            row.valor = line.value;
+            row.param1 = line.quantity;
+            row.descricao = line.legend;
+            InsertRow(context, month.key, row);
+        }
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "payroll/ExtraPayLines.h"
 #include "payroll/PayLines.h"
 #include "payroll/PayMonth.h"
 #include "payroll/PayTaxes.h"
@@ -28,6 +30,8 @@ struct StoredPaySheet {
     bool deductINSS = true;   // the row "DPRV" exists with a value above zero (on without a sheet)
     PayLines lines;           // values, days and bases of the rows found; the typed legends of
                               // the free lines; every other line zero with its default legend
+    std::vector<ExtraPayLine> workTime;  // the working-time rows found (kWorkTimeRowCodes), in
+                                         // that order; none in a sheet stored without them
 };
 
 // Reads the sheet of `monthKey`.
@@ -42,7 +46,8 @@ void DeletePaySheetRows(AppContext& context, const std::string& monthKey, bool w
 // (the latter with PARAM2 kEmployerPaysEmployeeINSS when `deductINSS` is off). Each row
 // carries the line's value, days (PARAM1) and base and its legend as shown, trimmed; "DPRV" also
 // the month's total INSS and "PSAL" the FGTS base, in INSSTOTAL. The values are the lines'
-// `value`s (the caller reads them from the fields).
+// `value`s (the caller reads them from the fields). Then a row per credit and debit outside the
+// lines (ExtraPayLinesOf): LEGENDA its code, VALOR, PARAM1 its quantity, DESCRICAO its legend.
 void WritePaySheetRows(AppContext& context, const PayMonth& month, const PayLines& lines,
                        const PayTaxes& taxes, bool deductINSS);
 

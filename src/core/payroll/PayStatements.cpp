@@ -3,6 +3,7 @@
 #include "common/Formats.h"
 #include "common/HtmlEscape.h"
 #include "common/Rounding.h"
+#include "payroll/ExtraPayLines.h"
 #include "documents/PlaceholderValue.h"
 
 namespace kelvora {
@@ -36,6 +37,10 @@ std::vector<GuidePart> DaeParts(const PayTaxes& t)
         employee.details.push_back("parte do salário: " + FormatMoneyN(t.inssBase) + " de "
                                    + FormatMoneyN(t.contributionBase) + " (o restante é salário-maternidade)");
     }
+    if (!t.workTimeCredits.IsZero() || !t.workTimeDebits.IsZero())
+        employee.details.push_back("a base inclui R$ " + FormatMoneyN(t.workTimeCredits)
+                                   + " de horas extras, adicionais e DSR do controle de ponto e desconta R$ "
+                                   + FormatMoneyN(t.workTimeDebits) + " de horas não trabalhadas e DSR perdido");
     parts.push_back(employee);
     parts.push_back({"INSS do empregador (CPP)", t.employerINSSBase, t.employerRate, t.employerINSS, {}});
     parts.push_back({"Seguro contra acidentes de trabalho (GILRAT)", t.employerINSSBase, t.gilratRate, t.gilrat, {}});
@@ -132,9 +137,23 @@ std::string CalculationMemoryHtml(const PayMonth& month, const PayLines& payLine
         para((IsCreditLine(n) ? "Crédito: " : "Desconto: ") + ShownLegend(n, line) + " = R$ " + money(line.value)
              + (IsFreeLine(n) && IsCreditLine(n) ? " (linha livre: fora das bases de INSS, IRRF e FGTS)" : ""));
     }
-    para("Remuneração sujeita aos encargos = salário + diferença de férias + atestado médico = R$ "
-         + money(t.remuneration) + "; menos faltas de R$ " + money(t.absences) + " = R$ "
-         + money(t.remuneration - t.absences) + ".");
+    const ExtraPayLines extra = ExtraPayLinesOf(month, t);
+    for (const std::vector<ExtraPayLine>* list : {&extra.credits, &extra.debits})
+        for (const ExtraPayLine& line : *list)
+            para((line.credit ? "Crédito: " : "Desconto: ") + line.legend + " = R$ " + money(line.value)
+                 + (line.inBases ? " (controle de ponto: dentro das bases de INSS, IRRF e FGTS)"
+                                 : " (fora das bases de INSS, IRRF e FGTS)"));
+    if (!t.workTimeCredits.IsZero() || !t.workTimeDebits.IsZero())
+        para("Controle de ponto: valor da hora = salário ÷ divisor da jornada; cada valor vem do salário sem "
+             "arredondar o valor da hora, e é arredondado uma só vez ao centavo. O DSR s/ variáveis é o total "
+             "das horas extras e adicionais ÷ dias úteis × domingos e feriados do mês; o DSR perdido, um dia de "
+             "salário (salário ÷ 30) por semana com falta injustificada.");
+    const bool work = !t.workTimeCredits.IsZero(), missing = !t.workTimeDebits.IsZero();
+    para("Remuneração sujeita aos encargos = salário + diferença de férias + atestado médico"
+         + std::string(work ? " + horas extras, adicionais e DSR do ponto (R$ " + money(t.workTimeCredits) + ")" : "")
+         + " = R$ " + money(t.remuneration) + "; menos faltas"
+         + (missing ? " e horas não trabalhadas e DSR perdido do ponto (R$ " + money(t.workTimeDebits) + ")" : "")
+         + " de R$ " + money(t.absences) + " = R$ " + money(t.remuneration - t.absences) + ".");
     if (!t.maternityPay.IsZero())
         para("Salário-maternidade do mês (" + std::to_string(month.counts.maternityDays) + " dias): R$ "
              + money(t.maternityPay) + ", pago pelo INSS; entra na base de contribuição e do FGTS.");
@@ -189,6 +208,8 @@ std::string CalculationMemoryHtml(const PayMonth& month, const PayLines& payLine
 
     Money credits, debits;
     for (int n = 1; n <= kPayLineCount; ++n) (IsCreditLine(n) ? credits : debits) += payLines[n].value;
+    credits += extra.Credits();  // the net the sheet shows: the credits and debits outside the lines too
+    debits += extra.Debits();
     heading("Líquido");
     para("Créditos R$ " + money(credits) + " menos descontos R$ " + money(debits) + " = R$ " + money(credits - debits) + ".");
 

@@ -6,6 +6,7 @@
 #include "common/Formats.h"
 #include "common/Rounding.h"
 #include "common/TaxCalculations.h"
+#include "payroll/ExtraPayLines.h"
 #include "payroll/FamilyChildren.h"
 #include "vacations/VacationInss.h"
 
@@ -214,6 +215,10 @@ PayTaxes CalculateTaxes(AppContext& context, const PayMonth& month, PayLines& li
     if (month.month == 12 && !thirteenth.rowFound && sheetStored) {
         context.messages.ShowMsg(kNoThirteenthWarning);
     }
+
+    // A record with a day that cannot be read pays none of it (the pay window says which day).
+    if (rules.workTimeRecord && month.workTimeError.empty() && !month.workTime.empty())
+        in.workTime = WorkTimePayOf(month.workTime);
 
     const PayTaxes taxes = ComputePayTaxes(in, lines, law.tables, rules);
     SetTaxLines(lines, taxes, deductINSS);

@@ -123,7 +123,7 @@ PayTaxes ComputePayTaxes(const PayTaxInputs& inputs, const PayLines& lines, cons
 void SetTaxLines(PayLines& lines, const PayTaxes& taxes, bool deductINSS);
 
 // Loads the tax tables and law of the month and computes its taxes for the current employee,
-// then sets the tax lines. In December without a thirteenth-salary row, and only when
+// with the month's working time when its record can be read, then sets the tax lines. In December without a thirteenth-salary row, and only when
 // `sheetStored`, shows "AVISO: Não há registro de pagamento do décimo terceiro salário.".
 PayTaxes CalculateTaxes(AppContext& context, const PayMonth& month, PayLines& lines,
                         bool deductINSS, bool sheetStored);

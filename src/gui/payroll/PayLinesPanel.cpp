@@ -39,6 +39,7 @@ PayLinesPanel::PayLinesPanel(QWidget* parent) : QWidget(parent)
     for (int n = 1; n <= kPayLineCount; ++n) {
         if (n == 1) heading(QStringLiteral("VENCIMENTOS"));
         if (n == kLineDPRV) {
+            AddWorkTimeRows(grid, row, QStringLiteral("PontoCre"), edLegPontoCre, edValPontoCre);
             AddFamilyAllowance(grid, row++);
             heading(QStringLiteral("DESCONTOS"));
         }
@@ -78,6 +79,7 @@ PayLinesPanel::PayLinesPanel(QWidget* parent) : QWidget(parent)
         grid->addWidget(edVal[n], row, 2);
         ++row;
     }
+    AddWorkTimeRows(grid, row, QStringLiteral("PontoDeb"), edLegPontoDeb, edValPontoDeb);
     const auto sum = [&](const QString& name, const QString& caption) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(name);
@@ -125,9 +127,48 @@ void PayLinesPanel::AddFamilyAllowance(QGridLayout* grid, int row)
     grid->addWidget(edValSalFam, row, 2);
 }
 
+template <std::size_t N>
+void PayLinesPanel::AddWorkTimeRows(QGridLayout* grid, int& row, const QString& name,
+                                    std::array<QLineEdit*, N>& legends, std::array<QLineEdit*, N>& values)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        const QString number = QString::number(i + 1);
+        legends[i] = new QLineEdit(this);
+        legends[i]->setObjectName(QStringLiteral("edLeg") + name + number);
+        values[i] = new QLineEdit(this);
+        values[i]->setObjectName(QStringLiteral("edVal") + name + number);
+        values[i]->setAlignment(Qt::AlignRight);
+        values[i]->setMaximumWidth(110);
+        for (QLineEdit* edit : {legends[i], values[i]}) {
+            edit->setReadOnly(true);
+            edit->setFocusPolicy(Qt::NoFocus);
+            edit->setToolTip(QStringLiteral("Do controle de ponto do mês: entra nas bases do INSS, do FGTS e do "
+                                            "IRRF. Para mudar, corrija o \"Controle de ponto\" e refaça o contracheque."));
+            edit->hide();  // a month without a time record keeps the sheet as it always was
+        }
+        grid->addWidget(legends[i], row, 1);
+        grid->addWidget(values[i], row++, 2);
+    }
+}
+
+template <std::size_t N>
+void PayLinesPanel::ShowWorkTimeRows(const std::vector<PaySheetView::ExtraLine>& lines,
+                                     const std::array<QLineEdit*, N>& legends, const std::array<QLineEdit*, N>& values)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        const bool used = i < lines.size();
+        SetChangedText(legends[i], used ? Q(lines[i].legend) : QString());
+        SetChangedText(values[i], used ? Q(lines[i].value) : QString());
+        legends[i]->setVisible(used);
+        values[i]->setVisible(used);
+    }
+}
+
 void PayLinesPanel::Show(const PaySheetView& view)
 {
     for (int n = 1; n <= kPayLineCount; ++n) ShowLine(n, view.lines[n], view.deductINSS);
+    ShowWorkTimeRows(view.workTimeCredits, edLegPontoCre, edValPontoCre);
+    ShowWorkTimeRows(view.workTimeDebits, edLegPontoDeb, edValPontoDeb);
     SetChangedText(edLegSalFam, Q(view.familyAllowanceLegend));
     SetChangedText(edValSalFam, Q(view.familyAllowance));
     edLegSalFam->setVisible(!view.familyAllowance.empty());

@@ -47,6 +47,13 @@ protected:
 
 private:
     void AddFamilyAllowance(QGridLayout* grid, int row);
+    // Rows for the time record's credits or debits, from `row` on; hidden while unused.
+    template <std::size_t N>
+    void AddWorkTimeRows(QGridLayout* grid, int& row, const QString& name, std::array<QLineEdit*, N>& legends,
+                         std::array<QLineEdit*, N>& values);
+    template <std::size_t N>
+    static void ShowWorkTimeRows(const std::vector<PaySheetView::ExtraLine>& lines,
+                                 const std::array<QLineEdit*, N>& legends, const std::array<QLineEdit*, N>& values);
     void ShowLine(int number, const PayLineView& line, bool deductINSS);
     int LineOfValueField(QObject* object) const;
     bool ValueFieldKey(int number, QKeyEvent* event);
@@ -59,6 +66,11 @@ private:
     QCheckBox* lbst1;
     QLineEdit* edLegSalFam;  // the salário-família: shown only in a month with quotas
     QLineEdit* edValSalFam;
+    // The time record's amounts: overtime, premiums and their DSR; hours missing and rest lost.
+    std::array<QLineEdit*, 5> edLegPontoCre{};
+    std::array<QLineEdit*, 5> edValPontoCre{};
+    std::array<QLineEdit*, 2> edLegPontoDeb{};
+    std::array<QLineEdit*, 2> edValPontoDeb{};
     QLineEdit* edSomaCre;
     QLineEdit* edSomaDeb;
     QLineEdit* edTotal;

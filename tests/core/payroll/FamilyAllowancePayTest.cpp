@@ -131,7 +131,7 @@ TEST_F(FamilyAllowancePayTest, TheReceiptShowsTheQuotasAsACreditOutsideItsFgts)
     data.monthPanel = " NOVEMBRO/2015";
     data.lines[kLinePSAL] = {"Salário base", M("900")};
     data.lines[kLineDPRV] = {"INSS", M("72")};
-    data.familyAllowance = {"Salário-família  (2 cotas)", M("52,40")};
+    data.extraCredits = {{"Salário-família  (2 cotas)", M("52,40")}};
     data.fgts = PayReceiptData::Fgts{Rate::Percent(8), Money(), Money(), Money()};
     data.today = D(5, 12, 2015);
     DocumentLines lines = {"{CLEG}={VCRE}|{DLEG}={VDEB}", "{CLEG}={VCRE}|{DLEG}={VDEB}",
