@@ -118,16 +118,25 @@ void TimeRecordFirstMonth(benchmark::State& state)
     }
 }
 
+// The module opened as at the start, its time record then read; null (and the benchmark skipped)
+// when it did not open.
+std::unique_ptr<TDM> OpenWithTimeRecordRead(benchmark::State& state, QuietMessages& messages, const Clock& clock)
+{
+    auto dm = OpenAtStart(messages, clock);
+    if (!dm) {
+        state.SkipWithError("OpenAll failed");
+        return nullptr;
+    }
+    (void)dm->tblPONTO.Data();
+    return dm;
+}
+
 void TimeRecordNextMonth(benchmark::State& state)
 {
     const SystemClock clock;
     QuietMessages messages;
-    auto dm = OpenAtStart(messages, clock);
-    if (!dm) {
-        state.SkipWithError("OpenAll failed");
-        return;
-    }
-    (void)dm->tblPONTO.Data();
+    auto dm = OpenWithTimeRecordRead(state, messages, clock);
+    if (!dm) return;
     int month = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(
@@ -142,12 +151,8 @@ void VariablePayAverageYear(benchmark::State& state)
 {
     const SystemClock clock;
     QuietMessages messages;
-    auto dm = OpenAtStart(messages, clock);
-    if (!dm) {
-        state.SkipWithError("OpenAll failed");
-        return;
-    }
-    (void)dm->tblPONTO.Data();
+    auto dm = OpenWithTimeRecordRead(state, messages, clock);
+    if (!dm) return;
     int year = 0;
     for (auto _ : state) {
         const ReferenceMonths months{(1991 + year) * 12, 12, 12};

@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(f.messages.Unanswered(), 0);
         QVERIFY(f.messages.Texts().empty());
 
-        const auto stored = ReadTimeRecordMonth(f.DM().tblPONTO.Data(), f.employee, 2026, 3);
+        const auto stored = ReadTimeRecordMonth(f.DM().tblPONTO, f.employee, 2026, 3);
         QVERIFY(stored.has_value());
         QCOMPARE(stored->size(), std::size_t(21 + 4));
         QCOMPARE(stored->at(3).times.secondEntry, std::optional<int>(20 * 60));
@@ -200,7 +200,7 @@ private slots:
             // Leaving the month with the typing asks first.
             f.messages.QueueAnswer(kAnswerYes);
         });
-        QVERIFY(!ReadTimeRecordMonth(f.DM().tblPONTO.Data(), f.employee, 2026, 3).has_value());
+        QVERIFY(!ReadTimeRecordMonth(f.DM().tblPONTO, f.employee, 2026, 3).has_value());
         QCOMPARE(f.messages.PendingAnswers(), std::size_t(0));
     }
 

@@ -229,4 +229,10 @@ std::optional<ContractSchedule> ReadScheduleText(std::string_view text)
     return schedule;
 }
 
+ContractSchedule ScheduleOfContract(const std::string& jornada, double weeklyHours)
+{
+    if (std::optional<ContractSchedule> stated = ReadScheduleText(jornada)) return *stated;
+    return DefaultContractSchedule(weeklyHours);
+}
+
 }  // namespace kelvora

@@ -39,6 +39,10 @@ ContractSchedule DefaultContractSchedule(double weeklyHours);
 std::string ScheduleText(const ContractSchedule& schedule);
 std::optional<ContractSchedule> ReadScheduleText(std::string_view text);
 
+// The schedule a contract row holds: its JORNADA when this program wrote it, else the default of
+// its weekly hours (zero: full time).
+ContractSchedule ScheduleOfContract(const std::string& jornada, double weeklyHours);
+
 // "08:00-12:00,13:00-17:00" for a day's times (empty for a day off), and its reading: one pair is
 // entry and exit, two pairs add the break between them, a third pair is a second shift.
 std::string DayTimesText(const DayClockTimes& times);

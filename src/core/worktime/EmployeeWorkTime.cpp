@@ -129,11 +129,9 @@ ContractSchedule ContractScheduleOf(TDM& dm, int employeeId)
     const Row* contract = ContractRow(contracts, employeeId);
     if (!contract) return DefaultContractSchedule(0);
     const int schedule = contracts.FieldIndex("JORNADA");
-    if (schedule >= 0 && !(*contract)[schedule].IsNull()) {
-        if (auto agreed = ReadScheduleText((*contract)[schedule].AsText())) return *agreed;
-    }
     const int hours = contracts.FieldIndex("HORAS_SEMANA");
-    return DefaultContractSchedule(hours >= 0 ? (*contract)[hours].AsFloat() : 0);
+    return ScheduleOfContract(schedule >= 0 ? (*contract)[schedule].AsText() : std::string(),
+                              hours >= 0 ? (*contract)[hours].AsFloat() : 0);
 }
 
 MonthWorkTime WorkTimeOfMonth(TDM& dm, int employeeId, Money salary, int year, int month)

@@ -141,10 +141,4 @@ std::string ScheduleSummary(const ContractSchedule& schedule)
     return summary;
 }
 
-ContractSchedule ScheduleOfContract(const std::string& jornada, double weeklyHours)
-{
-    if (std::optional<ContractSchedule> stated = ReadScheduleText(jornada)) return *stated;
-    return DefaultContractSchedule(weeklyHours);
-}
-
 }  // namespace kelvora

@@ -39,8 +39,5 @@ std::string ScheduleSummary(const ContractSchedule& schedule);
 // The weekday's name for the messages and the form, [0] "Domingo" .. [6] "Sábado".
 const std::string& WeekdayName(int weekday);
 
-// The schedule a contract row holds: its JORNADA when this program wrote it, else the default of
-// its weekly hours (zero: full time).
-ContractSchedule ScheduleOfContract(const std::string& jornada, double weeklyHours);
 
 }  // namespace kelvora

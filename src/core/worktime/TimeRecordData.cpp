@@ -101,10 +101,7 @@ TimeRecordSources GatherTimeRecordSources(TDM& dm, int employeeId, int year, int
     sources.schedule = ContractScheduleOf(dm, employeeId);
     sources.year = year;
     sources.month = month;
-    // Through the cursor's order: the month costs its own rows, not a pass over the whole record.
-    const int number = year * 12 + month - 1;
-    auto months = ReadTimeRecordMonths(dm.tblPONTO, employeeId, number, number);
-    if (const auto found = months.find(number); found != months.end()) sources.recorded = std::move(found->second);
+    sources.recorded = ReadTimeRecordMonth(dm.tblPONTO, employeeId, year, month);
     sources.occurrenceDays =
         OccurrenceDaysOfMonth(dm.tblOCORRENCIAS.Data(), dm.tblFERIAS.Data(), employeeId, year, month);
     const ContractDates dates = ContractDatesOf(dm, employeeId);

@@ -123,11 +123,11 @@ std::map<int, std::map<int, RecordedDay>> ReadTimeRecordMonths(const Cursor& tbl
     return months;
 }
 
-std::optional<std::map<int, RecordedDay>> ReadTimeRecordMonth(const Table& rows, int employeeId, int year,
+std::optional<std::map<int, RecordedDay>> ReadTimeRecordMonth(const Cursor& tblPONTO, int employeeId, int year,
                                                               int month)
 {
     const int number = year * 12 + month - 1;
-    auto months = ReadTimeRecordMonths(rows, employeeId, number, number);
+    auto months = ReadTimeRecordMonths(tblPONTO, employeeId, number, number);
     if (months.empty()) return std::nullopt;
     return std::move(months.begin()->second);
 }

@@ -19,7 +19,7 @@ class TDM;
 // The recorded days of the month, keyed by the day of the month (a day without times is absent,
 // as not worked); none when the month was never recorded. `excused` is never set here: leaves
 // and absences come from the occurrences.
-std::optional<std::map<int, RecordedDay>> ReadTimeRecordMonth(const Table& rows, int employeeId, int year,
+std::optional<std::map<int, RecordedDay>> ReadTimeRecordMonth(const Cursor& tblPONTO, int employeeId, int year,
                                                               int month);
 
 // Every recorded month of the employee from `firstMonth` to `lastMonth` (both counted as

@@ -105,24 +105,24 @@ TEST_F(EmployeeWorkTimeTest, AMonthIsStoredAsOneRowPerDayReadBackAndReplacedOrRe
         ExpectBothReadingsAgree(dm->tblPONTO, kAna + 1);
     }
     auto dm = OpenModule();  // what reached the file
-    const auto read = ReadTimeRecordMonth(dm->tblPONTO.Data(), kAna, 2026, 3);
+    const auto read = ReadTimeRecordMonth(dm->tblPONTO, kAna, 2026, 3);
     ASSERT_TRUE(read);
     ExpectSameMonth(*read, march);
-    ExpectSameMonth(*ReadTimeRecordMonth(dm->tblPONTO.Data(), kAna + 1, 2026, 3), april);
-    EXPECT_FALSE(ReadTimeRecordMonth(dm->tblPONTO.Data(), kAna, 2026, 5));
+    ExpectSameMonth(*ReadTimeRecordMonth(dm->tblPONTO, kAna + 1, 2026, 3), april);
+    EXPECT_FALSE(ReadTimeRecordMonth(dm->tblPONTO, kAna, 2026, 5));
     EXPECT_EQ(RecordedMonths(dm->tblPONTO.Data(), kAna), (std::vector<int>{2026 * 12 + 2, 2026 * 12 + 3}));
     ExpectBothReadingsAgree(dm->tblPONTO, kAna);  // rows read from the file
     EXPECT_TRUE(ReadTimeRecordMonths(dm->tblPONTO, kAna + 2, 0, 3000 * 12).empty());
 
     // A month saved with no day worked is still recorded: every day was not worked.
     ASSERT_TRUE(SaveTimeRecordMonth(*dm, kAna, 2026, 5, {}));
-    const auto empty = ReadTimeRecordMonth(dm->tblPONTO.Data(), kAna, 2026, 5);
+    const auto empty = ReadTimeRecordMonth(dm->tblPONTO, kAna, 2026, 5);
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->empty());
 
     ASSERT_TRUE(DeleteTimeRecordMonth(*dm, kAna, 2026, 3));
-    EXPECT_FALSE(ReadTimeRecordMonth(dm->tblPONTO.Data(), kAna, 2026, 3));
-    ExpectSameMonth(*ReadTimeRecordMonth(dm->tblPONTO.Data(), kAna, 2026, 4), april);
+    EXPECT_FALSE(ReadTimeRecordMonth(dm->tblPONTO, kAna, 2026, 3));
+    ExpectSameMonth(*ReadTimeRecordMonth(dm->tblPONTO, kAna, 2026, 4), april);
 }
 
 TEST_F(EmployeeWorkTimeTest, TheMonthsOvertimeIsPaidAndTheDaysTheOccurrencesSettleOweNothing)
